@@ -1,0 +1,29 @@
+# Shared build helpers: one static library per source folder, one test binary per test folder.
+
+add_library(pello_warnings INTERFACE)
+target_compile_options(pello_warnings INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+
+# pello_library(<target> [PUBLIC deps...] [PRIVATE deps...])
+# Builds every .cpp of the calling folder into a static library whose headers are reached as "<folder>/X.hpp".
+function(pello_library target)
+    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.hpp)
+    add_library(${target} STATIC ${sources} ${headers})
+    set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE} pello_warnings)
+endfunction()
+
+# pello_test_folder(<target> LIBS <libs...>)
+# Every *_test.cpp of the calling folder goes into one GoogleTest binary registered with CTest.
+function(pello_test_folder target)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} pello_test_support GTest::gtest_main GTest::gmock pello_warnings)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PELLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

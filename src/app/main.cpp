@@ -1,0 +1,18 @@
+// The pello binary: the game and the studio's inspection commands.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+#include "app/Version.hpp"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Pello Paint: dip the hand, print it, reveal the animal."};
+    app.set_version_flag("--version", std::string("pello ") + Pello::VersionText);
+    app.require_subcommand(0, 1);
+    CLI11_PARSE(app, argc, argv);
+    if (app.get_subcommands().empty()) {
+        std::printf("pello %s: the game has no playable frontend in this build yet.\n", Pello::VersionText);
+        std::printf("Run 'pello --help' to see the commands.\n");
+    }
+    return 0;
+}

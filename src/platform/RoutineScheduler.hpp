@@ -1,0 +1,65 @@
+// Keeps the running routines, resumes them once per frame in the order they started, and ends them when
+// their owner (or the object they are a member of) goes away.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Ref.hpp"
+#include "platform/Routine.hpp"
+
+namespace Engine {
+
+class Clock;
+class MonoBehaviour;
+
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(const Clock& clock);
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    RoutineHandle Start(MonoBehaviour& owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAll(const MonoBehaviour& owner);
+    bool IsRunning(RoutineHandle handle) const;
+    int CountOwnedBy(const MonoBehaviour& owner) const;
+    int Count() const;
+
+    // The frame's routine step.
+    void Step();
+    // Destroys every routine at once; used when the runtime shuts down.
+    void Clear();
+
+    // Used by the nested-routine awaiter: starts inner as a child of parent; true when it already ended.
+    bool StartInner(Routine::promise_type& parent, Routine inner);
+
+private:
+    struct Entry {
+        uint64_t Id;
+        Routine::Handle Handle;
+        Ref<MonoBehaviour> Owner;
+        const MonoBehaviour* OwnerAddress;
+        uint64_t ParentId;
+        int Running = 0;
+        bool Finished = false;
+        bool KillRequested = false;
+    };
+
+    size_t Add(const MonoBehaviour& owner, Routine::Handle handle, uint64_t parentId);
+    long IndexOf(uint64_t id) const;
+    bool IsAlive(const Entry& entry) const;
+    bool IsReady(const Entry& entry) const;
+    void Resume(size_t index);
+    void Finish(size_t index);
+    void Kill(size_t index);
+    void Compact();
+
+    const Clock& _clock;
+    std::vector<Entry> _entries;
+    uint64_t _nextId = 1;
+    int _depth = 0;
+};
+
+} // namespace Engine
