@@ -5,7 +5,7 @@ PELLO_PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libssl-dev libsqlite3-dev libfmt-dev libcli11-dev libglm-dev libstb-dev
-    libtweeny-dev
+    libtweeny-dev libopenal-dev
 )
 
 pello_missing_packages() {

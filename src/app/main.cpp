@@ -3,12 +3,14 @@
 
 #include <cstdio>
 
+#include "app/Commands.hpp"
 #include "app/Version.hpp"
 
 int main(int argc, char** argv) {
     CLI::App app{"Pello Paint: dip the hand, print it, reveal the animal."};
     app.set_version_flag("--version", std::string("pello ") + Pello::VersionText);
     app.require_subcommand(0, 1);
+    // Subcommands register themselves here as their subsystems arrive.
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) {
         std::printf("pello %s: the game has no playable frontend in this build yet.\n", Pello::VersionText);

@@ -12,6 +12,8 @@ void Behaviour::SetEnabled(bool enabled) {
     Runtime::Current().RefreshEnableState(*this);
 }
 
-bool Behaviour::IsActiveAndEnabled() const { return _enabled && GetGameObject().IsActiveInHierarchy(); }
+bool Behaviour::IsActiveAndEnabled() const {
+    return _enabled && GetGameObject().IsActiveInHierarchy();
+}
 
 } // namespace Engine

@@ -4,8 +4,12 @@
 
 namespace Engine {
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _gameObject->GetTransform();
+}
 
-bool Component::IsGoingAway() const { return IsMarkedForDestroy() || _gameObject->IsMarkedForDestroy(); }
+bool Component::IsGoingAway() const {
+    return IsMarkedForDestroy() || _gameObject->IsMarkedForDestroy();
+}
 
 } // namespace Engine

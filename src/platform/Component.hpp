@@ -36,7 +36,9 @@ private:
 };
 
 // The usual body of Clone for a copyable component type.
-#define PELLO_CLONEABLE(Type)                                                                             \
-    std::unique_ptr<::Engine::Component> Clone() const override { return std::make_unique<Type>(*this); }
+#define PELLO_CLONEABLE(Type)                                                                                \
+    std::unique_ptr<::Engine::Component> Clone() const override {                                            \
+        return std::make_unique<Type>(*this);                                                                \
+    }
 
 } // namespace Engine

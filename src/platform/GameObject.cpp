@@ -37,7 +37,8 @@ GameObject::GameObject(const GameObject& other, Scene& scene)
         else
             copy = component->Clone();
         if (copy == nullptr) {
-            Log::Error("A component of '" + other.GetName() + "' cannot be copied; the copy goes without it.");
+            Log::Error("A component of '" + other.GetName() +
+                       "' cannot be copied; the copy goes without it.");
             continue;
         }
         copy->_gameObject = this;
@@ -75,7 +76,9 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     return attached;
 }
 
-RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(_transform); }
+RectTransform* GameObject::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(_transform);
+}
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active)

@@ -55,7 +55,8 @@ public:
                 return found;
         return nullptr;
     }
-    template <class T> void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
         if (!includeInactive && !IsActiveInHierarchy())
             return;
         for (T* own : GetComponents<T>())
@@ -115,6 +116,8 @@ private:
     bool _tearingDown = false;
 };
 
-template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
 
 } // namespace Engine

@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-void HeadlessRunner::StepFrame() { _runtime.Step(FrameSeconds); }
+void HeadlessRunner::StepFrame() {
+    _runtime.Step(FrameSeconds);
+}
 
 void HeadlessRunner::RunFrames(int count) {
     for (int i = 0; i < count && !_runtime.IsQuitRequested(); ++i)

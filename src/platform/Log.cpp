@@ -48,9 +48,15 @@ size_t TagLength(std::string_view text, size_t pos, std::string_view& inner) {
 
 } // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     if (static_cast<int>(level) < minimumLevel.load())
@@ -61,8 +67,12 @@ void Log::Write(LogLevel level, std::string_view text) {
         WriteConsole(level, text);
 }
 
-ILogSink* Log::SetSink(ILogSink* sink) { return currentSink.exchange(sink); }
-void Log::SetMinimumLevel(LogLevel level) { minimumLevel.store(static_cast<int>(level)); }
+ILogSink* Log::SetSink(ILogSink* sink) {
+    return currentSink.exchange(sink);
+}
+void Log::SetMinimumLevel(LogLevel level) {
+    minimumLevel.store(static_cast<int>(level));
+}
 
 std::string StripRichText(std::string_view text) {
     std::string out;
@@ -108,7 +118,9 @@ std::string RichTextToAnsi(std::string_view text) {
 
 LogCapture::LogCapture(bool echo) : _previous(Log::SetSink(this)), _echo(echo) {}
 
-LogCapture::~LogCapture() { Log::SetSink(_previous); }
+LogCapture::~LogCapture() {
+    Log::SetSink(_previous);
+}
 
 void LogCapture::Write(LogLevel level, std::string_view text) {
     {

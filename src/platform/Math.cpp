@@ -63,7 +63,9 @@ float MoveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
-bool Approximately(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+bool Approximately(float a, float b, float tolerance) {
+    return std::fabs(a - b) <= tolerance;
+}
 
 } // namespace MathOps
 } // namespace Engine

@@ -27,10 +27,16 @@ void ObjectTable::Remove(uint32_t slot) {
     --_liveCount;
 }
 
-Object::Object() { ObjectTable::Add(*this, _slot, _generation); }
+Object::Object() {
+    ObjectTable::Add(*this, _slot, _generation);
+}
 
-Object::Object(const Object& other) : _name(other._name) { ObjectTable::Add(*this, _slot, _generation); }
+Object::Object(const Object& other) : _name(other._name) {
+    ObjectTable::Add(*this, _slot, _generation);
+}
 
-Object::~Object() { ObjectTable::Remove(_slot); }
+Object::~Object() {
+    ObjectTable::Remove(_slot);
+}
 
 } // namespace Engine

@@ -17,7 +17,9 @@ inline void DestroyImmediate(Object* object) {
 inline GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr) {
     return Runtime::Current().Instantiate(original, parent);
 }
-inline void DontDestroyOnLoad(GameObject& object) { Runtime::Current().DontDestroyOnLoad(object); }
+inline void DontDestroyOnLoad(GameObject& object) {
+    Runtime::Current().DontDestroyOnLoad(object);
+}
 template <class T> T* FindFirstObjectOfType(bool includeInactive = false) {
     return Runtime::Current().FindFirstObjectOfType<T>(includeInactive);
 }

@@ -33,15 +33,29 @@ int RandomSource::Range(int min, int max) {
     return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(draw % span));
 }
 
-float RandomSource::Value() { return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1); }
+float RandomSource::Value() {
+    return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1);
+}
 
-float RandomSource::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomSource::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
-double RandomSource::NextDouble() { return static_cast<double>(NextUInt()) / 4294967296.0; }
+double RandomSource::NextDouble() {
+    return static_cast<double>(NextUInt()) / 4294967296.0;
+}
 
-void Random::InitState(uint64_t seed) { Runtime::Current().GetRandom().Seed(seed); }
-int Random::Range(int min, int max) { return Runtime::Current().GetRandom().Range(min, max); }
-float Random::Range(float min, float max) { return Runtime::Current().GetRandom().Range(min, max); }
-float Random::Value() { return Runtime::Current().GetRandom().Value(); }
+void Random::InitState(uint64_t seed) {
+    Runtime::Current().GetRandom().Seed(seed);
+}
+int Random::Range(int min, int max) {
+    return Runtime::Current().GetRandom().Range(min, max);
+}
+float Random::Range(float min, float max) {
+    return Runtime::Current().GetRandom().Range(min, max);
+}
+float Random::Value() {
+    return Runtime::Current().GetRandom().Value();
+}
 
 } // namespace Engine

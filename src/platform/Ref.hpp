@@ -55,6 +55,8 @@ private:
 };
 
 // A reference of a derived type, or an absent one when the object is of another type.
-template <class U, class T> Ref<U> RefCast(const Ref<T>& ref) { return Ref<U>(dynamic_cast<U*>(ref.Get())); }
+template <class U, class T> Ref<U> RefCast(const Ref<T>& ref) {
+    return Ref<U>(dynamic_cast<U*>(ref.Get()));
+}
 
 } // namespace Engine

@@ -23,7 +23,9 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle handle) const {
     SetWait(handle, WaitKind::RealSeconds, Runtime::Current().GetClock().UnscaledTime() + Seconds);
 }
 
-void WaitForNextFrame::await_suspend(Routine::Handle handle) const { SetWait(handle, WaitKind::NextFrame, 0); }
+void WaitForNextFrame::await_suspend(Routine::Handle handle) const {
+    SetWait(handle, WaitKind::NextFrame, 0);
+}
 
 void WaitUntil::await_suspend(Routine::Handle handle) {
     SetWait(handle, WaitKind::Until, 0);

@@ -51,7 +51,9 @@ public:
                 Member = Ref<Object>(const_cast<Object*>(static_cast<const Object*>(std::addressof(first))));
         }
 
-        Routine get_return_object() { return Routine(Coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(Coro::coroutine_handle<promise_type>::from_promise(*this));
+        }
         Coro::suspend_always initial_suspend() noexcept { return {}; }
         Coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

@@ -15,7 +15,9 @@ constexpr double TimeTolerance = 1e-7;
 
 RoutineScheduler::RoutineScheduler(const Clock& clock) : _clock(clock) {}
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 size_t RoutineScheduler::Add(const MonoBehaviour& owner, Routine::Handle handle, uint64_t parentId) {
     uint64_t id = _nextId++;
@@ -203,15 +205,17 @@ int RoutineScheduler::CountOwnedBy(const MonoBehaviour& owner) const {
 }
 
 int RoutineScheduler::Count() const {
-    return static_cast<int>(std::count_if(_entries.begin(), _entries.end(),
-                                          [](const Entry& entry) { return !entry.Finished && !entry.KillRequested; }));
+    return static_cast<int>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& entry) {
+        return !entry.Finished && !entry.KillRequested;
+    }));
 }
 
 void RoutineScheduler::Compact() {
     if (_depth > 0)
         return;
-    _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const Entry& entry) { return entry.Finished; }),
-                   _entries.end());
+    _entries.erase(
+        std::remove_if(_entries.begin(), _entries.end(), [](const Entry& entry) { return entry.Finished; }),
+        _entries.end());
 }
 
 void RoutineScheduler::Clear() {

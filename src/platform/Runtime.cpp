@@ -38,9 +38,13 @@ Runtime& Runtime::Current() {
     return *currentRuntime;
 }
 
-bool Runtime::HasCurrent() { return currentRuntime != nullptr; }
+bool Runtime::HasCurrent() {
+    return currentRuntime != nullptr;
+}
 
-void Runtime::AddStartupHook(std::function<void()> hook) { _startupHooks.push_back(std::move(hook)); }
+void Runtime::AddStartupHook(std::function<void()> hook) {
+    _startupHooks.push_back(std::move(hook));
+}
 
 void Runtime::Boot(const std::string& firstScene) {
     for (auto& hook : _startupHooks)
@@ -291,7 +295,8 @@ void Runtime::TearDown(GameObject& object) {
     // A destruction step may itself have torn the object down (DestroyImmediate on a parent).
     if (GameObject* still = ref.Get()) {
         auto& owner = still->OwnerList();
-        auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& entry) { return entry.get() == still; });
+        auto it =
+            std::find_if(owner.begin(), owner.end(), [&](const auto& entry) { return entry.get() == still; });
         if (it != owner.end()) {
             std::unique_ptr<GameObject> doomed = std::move(*it);
             owner.erase(it);
@@ -373,14 +378,16 @@ GameObject& Runtime::Instantiate(const GameObject& original, Transform* parent) 
 
 void Runtime::DontDestroyOnLoad(GameObject& object) {
     if (object.GetParent() != nullptr) {
-        Log::Warning("DontDestroyOnLoad only works for root objects; '" + object.GetName() + "' has a parent.");
+        Log::Warning("DontDestroyOnLoad only works for root objects; '" + object.GetName() +
+                     "' has a parent.");
         return;
     }
     Scene& target = _scenes->DontDestroyOnLoadScene();
     if (object.GetScene() == &target)
         return;
     auto& owner = object.OwnerList();
-    auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& entry) { return entry.get() == &object; });
+    auto it =
+        std::find_if(owner.begin(), owner.end(), [&](const auto& entry) { return entry.get() == &object; });
     std::unique_ptr<GameObject> moved = std::move(*it);
     owner.erase(it);
     target._roots.push_back(std::move(moved));

@@ -28,7 +28,9 @@ AsyncOperation SceneManager::UnloadSceneAsync(const std::string& name) {
     return operation;
 }
 
-Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { return Build(name, mode); }
+Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    return Build(name, mode);
+}
 
 bool SceneManager::SetActiveScene(Scene& scene) {
     if (!scene.IsLoaded() || &scene == _dontDestroyOnLoad.get())

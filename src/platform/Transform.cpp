@@ -6,8 +6,12 @@
 
 namespace Engine {
 
-Vector3 Transform::GetLocalEulerAngles() const { return MathOps::ToEuler(_localRotation); }
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { _localRotation = MathOps::FromEuler(degrees); }
+Vector3 Transform::GetLocalEulerAngles() const {
+    return MathOps::ToEuler(_localRotation);
+}
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+    _localRotation = MathOps::FromEuler(degrees);
+}
 
 Matrix4 Transform::GetLocalMatrix() const {
     Matrix4 m = glm::translate(Matrix4(1.0f), _localPosition);
@@ -40,8 +44,12 @@ void Transform::SetRotation(const Quaternion& rotation) {
     _localRotation = parent != nullptr ? glm::inverse(parent->GetRotation()) * rotation : rotation;
 }
 
-Vector3 Transform::GetEulerAngles() const { return MathOps::ToEuler(GetRotation()); }
-void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(MathOps::FromEuler(degrees)); }
+Vector3 Transform::GetEulerAngles() const {
+    return MathOps::ToEuler(GetRotation());
+}
+void Transform::SetEulerAngles(const Vector3& degrees) {
+    SetRotation(MathOps::FromEuler(degrees));
+}
 
 Vector3 Transform::GetLossyScale() const {
     Transform* parent = GetParent();
@@ -78,7 +86,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
 }
 
-int Transform::GetChildCount() const { return static_cast<int>(GetGameObject().Children().size()); }
+int Transform::GetChildCount() const {
+    return static_cast<int>(GetGameObject().Children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& children = GetGameObject().Children();
@@ -95,9 +105,13 @@ int Transform::GetSiblingIndex() const {
     return -1;
 }
 
-void Transform::SetSiblingIndex(int index) { GetGameObject().Reparent(GetGameObject().GetParent(), index); }
+void Transform::SetSiblingIndex(int index) {
+    GetGameObject().Reparent(GetGameObject().GetParent(), index);
+}
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(-1); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(-1);
+}
 
 Transform* Transform::Find(std::string_view name) const {
     GameObject* found = GetGameObject().FindChild(name);

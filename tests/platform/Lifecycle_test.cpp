@@ -69,8 +69,8 @@ TEST_F(LifecycleTest, SceneBuildCreatesEverythingBeforeAnyCreationStepInHierarch
         componentsSeenAtFirstAwake = static_cast<int>(journal.size());
     });
     EXPECT_EQ(componentsSeenAtFirstAwake, 0);
-    EXPECT_EQ(journal, (std::vector<std::string>{"parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable",
-                                                 "second.Awake", "second.OnEnable"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"parent.Awake", "parent.OnEnable", "child.Awake",
+                                                 "child.OnEnable", "second.Awake", "second.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DestroyMarksAtOnceAndTearsDownAtTheEndOfTheFrame) {
@@ -108,7 +108,8 @@ TEST_F(LifecycleTest, DestroyingAParentTearsDownChildrenFirst) {
     journal.clear();
     Destroy(&parent);
     Runner->StepFrame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrameBeforeItsUpdate) {
