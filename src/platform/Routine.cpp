@@ -27,14 +27,9 @@ void WaitForNextFrame::await_suspend(Routine::Handle handle) const {
     SetWait(handle, WaitKind::NextFrame, 0);
 }
 
-void WaitUntil::await_suspend(Routine::Handle handle) {
-    SetWait(handle, WaitKind::Until, 0);
-    handle.promise().Predicate = std::move(Condition);
-}
-
-void WaitWhile::await_suspend(Routine::Handle handle) {
-    SetWait(handle, WaitKind::While, 0);
-    handle.promise().Predicate = std::move(Condition);
+void SetConditionWait(Routine::Handle handle, WaitKind kind, std::function<bool()> condition) {
+    SetWait(handle, kind, 0);
+    handle.promise().Predicate = std::move(condition);
 }
 
 bool Routine::promise_type::InnerAwaiter::await_ready() {

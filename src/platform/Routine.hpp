@@ -62,7 +62,13 @@ public:
         // Awaiting another routine runs it as a nested routine of the same owner.
         struct InnerAwaiter;
         InnerAwaiter await_transform(Routine&& inner);
-        template <class Awaitable> Awaitable&& await_transform(Awaitable&& awaitable) {
+        // GCC 12 copies a temporary awaiter that lives across the suspension bitwise and destroys both
+        // copies, so an awaiter that owns resources (a lambda capturing a string or a shared pointer) would
+        // be freed twice. Such awaiters must be named first: `WaitUntil wait{...}; co_await wait;`.
+        template <class Awaitable> decltype(auto) await_transform(Awaitable&& awaitable) {
+            static_assert(std::is_lvalue_reference_v<Awaitable> ||
+                              std::is_trivially_destructible_v<std::remove_reference_t<Awaitable>>,
+                          "name this awaiter before awaiting it: it owns resources (see await_transform)");
             return std::forward<Awaitable>(awaitable);
         }
 
@@ -140,20 +146,31 @@ struct WaitForNextFrame {
     void await_resume() const noexcept {}
 };
 
+// Stores a wait on a condition in the routine's promise; used by WaitUntil and WaitWhile.
+void SetConditionWait(Routine::Handle handle, WaitKind kind, std::function<bool()> condition);
+
 // Continues at once when the condition already holds, otherwise checks it once per frame.
-struct WaitUntil {
-    std::function<bool()> Condition;
-    bool await_ready() const { return Condition(); }
-    void await_suspend(Routine::Handle handle);
+template <class Condition> class WaitUntil {
+public:
+    explicit WaitUntil(Condition condition) : _condition(std::move(condition)) {}
+    bool await_ready() { return static_cast<bool>(_condition()); }
+    void await_suspend(Routine::Handle handle) { SetConditionWait(handle, WaitKind::Until, _condition); }
     void await_resume() const noexcept {}
+
+private:
+    Condition _condition;
 };
 
 // Continues at once when the condition does not hold, otherwise checks it once per frame.
-struct WaitWhile {
-    std::function<bool()> Condition;
-    bool await_ready() const { return !Condition(); }
-    void await_suspend(Routine::Handle handle);
+template <class Condition> class WaitWhile {
+public:
+    explicit WaitWhile(Condition condition) : _condition(std::move(condition)) {}
+    bool await_ready() { return !static_cast<bool>(_condition()); }
+    void await_suspend(Routine::Handle handle) { SetConditionWait(handle, WaitKind::While, _condition); }
     void await_resume() const noexcept {}
+
+private:
+    Condition _condition;
 };
 
 } // namespace Engine

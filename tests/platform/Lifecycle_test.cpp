@@ -25,6 +25,8 @@ public:
     void Start() override { journal.push_back(Label + ".Start"); }
     void Update() override {
         ++Updates;
+        if (ExternalUpdates != nullptr)
+            ++*ExternalUpdates;
         if (OnUpdate)
             OnUpdate();
     }
@@ -32,6 +34,8 @@ public:
     void OnDestroy() override { journal.push_back(Label + ".OnDestroy"); }
     std::string Label;
     int Updates = 0;
+    // Counts updates where the test can still read them after the behaviour is gone.
+    int* ExternalUpdates = nullptr;
     std::function<void()> OnUpdate;
 };
 
@@ -78,12 +82,14 @@ TEST_F(LifecycleTest, DestroyMarksAtOnceAndTearsDownAtTheEndOfTheFrame) {
     GameObject& b = GameObject::Create("b");
     auto& first = a.AddComponent<Recorder>("a");
     auto& second = b.AddComponent<Recorder>("b");
+    int secondUpdates = 0;
+    second.ExternalUpdates = &secondUpdates;
     Ref<Recorder> secondRef(second);
     // The first behaviour destroys the second during the update loop: the second must not update again.
     first.OnUpdate = [&] { Destroy(&b); };
     Runner->StepFrame();
     EXPECT_EQ(first.Updates, 1);
-    EXPECT_EQ(second.Updates, 0);
+    EXPECT_EQ(secondUpdates, 0);
     EXPECT_TRUE(secondRef.IsAbsent()) << "the destroy flush runs at the end of the frame";
     EXPECT_EQ(journal.back(), "b.OnDestroy");
 }
