@@ -306,6 +306,12 @@ ProfileReadResult ProfileJsonReader::Read(std::string_view text) {
                        " bytes is larger than the limit of " + std::to_string(MaxTextBytes);
         return result;
     }
+    // The parser takes a NUL byte for the end of the input and would accept whatever follows it; JSON never
+    // holds one outside an escape.
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        result.Error = "profile text is not valid JSON: NUL byte at offset " + std::to_string(nul);
+        return result;
+    }
     DepthLimiter limiter;
     if (!Json::sax_parse(text, &limiter) || !limiter.Error.empty()) {
         result.Error = "profile text is not valid JSON: " + limiter.Error;
