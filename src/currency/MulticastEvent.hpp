@@ -12,10 +12,15 @@
 
 namespace Velto::Currency {
 
+namespace MulticastEventDetail {
+// Shared by every event, so an id handed to the wrong event's Remove matches nothing there.
+inline constinit std::atomic<uint64_t> NextSubscriptionId{1};
+} // namespace MulticastEventDetail
+
 template <class... Args> class MulticastEvent {
 public:
     using Handler = std::function<void(Args...)>;
-    // Names one subscription for Remove; never 0.
+    // Names one subscription for Remove; never 0, and never the same for two subscriptions of any events.
     using SubscriptionId = uint64_t;
 
     constexpr MulticastEvent() = default;
@@ -23,7 +28,8 @@ public:
     MulticastEvent& operator=(const MulticastEvent&) = delete;
 
     SubscriptionId Add(Handler handler) {
-        const SubscriptionId id = _nextId.fetch_add(1, std::memory_order_relaxed);
+        const SubscriptionId id =
+            MulticastEventDetail::NextSubscriptionId.fetch_add(1, std::memory_order_relaxed);
         Change([&](List& list) {
             list.push_back({id, handler});
             return true;
@@ -105,7 +111,6 @@ private:
 
     std::shared_ptr<const List> _list;
 #endif
-    std::atomic<SubscriptionId> _nextId{1};
 };
 
 } // namespace Velto::Currency

@@ -1,0 +1,61 @@
+// Feeds arbitrary bytes to the profile reader. Whatever it accepts must survive write -> read -> write
+// unchanged, and the same bytes used as a currency name must always give a text the reader accepts back.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "player/ProfileJsonReader.hpp"
+#include "player/ProfileJsonWriter.hpp"
+
+namespace {
+
+using Velto::Player::ProfileJsonReader;
+using Velto::Player::ProfileJsonWriter;
+using Velto::Player::ProfileReadResult;
+using Velto::Player::ProfileState;
+
+[[noreturn]] void Fail(const char* what, const std::string& detail) {
+    std::fprintf(stderr, "profile_reader: %s\n%s\n", what, detail.c_str());
+    std::abort();
+}
+
+// The written text must read back to the same state and write again to the same bytes.
+void CheckStable(const ProfileState& state) {
+    const std::string first = ProfileJsonWriter::Write(state);
+    const ProfileReadResult again = ProfileJsonReader::Read(first);
+    if (!again.IsOk() || !again.State) {
+        Fail("the reader refused the writer's own text", again.Error + "\n" + first);
+    }
+    if (!(*again.State == state)) {
+        Fail("the state changed across write and read", first);
+    }
+    const std::string second = ProfileJsonWriter::Write(*again.State);
+    if (second != first) {
+        Fail("write -> read -> write changed the text", first + "\n" + second);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    const ProfileReadResult read = ProfileJsonReader::Read(bytes);
+    if (read.IsOk() && read.State) {
+        CheckStable(*read.State);
+    } else if (!read.IsOk() && read.Error.empty()) {
+        Fail("a refusal without a message", std::string(bytes));
+    }
+
+    ProfileState named;
+    named.WalletState.Currencies.push_back({std::string(bytes), Velto::Currency::CurrencyType::Hard, 1});
+    const ProfileReadResult namedRead = ProfileJsonReader::Read(ProfileJsonWriter::Write(named));
+    if (!namedRead.IsOk() || !namedRead.State) {
+        Fail("a name made the written text unreadable", namedRead.Error);
+    }
+    CheckStable(*namedRead.State);
+    return 0;
+}
