@@ -1,0 +1,28 @@
+// The device's key-value store: string values under string keys, changed in memory and written to disk
+// as one step by Save.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+class IKeyValueStore {
+public:
+    virtual ~IKeyValueStore() = default;
+
+    // The value under key, or none when the key is not stored.
+    virtual std::optional<std::string> Get(const std::string& key) const = 0;
+    virtual void Set(const std::string& key, const std::string& value) = 0;
+    virtual bool Has(const std::string& key) const = 0;
+    virtual void Delete(const std::string& key) = 0;
+    // Writes every change since the last save as one atomic step: after a crash either all of them are
+    // on disk or none is. False (with an error logged) when the write failed; the changes are kept and
+    // go out with the next save.
+    virtual bool Save() = 0;
+
+    // The value under key, or the empty string when the key is not stored.
+    std::string GetString(const std::string& key) const { return Get(key).value_or(std::string()); }
+};
+
+} // namespace Engine

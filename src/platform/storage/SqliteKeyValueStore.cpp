@@ -1,0 +1,261 @@
+#include "platform/storage/SqliteKeyValueStore.hpp"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Log.hpp"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files SQLite keeps beside a database; a hot journal left by a crash belongs to the file it was
+// written for, so it travels with it when that file is moved aside.
+constexpr const char* SidecarSuffixes[] = {"-journal", "-wal", "-shm"};
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error)) && !error;
+}
+
+std::string ErrorText(sqlite3* db, int code) {
+    return db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+}
+
+bool IsDamage(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN;
+}
+
+bool Execute(sqlite3* db, const char* sql, std::string& reason) {
+    char* message = nullptr;
+    int code = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (code == SQLITE_OK)
+        return true;
+    reason = message != nullptr ? message : sqlite3_errstr(code);
+    sqlite3_free(message);
+    return false;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    int length = sqlite3_column_bytes(statement, column);
+    return text != nullptr ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(length))
+                           : std::string();
+}
+
+bool BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                             SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+} // namespace
+
+SqliteKeyValueStore::SqliteKeyValueStore(const std::string& folder, Access access)
+    : _path((fs::path(folder) / FileName).string()), _access(access) {
+    std::string reason;
+    OpenOutcome outcome = TryOpen(reason);
+    if (outcome == OpenOutcome::Opened || outcome == OpenOutcome::Missing)
+        return;
+    if (outcome == OpenOutcome::Damaged && _access == Access::ReadWrite && MoveAside()) {
+        Log::Error("Key-value store '" + _path + "' could not be opened (" + reason + "); moved it to '" +
+                   _movedAsidePath + "' and started an empty store.");
+        outcome = TryOpen(reason);
+        if (outcome == OpenOutcome::Opened)
+            return;
+    }
+    Log::Error("Key-value store '" + _path + "' could not be opened (" + reason +
+               "); its values live in memory only and will not be saved.");
+}
+
+SqliteKeyValueStore::~SqliteKeyValueStore() {
+    Close();
+}
+
+SqliteKeyValueStore::OpenOutcome SqliteKeyValueStore::TryOpen(std::string& reason) {
+    bool readOnly = _access == Access::ReadOnly;
+    if (readOnly && !Exists(_path))
+        return OpenOutcome::Missing;
+    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int code = sqlite3_open_v2(_path.c_str(), &_db, flags, nullptr);
+    if (code != SQLITE_OK) {
+        reason = ErrorText(_db, code);
+        Close();
+        // Only a file that exists can be damaged; a folder we cannot write to is a plain failure.
+        return IsDamage(code) && Exists(_path) ? OpenOutcome::Damaged : OpenOutcome::Failed;
+    }
+    sqlite3_extended_result_codes(_db, 1);
+    // Another process (the profile command beside a running game) holds the write lock only briefly.
+    sqlite3_busy_timeout(_db, 2000);
+    OpenOutcome outcome = LoadEntries(reason);
+    if (outcome != OpenOutcome::Opened)
+        Close();
+    return outcome;
+}
+
+// Anything that says the file is not what we wrote (bad pages, not a database, a table of another shape)
+// is damage; a lock held elsewhere, a read-only medium or an I/O error is not the file's fault.
+SqliteKeyValueStore::OpenOutcome SqliteKeyValueStore::Failure() const {
+    int code = sqlite3_errcode(_db);
+    int primary = code & 0xff;
+    bool damaged = IsDamage(code) || primary == SQLITE_ERROR || primary == SQLITE_MISMATCH ||
+                   primary == SQLITE_CONSTRAINT;
+    return damaged ? OpenOutcome::Damaged : OpenOutcome::Failed;
+}
+
+SqliteKeyValueStore::OpenOutcome SqliteKeyValueStore::LoadEntries(std::string& reason) {
+    // quick_check reads every page, so a damaged file is caught before any of its values are trusted.
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+        reason = sqlite3_errmsg(_db);
+        return Failure();
+    }
+    std::string verdict;
+    int code = sqlite3_step(check);
+    if (code == SQLITE_ROW)
+        verdict = ColumnText(check, 0);
+    else
+        reason = sqlite3_errmsg(_db);
+    if (code != SQLITE_ROW) {
+        OpenOutcome failure = Failure();
+        sqlite3_finalize(check);
+        return failure;
+    }
+    sqlite3_finalize(check);
+    if (verdict != "ok") {
+        reason = "integrity check: " + verdict;
+        return OpenOutcome::Damaged;
+    }
+    if (_access == Access::ReadWrite &&
+        !Execute(_db,
+                 "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
+                 reason))
+        return Failure();
+    if (_access == Access::ReadOnly && !HasEntriesTable())
+        return OpenOutcome::Opened; // a file that never got its table holds nothing yet
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(_db, "SELECT key, value FROM entries", -1, &select, nullptr) != SQLITE_OK) {
+        reason = sqlite3_errmsg(_db);
+        return Failure();
+    }
+    while ((code = sqlite3_step(select)) == SQLITE_ROW)
+        _cache.Set(ColumnText(select, 0), ColumnText(select, 1));
+    if (code != SQLITE_DONE) {
+        reason = sqlite3_errmsg(_db);
+        OpenOutcome failure = Failure();
+        sqlite3_finalize(select);
+        _cache = MemoryKeyValueStore();
+        return failure;
+    }
+    sqlite3_finalize(select);
+    if (_access == Access::ReadOnly)
+        return OpenOutcome::Opened;
+    const char* upsert = "INSERT INTO entries (key, value) VALUES (?1, ?2) "
+                         "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+    if (sqlite3_prepare_v2(_db, upsert, -1, &_upsert, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(_db, "DELETE FROM entries WHERE key = ?1", -1, &_remove, nullptr) != SQLITE_OK) {
+        reason = sqlite3_errmsg(_db);
+        return Failure();
+    }
+    return OpenOutcome::Opened;
+}
+
+bool SqliteKeyValueStore::HasEntriesTable() const {
+    return sqlite3_table_column_metadata(_db, nullptr, "entries", nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr) == SQLITE_OK;
+}
+
+void SqliteKeyValueStore::Close() {
+    sqlite3_finalize(_upsert);
+    sqlite3_finalize(_remove);
+    _upsert = nullptr;
+    _remove = nullptr;
+    if (_db != nullptr)
+        sqlite3_close(_db);
+    _db = nullptr;
+}
+
+bool SqliteKeyValueStore::MoveAside() {
+    std::string aside;
+    for (int n = 1;; ++n) {
+        aside = _path + ".corrupt-" + std::to_string(n);
+        bool taken = Exists(aside);
+        for (const char* suffix : SidecarSuffixes)
+            taken = taken || Exists(aside + suffix);
+        if (!taken)
+            break;
+    }
+    std::error_code error;
+    fs::rename(_path, aside, error);
+    if (error)
+        return false;
+    for (const char* suffix : SidecarSuffixes) {
+        if (Exists(_path + suffix))
+            fs::rename(_path + suffix, aside + suffix, error);
+    }
+    _movedAsidePath = aside;
+    return true;
+}
+
+std::optional<std::string> SqliteKeyValueStore::Get(const std::string& key) const {
+    return _cache.Get(key);
+}
+
+void SqliteKeyValueStore::Set(const std::string& key, const std::string& value) {
+    _cache.Set(key, value);
+    _pending[key] = value;
+}
+
+bool SqliteKeyValueStore::Has(const std::string& key) const {
+    return _cache.Has(key);
+}
+
+void SqliteKeyValueStore::Delete(const std::string& key) {
+    _cache.Delete(key);
+    _pending[key] = std::nullopt;
+}
+
+bool SqliteKeyValueStore::Save() {
+    if (_pending.empty())
+        return true;
+    std::string reason;
+    if (_access == Access::ReadOnly)
+        reason = "it was opened read-only";
+    else if (_db == nullptr)
+        reason = "no file backs it";
+    else if (WritePending(reason)) {
+        _pending.clear();
+        return true;
+    }
+    Log::Error("Key-value store '" + _path + "' was not saved (" + reason +
+               "); the changes are kept for the next save.");
+    return false;
+}
+
+bool SqliteKeyValueStore::WritePending(std::string& reason) {
+    if (!Execute(_db, "BEGIN IMMEDIATE", reason))
+        return false;
+    for (const auto& [key, value] : _pending) {
+        sqlite3_stmt* statement = value ? _upsert : _remove;
+        bool bound = BindText(statement, 1, key) && (!value || BindText(statement, 2, *value));
+        int code = bound ? sqlite3_step(statement) : sqlite3_errcode(_db);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        if (code != SQLITE_DONE) {
+            reason = sqlite3_errmsg(_db);
+            std::string ignored;
+            Execute(_db, "ROLLBACK", ignored);
+            return false;
+        }
+    }
+    if (Execute(_db, "COMMIT", reason))
+        return true;
+    std::string ignored;
+    Execute(_db, "ROLLBACK", ignored);
+    return false;
+}
+
+} // namespace Engine

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "TempFolder.hpp"
+#include "platform/Log.hpp"
+#include "platform/storage/SqliteKeyValueStore.hpp"
+
+using Engine::LogCapture;
+using Engine::LogLevel;
+using Engine::SqliteKeyValueStore;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs one statement on the store file through a connection of its own, as another process would.
+void RunOnFile(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    int code = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    std::string text = message != nullptr ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    ASSERT_EQ(code, SQLITE_OK) << text;
+}
+
+std::string ValidStoreBytes(const TempFolder& folder) {
+    {
+        SqliteKeyValueStore store(folder.Path());
+        for (int i = 0; i < 200; ++i)
+            store.Set("key" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
+        EXPECT_TRUE(store.Save());
+    }
+    return TempFolder::ReadBytes(folder / SqliteKeyValueStore::FileName);
+}
+
+TEST(SqliteKeyValueStore, SavedChangesSurviveReopeningAndUnsavedOnesDoNot) {
+    TempFolder folder;
+    LogCapture logs;
+    {
+        SqliteKeyValueStore store(folder.Path());
+        EXPECT_TRUE(store.IsOpen());
+        EXPECT_FALSE(store.Has("profile_data"));
+        EXPECT_EQ(store.GetString("profile_data"), "");
+        store.Set("profile_data", "first");
+        store.Set("profile_hash", "h1");
+        store.Set("stray", "x");
+        EXPECT_EQ(store.GetString("profile_data"), "first") << "reads see changes before they are saved";
+        ASSERT_TRUE(store.Save());
+        store.Set("profile_data", "second");
+        store.Delete("stray");
+        ASSERT_TRUE(store.Save());
+        store.Set("profile_data", "never saved");
+        store.Delete("profile_hash");
+    }
+    SqliteKeyValueStore reopened(folder.Path());
+    EXPECT_EQ(reopened.Get("profile_data"), "second");
+    EXPECT_EQ(reopened.Get("profile_hash"), "h1");
+    EXPECT_FALSE(reopened.Has("stray"));
+    EXPECT_EQ(logs.Count(LogLevel::Error), 0);
+}
+
+// Keys and values go in as bound parameters, so nothing in them can change what a statement does.
+TEST(SqliteKeyValueStore, KeysAndValuesAreStoredVerbatim) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"quote'key", "it's"},
+        {"x'); DROP TABLE entries; --", "'; DELETE FROM entries; --"},
+        {"empty", ""},
+        {"unicode \xC3\xA9", "\xE2\x96\xBA \xF0\x9F\x8E\xA8"},
+        {"embedded", std::string("a\0b", 3)},
+        {"big", std::string(100000, 'z')},
+    };
+    TempFolder folder;
+    {
+        SqliteKeyValueStore store(folder.Path());
+        for (const auto& [key, value] : cases)
+            store.Set(key, value);
+        ASSERT_TRUE(store.Save());
+    }
+    SqliteKeyValueStore reopened(folder.Path());
+    for (const auto& [key, value] : cases)
+        EXPECT_EQ(reopened.Get(key), value) << key;
+}
+
+TEST(SqliteKeyValueStore, AFailedSaveKeepsItsChangesForTheNextOne) {
+    TempFolder folder;
+    LogCapture logs;
+    SqliteKeyValueStore store(folder.Path());
+    store.Set("kept", "1");
+    // Another process takes the table away under the open store; the write must fail, not half-happen.
+    RunOnFile(store.GetPath(), "DROP TABLE entries");
+    store.Set("profile_data", "text");
+    store.Delete("kept");
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, store.GetPath()));
+    RunOnFile(store.GetPath(), "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+    RunOnFile(store.GetPath(), "INSERT INTO entries VALUES ('kept', 'old')");
+    ASSERT_TRUE(store.Save());
+    SqliteKeyValueStore reopened(folder.Path());
+    EXPECT_EQ(reopened.Get("profile_data"), "text");
+    EXPECT_FALSE(reopened.Has("kept"));
+}
+
+// How a store file gets damaged, given the bytes of a good one.
+struct Damage {
+    const char* Name;
+    void (*Apply)(const std::string& path, const std::string& good);
+};
+
+const Damage damages[] = {
+    {"garbage",
+     [](const std::string& path, const std::string&) { TempFolder::WriteBytes(path, "not a store at all"); }},
+    {"truncated to half",
+     [](const std::string& path, const std::string& good) {
+         TempFolder::WriteBytes(path, good.substr(0, good.size() / 2));
+     }},
+    {"header byte flipped",
+     [](const std::string& path, const std::string& good) {
+         std::string bytes = good;
+         bytes[3] ^= 0x20;
+         TempFolder::WriteBytes(path, bytes);
+     }},
+    {"page bytes overwritten",
+     [](const std::string& path, const std::string& good) {
+         std::string bytes = good;
+         // The second page onwards holds the table's b-tree; scribbling over it breaks its structure.
+         for (size_t i = 4096; i < bytes.size() && i < 4096 + 64; ++i)
+             bytes[i] = static_cast<char>(0xA5);
+         TempFolder::WriteBytes(path, bytes);
+     }},
+    {"table of another shape",
+     [](const std::string& path, const std::string&) {
+         fs::remove(path);
+         RunOnFile(path, "CREATE TABLE entries (id INTEGER, data BLOB)");
+     }},
+    {"a folder in its place",
+     [](const std::string& path, const std::string&) {
+         fs::remove(path);
+         fs::create_directory(path);
+     }},
+};
+
+TEST(SqliteKeyValueStore, ADamagedFileIsMovedAsideAndAnEmptyStoreTakesOver) {
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.Name);
+        TempFolder folder;
+        std::string path = folder / SqliteKeyValueStore::FileName;
+        std::string good = ValidStoreBytes(folder);
+        damage.Apply(path, good);
+        bool wasFile = fs::is_regular_file(path);
+        std::string damagedBytes = wasFile ? TempFolder::ReadBytes(path) : "";
+        LogCapture logs;
+        {
+            SqliteKeyValueStore store(folder.Path());
+            std::string aside = path + ".corrupt-1";
+            EXPECT_EQ(store.GetMovedAsidePath(), aside);
+            EXPECT_TRUE(store.IsOpen());
+            EXPECT_FALSE(store.Has("key1"));
+            ASSERT_TRUE(fs::exists(aside)) << "never deleted";
+            if (wasFile) {
+                EXPECT_EQ(TempFolder::ReadBytes(aside), damagedBytes) << "moved as it was";
+            }
+            EXPECT_EQ(logs.Count(LogLevel::Error), 1);
+            EXPECT_TRUE(logs.Contains(LogLevel::Error, "'" + path + "'"));
+            EXPECT_TRUE(logs.Contains(LogLevel::Error, "'" + aside + "'"));
+            store.Set("fresh", "1");
+            EXPECT_TRUE(store.Save());
+        }
+        SqliteKeyValueStore reopened(folder.Path());
+        EXPECT_EQ(reopened.Get("fresh"), "1");
+    }
+}
+
+TEST(SqliteKeyValueStore, EachDamagedFileGetsItsOwnNumberAndNoJournalOfItStaysBeside) {
+    TempFolder folder;
+    std::string path = folder / SqliteKeyValueStore::FileName;
+    LogCapture logs;
+    TempFolder::WriteBytes(path, "damaged once");
+    { SqliteKeyValueStore first(folder.Path()); }
+    TempFolder::WriteBytes(path, "damaged twice");
+    TempFolder::WriteBytes(path + "-journal", "a journal written for the damaged file");
+    SqliteKeyValueStore second(folder.Path());
+    EXPECT_EQ(second.GetMovedAsidePath(), path + ".corrupt-2");
+    EXPECT_EQ(TempFolder::ReadBytes(path + ".corrupt-1"), "damaged once");
+    EXPECT_EQ(TempFolder::ReadBytes(path + ".corrupt-2"), "damaged twice");
+    EXPECT_FALSE(fs::exists(path + "-journal"));
+    EXPECT_TRUE(second.IsOpen());
+}
+
+TEST(SqliteKeyValueStore, ReadOnlyAccessNeverCreatesMovesOrWrites) {
+    TempFolder folder;
+    std::string path = folder / SqliteKeyValueStore::FileName;
+    LogCapture logs;
+    {
+        SqliteKeyValueStore missing(folder.Path(), SqliteKeyValueStore::Access::ReadOnly);
+        EXPECT_FALSE(missing.Has("profile_data"));
+        EXPECT_FALSE(fs::exists(path));
+        EXPECT_EQ(logs.Count(LogLevel::Error), 0) << "a missing store is simply empty";
+    }
+    {
+        SqliteKeyValueStore writer(folder.Path());
+        writer.Set("profile_data", "text");
+        ASSERT_TRUE(writer.Save());
+    }
+    {
+        SqliteKeyValueStore reader(folder.Path(), SqliteKeyValueStore::Access::ReadOnly);
+        EXPECT_EQ(reader.Get("profile_data"), "text");
+        reader.Delete("profile_data");
+        EXPECT_FALSE(reader.Save());
+    }
+    EXPECT_EQ(SqliteKeyValueStore(folder.Path()).Get("profile_data"), "text");
+    TempFolder::WriteBytes(path, "damaged");
+    logs.Clear();
+    SqliteKeyValueStore damaged(folder.Path(), SqliteKeyValueStore::Access::ReadOnly);
+    EXPECT_TRUE(damaged.GetMovedAsidePath().empty());
+    EXPECT_EQ(TempFolder::ReadBytes(path), "damaged");
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, path));
+}
+
+TEST(SqliteKeyValueStore, AFolderThatCannotHoldTheFileGivesAMemoryOnlyStore) {
+    TempFolder folder;
+    LogCapture logs;
+    SqliteKeyValueStore store(folder / "missing/deeper");
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_TRUE(store.GetMovedAsidePath().empty());
+    store.Set("profile_data", "text");
+    EXPECT_EQ(store.Get("profile_data"), "text");
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(logs.Count(LogLevel::Error), 2);
+}
+
+} // namespace
