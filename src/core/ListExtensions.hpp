@@ -6,6 +6,7 @@
 #include <iterator>
 #include <ranges>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -75,10 +76,15 @@ public:
         }
     }
 
-    // SwapRemove at the first element equal to item; nothing when there is none. Named apart from the
-    // index form because a list of integers could not tell an index from an item.
-    template <class T> static void SwapRemoveItem(std::vector<T>& list, const T& item) {
+    // SwapRemove at the first element equal to item; nothing when there is none. On a list of numbers an
+    // item could be read as an index, so there only this name removes by item.
+    template <class T> static void SwapRemoveItem(std::vector<T>& list, const std::type_identity_t<T>& item) {
         SwapRemove(list, [&](const T& element) { return element == item; });
+    }
+    template <class T>
+    requires(!std::is_arithmetic_v<T>) static void SwapRemove(std::vector<T>& list,
+                                                              const std::type_identity_t<T>& item) {
+        SwapRemoveItem(list, item);
     }
 
     // The process-wide generator behind Shuffle, seeded from the platform's entropy source when first

@@ -104,6 +104,10 @@ TEST(ListExtensionsTest, SwapRemoveByMatchTakesTheFirstAndIgnoresNoMatch) {
     ListExtensions::SwapRemoveItem(list, 5);
     ListExtensions::SwapRemove(list, [](int value) { return value > 100; });
     EXPECT_EQ(list, (std::vector<int>{4, 7}));
+
+    std::vector<std::string> words{"a", "b", "c", "d"};
+    ListExtensions::SwapRemove(words, "b");
+    EXPECT_EQ(words, (std::vector<std::string>{"a", "d", "c"}));
 }
 
 TEST(ListExtensionsTest, OutOfRangeWritesAreRefusedWithAnError) {
