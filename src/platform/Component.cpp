@@ -8,8 +8,4 @@ Transform& Component::GetTransform() const {
     return _gameObject->GetTransform();
 }
 
-bool Component::IsGoingAway() const {
-    return IsMarkedForDestroy() || _gameObject->IsMarkedForDestroy();
-}
-
 } // namespace Engine

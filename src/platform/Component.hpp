@@ -18,8 +18,9 @@ public:
 
     template <class T> T* GetComponent() const;
 
-    // True once this component or its object was marked by Destroy (or is being torn down).
-    bool IsGoingAway() const;
+    // True once this component or its object was marked by Destroy (or is being torn down). Marking an
+    // object marks every component on it, and a component added to a marked object starts marked.
+    bool IsGoingAway() const { return IsMarkedForDestroy(); }
 
     // Copies for Instantiate. A component that can appear in a template returns a copy of itself; the
     // engine then calls RemapReferences so references into the template can point at the copies.

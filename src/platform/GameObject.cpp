@@ -70,6 +70,7 @@ GameObject& GameObject::CreateChild(std::string name, TransformKind kind) {
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObject = this;
+    component->_markedForDestroy = _markedForDestroy;
     Component& attached = *component;
     _components.push_back(std::move(component));
     Runtime::Current().ComponentAttached(attached);

@@ -42,7 +42,10 @@ protected:
 
 private:
     friend class Runtime;
+    friend class RoutineScheduler;
     bool _started = false;
+    // Routines this behaviour owns that have not ended.
+    int32_t _routineCount = 0;
     bool _pendingStart = false;
     // Position in the runtime's update list, or -1.
     int32_t _updateIndex = -1;

@@ -19,12 +19,22 @@ RoutineScheduler::~RoutineScheduler() {
     Clear();
 }
 
-size_t RoutineScheduler::Add(const MonoBehaviour& owner, Routine::Handle handle, uint64_t parentId) {
+size_t RoutineScheduler::Add(MonoBehaviour& owner, Routine::Handle handle, uint64_t parentId) {
     uint64_t id = _nextId++;
-    handle.promise().EntryId = id;
-    _entries.push_back(
-        Entry{id, handle, Ref<MonoBehaviour>(const_cast<MonoBehaviour*>(&owner)), &owner, parentId});
+    Routine::promise_type& promise = handle.promise();
+    promise.EntryId = id;
+    Entry entry{id, handle, &owner, parentId};
+    entry.ForeignMember = promise.Member.WasSet() && promise.Member.Get() != &owner;
+    _entries.push_back(entry);
+    ++owner._routineCount;
     return _entries.size() - 1;
+}
+
+void RoutineScheduler::MarkFinished(Entry& entry) {
+    entry.Handle.destroy();
+    entry.Finished = true;
+    --entry.Owner->_routineCount;
+    ++_finishedCount;
 }
 
 RoutineHandle RoutineScheduler::Start(MonoBehaviour& owner, Routine routine) {
@@ -38,7 +48,6 @@ RoutineHandle RoutineScheduler::Start(MonoBehaviour& owner, Routine routine) {
     size_t index = Add(owner, routine.Release(), 0);
     uint64_t id = _entries[index].Id;
     Resume(index);
-    Compact();
     return {id};
 }
 
@@ -46,7 +55,7 @@ bool RoutineScheduler::StartInner(Routine::promise_type& parent, Routine inner) 
     long parentIndex = IndexOf(parent.EntryId);
     if (!inner.IsValid() || parentIndex < 0)
         return true;
-    const MonoBehaviour* owner = _entries[static_cast<size_t>(parentIndex)].OwnerAddress;
+    MonoBehaviour* owner = _entries[static_cast<size_t>(parentIndex)].Owner;
     size_t index = Add(*owner, inner.Release(), parent.EntryId);
     parent.InnerId = _entries[index].Id;
     Resume(index);
@@ -61,30 +70,30 @@ long RoutineScheduler::IndexOf(uint64_t id) const {
 }
 
 bool RoutineScheduler::IsAlive(const Entry& entry) const {
-    MonoBehaviour* owner = entry.Owner.Get();
-    if (owner == nullptr || owner->IsGoingAway() || !owner->GetGameObject().IsActiveInHierarchy())
+    const MonoBehaviour* owner = entry.Owner;
+    if (owner->IsGoingAway() || !owner->GetGameObject().IsActiveInHierarchy())
         return false;
-    const Routine::promise_type& promise = entry.Handle.promise();
+    if (!entry.ForeignMember)
+        return true;
     // A routine whose member object is gone must never resume into it, whoever runs it.
-    if (promise.Member.WasSet()) {
-        Object* member = promise.Member.Get();
-        if (member == nullptr || member->IsMarkedForDestroy())
-            return false;
-    }
-    return true;
+    Object* member = entry.Handle.promise().Member.Get();
+    if (member == nullptr || member->IsMarkedForDestroy())
+        return false;
+    auto* component = dynamic_cast<Component*>(member);
+    return component == nullptr || !component->IsGoingAway();
 }
 
 bool RoutineScheduler::IsReady(const Entry& entry) const {
     const Routine::promise_type& promise = entry.Handle.promise();
-    bool laterFrame = _clock.FrameCount() > promise.WaitFrame;
+    bool laterFrame = _frame > promise.WaitFrame;
     switch (promise.Wait) {
     case WaitKind::NextFrame:
         return laterFrame;
     // The tolerance absorbs the rounding of summed frame deltas (sixty steps of 1/60 s fall just short of 1).
     case WaitKind::ScaledSeconds:
-        return laterFrame && _clock.Time() + TimeTolerance >= promise.WaitUntilTime;
+        return laterFrame && _time + TimeTolerance >= promise.WaitUntilTime;
     case WaitKind::RealSeconds:
-        return laterFrame && _clock.UnscaledTime() + TimeTolerance >= promise.WaitUntilTime;
+        return laterFrame && _unscaledTime + TimeTolerance >= promise.WaitUntilTime;
     case WaitKind::Until:
         return promise.Predicate();
     case WaitKind::While:
@@ -99,15 +108,28 @@ bool RoutineScheduler::IsReady(const Entry& entry) const {
 void RoutineScheduler::Step() {
     // Held for the whole pass so a stop requested from a wait condition cannot compact under the loop.
     ++_depth;
+    _frame = _clock.FrameCount();
+    _time = _clock.Time();
+    _unscaledTime = _clock.UnscaledTime();
     for (size_t i = 0, count = _entries.size(); i < count; ++i) {
-        if (_entries[i].Finished || _entries[i].Running > 0)
+        const Entry& entry = _entries[i];
+        if (entry.Finished || entry.Running > 0)
             continue;
-        if (!IsAlive(_entries[i])) {
+        WaitKind wait = entry.Handle.promise().Wait;
+        // A condition may read its owner, so it is only asked while the owner is alive; a timed wait is
+        // cheap to test first, and an ended owner's routine is stopped before it could resume either way.
+        bool conditional = wait == WaitKind::Until || wait == WaitKind::While;
+        if (conditional && !IsAlive(entry)) {
             Kill(i);
             continue;
         }
-        if (IsReady(_entries[i]))
-            Resume(i);
+        if (!IsReady(entry))
+            continue;
+        if (!conditional && !IsAlive(entry)) {
+            Kill(i);
+            continue;
+        }
+        Resume(i);
     }
     --_depth;
     Compact();
@@ -115,8 +137,10 @@ void RoutineScheduler::Step() {
 
 void RoutineScheduler::Resume(size_t index) {
     Routine::Handle handle = _entries[index].Handle;
-    handle.promise().Wait = WaitKind::None;
-    handle.promise().Predicate = nullptr;
+    Routine::promise_type& promise = handle.promise();
+    if (promise.Wait == WaitKind::Until || promise.Wait == WaitKind::While)
+        promise.Predicate = nullptr;
+    promise.Wait = WaitKind::None;
     ++_entries[index].Running;
     ++_depth;
     handle.resume();
@@ -132,8 +156,7 @@ void RoutineScheduler::Resume(size_t index) {
 
 void RoutineScheduler::Finish(size_t index) {
     Entry& entry = _entries[index];
-    entry.Handle.destroy();
-    entry.Finished = true;
+    MarkFinished(entry);
     uint64_t id = entry.Id;
     uint64_t parentId = entry.ParentId;
     if (parentId == 0)
@@ -165,8 +188,7 @@ void RoutineScheduler::Kill(size_t index) {
     }
     uint64_t id = entry.Id;
     uint64_t parentId = entry.ParentId;
-    entry.Handle.destroy();
-    entry.Finished = true;
+    MarkFinished(entry);
     // A nested routine is part of its parent: stopping one stops the other.
     for (size_t i = 0; i < _entries.size(); ++i)
         if (!_entries[i].Finished && _entries[i].ParentId == id)
@@ -182,14 +204,14 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     long index = IndexOf(handle.Id);
     if (index >= 0)
         Kill(static_cast<size_t>(index));
-    Compact();
 }
 
 void RoutineScheduler::StopAll(const MonoBehaviour& owner) {
-    for (size_t i = 0; i < _entries.size(); ++i)
-        if (!_entries[i].Finished && _entries[i].OwnerAddress == &owner)
+    // Ended entries stay in the list until the next routine step compacts it, so stopping many owners
+    // (a scene unload) costs one pass each, and nothing for owners without routines.
+    for (size_t i = 0; i < _entries.size() && owner._routineCount > 0; ++i)
+        if (!_entries[i].Finished && _entries[i].Owner == &owner)
             Kill(i);
-    Compact();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -200,7 +222,7 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 
 int RoutineScheduler::CountOwnedBy(const MonoBehaviour& owner) const {
     return static_cast<int>(std::count_if(_entries.begin(), _entries.end(), [&](const Entry& entry) {
-        return !entry.Finished && !entry.KillRequested && entry.OwnerAddress == &owner;
+        return !entry.Finished && !entry.KillRequested && entry.Owner == &owner;
     }));
 }
 
@@ -211,8 +233,9 @@ int RoutineScheduler::Count() const {
 }
 
 void RoutineScheduler::Compact() {
-    if (_depth > 0)
+    if (_depth > 0 || _finishedCount == 0)
         return;
+    _finishedCount = 0;
     _entries.erase(
         std::remove_if(_entries.begin(), _entries.end(), [](const Entry& entry) { return entry.Finished; }),
         _entries.end());
@@ -222,8 +245,9 @@ void RoutineScheduler::Clear() {
     assert(_depth == 0);
     for (Entry& entry : _entries)
         if (!entry.Finished)
-            entry.Handle.destroy();
+            MarkFinished(entry);
     _entries.clear();
+    _finishedCount = 0;
 }
 
 } // namespace Engine

@@ -36,18 +36,22 @@ public:
     bool StartInner(Routine::promise_type& parent, Routine inner);
 
 private:
+    // The owner is held by address: every way an owner can go (destroy mark, deactivation, teardown) stops
+    // its routines first, so a live entry always has a live owner.
     struct Entry {
         uint64_t Id;
         Routine::Handle Handle;
-        Ref<MonoBehaviour> Owner;
-        const MonoBehaviour* OwnerAddress;
+        MonoBehaviour* Owner;
         uint64_t ParentId;
         int Running = 0;
         bool Finished = false;
         bool KillRequested = false;
+        // The routine is a member of another object than its owner, which must be checked each frame.
+        bool ForeignMember = false;
     };
 
-    size_t Add(const MonoBehaviour& owner, Routine::Handle handle, uint64_t parentId);
+    size_t Add(MonoBehaviour& owner, Routine::Handle handle, uint64_t parentId);
+    void MarkFinished(Entry& entry);
     long IndexOf(uint64_t id) const;
     bool IsAlive(const Entry& entry) const;
     bool IsReady(const Entry& entry) const;
@@ -60,6 +64,11 @@ private:
     std::vector<Entry> _entries;
     uint64_t _nextId = 1;
     int _depth = 0;
+    size_t _finishedCount = 0;
+    // The clock as the current routine step read it.
+    uint64_t _frame = 0;
+    double _time = 0;
+    double _unscaledTime = 0;
 };
 
 } // namespace Engine

@@ -8,17 +8,14 @@
 #include "platform/Scene.hpp"
 
 namespace Engine {
-namespace {
-Runtime* currentRuntime = nullptr;
-}
 
 Runtime::Runtime() : Runtime(Settings{}) {}
 
 Runtime::Runtime(Settings settings)
     : _settings(std::move(settings)), _random(_settings.Seed), _scenes(std::make_unique<SceneManager>(*this)),
       _routines(std::make_unique<RoutineScheduler>(_clock)) {
-    assert(currentRuntime == nullptr && "only one runtime may exist at a time");
-    currentRuntime = this;
+    assert(_current == nullptr && "only one runtime may exist at a time");
+    _current = this;
     _clock.SetFixedDeltaTime(_settings.FixedDeltaTime);
 }
 
@@ -30,16 +27,7 @@ Runtime::~Runtime() {
     // Services go in reverse order of creation, after every component that could still use them.
     while (!_services.empty())
         _services.pop_back();
-    currentRuntime = nullptr;
-}
-
-Runtime& Runtime::Current() {
-    assert(currentRuntime != nullptr && "no engine runtime exists");
-    return *currentRuntime;
-}
-
-bool Runtime::HasCurrent() {
-    return currentRuntime != nullptr;
+    _current = nullptr;
 }
 
 void Runtime::AddStartupHook(std::function<void()> hook) {
@@ -220,11 +208,23 @@ void Runtime::Destroy(Object& object) {
                    "'; destroy its object instead.");
         return;
     }
-    if (auto* gameObject = dynamic_cast<GameObject*>(&object))
+    if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
         gameObject->MarkRecursive();
-    else
+        StopRoutinesIn(*gameObject);
+    } else {
         object._markedForDestroy = true;
+        if (auto* mono = dynamic_cast<MonoBehaviour*>(&object))
+            _routines->StopAll(*mono);
+    }
     _destroyQueue.emplace_back(&object);
+}
+
+void Runtime::StopRoutinesIn(GameObject& object) {
+    for (const auto& component : object.Components())
+        if (auto* mono = dynamic_cast<MonoBehaviour*>(component.get()))
+            _routines->StopAll(*mono);
+    for (const auto& child : object.Children())
+        StopRoutinesIn(*child);
 }
 
 void Runtime::DestroyImmediate(Object& object) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,8 +78,11 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     // There is one runtime at a time; game code reaches it through the engine's static views.
-    static Runtime& Current();
-    static bool HasCurrent();
+    static Runtime& Current() {
+        assert(_current != nullptr && "no engine runtime exists");
+        return *_current;
+    }
+    static bool HasCurrent() { return _current != nullptr; }
 
     // Runs the start-up hooks, then loads the first scene at once.
     void AddStartupHook(std::function<void()> hook);
@@ -157,12 +161,15 @@ private:
     void RunPhase(FramePhase phase);
     void RunStartStep();
     void FlushDestroyed();
+    void StopRoutinesIn(GameObject& object);
     void TearDown(GameObject& object);
     void TearDownComponent(Component& component);
     void NotifyTearDown(GameObject& object);
     void NotifyComponentTearDown(Component& component);
     void CompactUpdateList();
     template <class Call> void ForEachMonoBehaviour(Call&& call);
+
+    static inline Runtime* _current = nullptr;
 
     Settings _settings;
     Clock _clock;
