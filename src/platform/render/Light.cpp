@@ -1,0 +1,21 @@
+#include "platform/render/Light.hpp"
+
+#include "platform/Runtime.hpp"
+#include "platform/Transform.hpp"
+#include "platform/render/RenderWorld.hpp"
+
+namespace Engine {
+
+Vector3 Light::GetDirection() const {
+    return GetTransform().Forward();
+}
+
+void Light::OnEnable() {
+    Runtime::Current().Service<RenderWorld>().Add(*this);
+}
+
+void Light::OnDisable() {
+    Runtime::Current().Service<RenderWorld>().Remove(*this);
+}
+
+} // namespace Engine
