@@ -15,6 +15,10 @@ namespace {
 // tween of the next one.
 uint32_t nextTweenId = 0;
 
+// Seconds a delay or loop may fall short and still count as over: frame deltas summed in float drift by a
+// few ulps, and without this slack a whole number of frames would sometimes need one frame more.
+constexpr float TimeSlack = 1e-5f;
+
 uint32_t NewTweenId() {
     if (++nextTweenId == 0)
         ++nextTweenId;
@@ -232,10 +236,10 @@ bool TweenEngine::TargetGone(const TweenSlot& tween) const {
 void TweenEngine::Advance(TweenSlot& tween, float delta) {
     if (tween.DelayElapsed < tween.Delay) {
         tween.DelayElapsed += delta;
-        if (tween.DelayElapsed < tween.Delay)
+        if (tween.DelayElapsed < tween.Delay - TimeSlack)
             return;
         // The part of this frame past the delay already counts towards the tween.
-        delta = tween.DelayElapsed - tween.Delay;
+        delta = std::max(0.0f, tween.DelayElapsed - tween.Delay);
         tween.DelayElapsed = tween.Delay;
     }
     EnsureStarted(tween);
@@ -244,15 +248,15 @@ void TweenEngine::Advance(TweenSlot& tween, float delta) {
         return;
     }
     tween.Elapsed += delta;
-    if (tween.Elapsed >= tween.Duration) {
-        const double passed = std::floor(static_cast<double>(tween.Elapsed) / tween.Duration);
+    if (tween.Elapsed >= tween.Duration - TimeSlack) {
+        const double passed = std::floor((static_cast<double>(tween.Elapsed) + TimeSlack) / tween.Duration);
         const int loops = std::max(1, tween.Loops);
         if (tween.Loops >= 0 && tween.CompletedLoops + passed >= loops) {
             Finish(tween);
             return;
         }
         tween.CompletedLoops += static_cast<int32_t>(passed);
-        tween.Elapsed -= static_cast<float>(passed * tween.Duration);
+        tween.Elapsed = std::max(0.0f, tween.Elapsed - static_cast<float>(passed * tween.Duration));
         if (tween.Kind == TweenKind::ShakePosition)
             ResetShake(tween);
     }
