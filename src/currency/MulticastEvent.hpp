@@ -88,19 +88,9 @@ private:
         }
     }
 
-#if defined(__cpp_lib_atomic_shared_ptr)
-    std::shared_ptr<const List> Load() const {
-        return _list.load(std::memory_order_acquire);
-    }
-    bool CompareExchange(std::shared_ptr<const List>& expected, std::shared_ptr<const List> desired) {
-        return _list.compare_exchange_weak(expected, std::move(desired), std::memory_order_acq_rel,
-                                           std::memory_order_acquire);
-    }
-
-    // The snapshot is shared by every firing in flight, so it is freed only when the last reader is done.
-    std::atomic<std::shared_ptr<const List>> _list;
-#else
-    // Older standard libraries (the web toolchain's) only have the free atomic functions on shared_ptr.
+    // The free atomic functions rather than std::atomic<std::shared_ptr>: GCC 12's atomic<shared_ptr>
+    // releases its internal lock with relaxed order after a load (a data race the thread sanitizer reports),
+    // and the web toolchain's library has no atomic<shared_ptr> at all.
     std::shared_ptr<const List> Load() const {
         return std::atomic_load_explicit(&_list, std::memory_order_acquire);
     }
@@ -109,8 +99,8 @@ private:
             &_list, &expected, std::move(desired), std::memory_order_acq_rel, std::memory_order_acquire);
     }
 
+    // The snapshot is shared by every firing in flight, so it is freed only when the last reader is done.
     std::shared_ptr<const List> _list;
-#endif
 };
 
 } // namespace Velto::Currency
