@@ -1,0 +1,44 @@
+#include "platform/ui/Graphic.hpp"
+
+#include "platform/GameObject.hpp"
+#include "platform/Runtime.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/EventSystem.hpp"
+
+namespace Engine {
+
+Color Graphic::EffectiveColor() const {
+    Color color = _color;
+    color.A *= CanvasGroup::EffectiveAlpha(GetGameObject());
+    return color;
+}
+
+Canvas* Graphic::GetCanvas() const {
+    return GetGameObject().GetComponentInParent<Canvas>();
+}
+
+bool Graphic::IsVisible() const {
+    if (!IsActiveAndEnabled())
+        return false;
+    bool underCanvas = false;
+    for (const GameObject* object = &GetGameObject(); object != nullptr; object = object->GetParent()) {
+        for (Canvas* canvas : object->GetComponents<Canvas>()) {
+            if (!canvas->IsEnabled())
+                return false;
+            underCanvas = true;
+        }
+    }
+    return underCanvas;
+}
+
+void Graphic::OnEnable() {
+    Runtime::Current().Service<EventSystem>().Register(*this);
+}
+
+void Graphic::OnDisable() {
+    if (EventSystem* events = Runtime::Current().FindService<EventSystem>())
+        events->Unregister(*this);
+}
+
+} // namespace Engine

@@ -1,0 +1,84 @@
+#include "platform/ui/UILayout.hpp"
+
+#include <algorithm>
+
+#include "platform/GameObject.hpp"
+#include "platform/ui/Canvas.hpp"
+
+namespace Engine {
+
+namespace {
+
+// Maps a level's layout coordinates to root canvas units: canvas = layout * Scale + Offset, per axis.
+struct Placement {
+    Rect Layout;
+    Vector2 Scale{1.0f, 1.0f};
+    Vector2 Offset{0.0f, 0.0f};
+};
+
+std::optional<Placement> Place(const GameObject& object) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    GameObject* parent = object.GetParent();
+    if (canvas != nullptr && canvas->IsRootCanvas())
+        return Placement{canvas->ScreenRect()};
+    if (parent == nullptr)
+        return std::nullopt;
+    std::optional<Placement> above = Place(*parent);
+    if (!above)
+        return std::nullopt;
+    const RectTransform* rect = object.GetRectTransform();
+    if (rect == nullptr)
+        return above;
+    Placement placed;
+    placed.Layout = rect->ComputeRect(above->Layout);
+    // The local position moves an element on top of its anchored position (a tweened slide or shine).
+    Vector3 local = rect->GetLocalPosition();
+    placed.Layout.X += local.x;
+    placed.Layout.Y += local.y;
+    // Local scale shrinks or grows the element and everything below it around its pivot.
+    Vector3 scale = rect->GetLocalScale();
+    Vector2 pivot{placed.Layout.X + placed.Layout.Width * rect->Pivot.x,
+                  placed.Layout.Y + placed.Layout.Height * rect->Pivot.y};
+    Vector2 own{scale.x, scale.y};
+    placed.Scale = above->Scale * own;
+    placed.Offset = above->Scale * pivot * (Vector2{1.0f, 1.0f} - own) + above->Offset;
+    return placed;
+}
+
+} // namespace
+
+std::optional<Rect> UILayout::CanvasRect(const GameObject& object) {
+    std::optional<Placement> placed = Place(object);
+    if (!placed)
+        return std::nullopt;
+    const Rect& layout = placed->Layout;
+    Vector2 low = Vector2{layout.X, layout.Y} * placed->Scale + placed->Offset;
+    Vector2 high =
+        Vector2{layout.X + layout.Width, layout.Y + layout.Height} * placed->Scale + placed->Offset;
+    Vector2 minimum = glm::min(low, high);
+    Vector2 maximum = glm::max(low, high);
+    return Rect{minimum.x, minimum.y, maximum.x - minimum.x, maximum.y - minimum.y};
+}
+
+std::optional<Rect> UILayout::ScreenRect(const GameObject& object) {
+    std::optional<Rect> rect = CanvasRect(object);
+    Canvas* canvas = RootCanvasOf(object);
+    if (!rect || canvas == nullptr)
+        return std::nullopt;
+    float scale = canvas->ScaleFactor();
+    return Rect{rect->X * scale, rect->Y * scale, rect->Width * scale, rect->Height * scale};
+}
+
+std::optional<Vector2> UILayout::ScreenToNormalized(const GameObject& object, Vector2 screenPoint) {
+    std::optional<Rect> rect = ScreenRect(object);
+    if (!rect || rect->Width <= 0.0f || rect->Height <= 0.0f)
+        return std::nullopt;
+    return Vector2{(screenPoint.x - rect->X) / rect->Width, (screenPoint.y - rect->Y) / rect->Height};
+}
+
+Canvas* UILayout::RootCanvasOf(const GameObject& object) {
+    Canvas* canvas = object.GetComponentInParent<Canvas>();
+    return canvas != nullptr ? &canvas->RootCanvas() : nullptr;
+}
+
+} // namespace Engine

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "UIFixture.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/Text.hpp"
+
+using Engine::CanvasGroup;
+using Engine::Image;
+using Engine::Rect;
+
+namespace {
+
+class GraphicsTest : public UITest {};
+
+TEST_F(GraphicsTest, FillAmountIsClampedAndCutsTheLinearFills) {
+    Engine::GameObject& canvas = AddCanvas("canvas");
+    Image& image = AddRect(canvas, "bar", {0, 0, 200, 40}).AddComponent<Image>();
+    image.Type = Image::ImageType::Filled;
+    for (auto [given, kept] : {std::pair{-0.5f, 0.0f}, {0.3f, 0.3f}, {1.7f, 1.0f}}) {
+        image.SetFillAmount(given);
+        EXPECT_FLOAT_EQ(image.GetFillAmount(), kept) << given;
+    }
+
+    const Rect element{10, 20, 200, 40};
+    image.SetFillAmount(0.25f);
+    struct Case {
+        Image::FillMethod Method;
+        int Origin;
+        Rect Visible;
+    };
+    const Case cases[] = {
+        {Image::FillMethod::Horizontal, 0, {10, 20, 50, 40}},  // from the left
+        {Image::FillMethod::Horizontal, 1, {160, 20, 50, 40}}, // from the right
+        {Image::FillMethod::Vertical, 0, {10, 20, 200, 10}},   // from the bottom
+        {Image::FillMethod::Vertical, 1, {10, 50, 200, 10}},   // from the top
+    };
+    for (const Case& c : cases) {
+        image.Method = c.Method;
+        image.Origin = c.Origin;
+        Rect visible = image.VisibleRect(element);
+        EXPECT_FLOAT_EQ(visible.X, c.Visible.X);
+        EXPECT_FLOAT_EQ(visible.Y, c.Visible.Y);
+        EXPECT_FLOAT_EQ(visible.Width, c.Visible.Width);
+        EXPECT_FLOAT_EQ(visible.Height, c.Visible.Height);
+    }
+    image.Method = Image::FillMethod::Radial180;
+    EXPECT_FLOAT_EQ(image.FillSweepDegrees(), 45.0f);
+    image.Type = Image::ImageType::Simple;
+    EXPECT_FLOAT_EQ(image.VisibleRect(element).Width, 200.0f);
+}
+
+TEST_F(GraphicsTest, GroupAlphaMultipliesDownTheTree) {
+    Engine::GameObject& canvas = AddCanvas("canvas");
+    CanvasGroup& outer = canvas.AddComponent<CanvasGroup>();
+    Engine::GameObject& panel = AddRect(canvas, "panel", {0, 0, 100, 100});
+    CanvasGroup& inner = panel.AddComponent<CanvasGroup>();
+    Engine::Text& label = AddRect(panel, "label", {0, 0, 50, 20}).AddComponent<Engine::Text>();
+    label.SetColor({1, 1, 1, 0.8f});
+
+    outer.SetAlpha(0.5f);
+    inner.SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(label.EffectiveColor().A, 0.2f);
+    inner.SetAlpha(2.0f); // clamped
+    EXPECT_FLOAT_EQ(inner.GetAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(label.EffectiveColor().A, 0.4f);
+
+    inner.SetAlpha(0.5f);
+    inner.IgnoreParentGroups = true;
+    EXPECT_FLOAT_EQ(label.EffectiveColor().A, 0.4f);
+    inner.IgnoreParentGroups = false;
+    inner.SetEnabled(false); // a disabled group has no effect
+    EXPECT_FLOAT_EQ(label.EffectiveColor().A, 0.4f);
+
+    // The flags combine the same way: any group above saying no wins, up to one that ignores parents.
+    inner.SetEnabled(true);
+    outer.Interactable = false;
+    EXPECT_FALSE(CanvasGroup::IsInteractable(label.GetGameObject()));
+    inner.IgnoreParentGroups = true;
+    EXPECT_TRUE(CanvasGroup::IsInteractable(label.GetGameObject()));
+}
+
+TEST_F(GraphicsTest, VisibleOnlyUnderEnabledCanvases) {
+    Engine::GameObject& canvas = AddCanvas("canvas");
+    Engine::GameObject& nested = AddRect(canvas, "nested", {0, 0, 100, 100});
+    Engine::Canvas& nestedCanvas = nested.AddComponent<Engine::Canvas>();
+    Image& image = AddRect(nested, "image", {0, 0, 10, 10}).AddComponent<Image>();
+    EXPECT_TRUE(image.IsVisible());
+    canvas.GetComponent<Engine::Canvas>()->SetEnabled(false);
+    EXPECT_FALSE(image.IsVisible());
+    canvas.GetComponent<Engine::Canvas>()->SetEnabled(true);
+    nestedCanvas.SetEnabled(false);
+    EXPECT_FALSE(image.IsVisible());
+    nestedCanvas.SetEnabled(true);
+    image.GetGameObject().SetActive(false);
+    EXPECT_FALSE(image.IsVisible());
+
+    Engine::GameObject& loose = UIScene().CreateObject("loose", Engine::TransformKind::Rect);
+    EXPECT_FALSE(loose.AddComponent<Image>().IsVisible());
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "UIFixture.hpp"
+#include "platform/input/InputService.hpp"
+#include "platform/ui/UILayout.hpp"
+
+using Engine::Rect;
+using Engine::UILayout;
+using Engine::Vector2;
+
+namespace {
+
+void ExpectRect(const std::optional<Rect>& actual, Rect expected) {
+    ASSERT_TRUE(actual.has_value());
+    EXPECT_NEAR(actual->X, expected.X, 1e-3f);
+    EXPECT_NEAR(actual->Y, expected.Y, 1e-3f);
+    EXPECT_NEAR(actual->Width, expected.Width, 1e-3f);
+    EXPECT_NEAR(actual->Height, expected.Height, 1e-3f);
+}
+
+class UILayoutTest : public UITest {
+protected:
+    void SetScreen(int width, int height) {
+        Runtime->Service<Engine::InputService>().SetScreenSize(width, height);
+    }
+
+    // A padded full-screen panel, a badge pinned to its top-right corner and an icon stretched along the
+    // badge's left edge: every anchor and pivot case the HUD uses.
+    void BuildNested() {
+        Engine::GameObject& canvas = AddCanvas("canvas");
+        Engine::GameObject& panel = canvas.CreateChild("panel", Engine::TransformKind::Rect);
+        Engine::RectTransform& panelRect = *panel.GetRectTransform();
+        panelRect.AnchorMin = {0, 0};
+        panelRect.AnchorMax = {1, 1};
+        panelRect.SizeDelta = {-40, -40};
+
+        Badge = &panel.CreateChild("badge", Engine::TransformKind::Rect);
+        Engine::RectTransform& badgeRect = *Badge->GetRectTransform();
+        badgeRect.AnchorMin = {1, 1};
+        badgeRect.AnchorMax = {1, 1};
+        badgeRect.Pivot = {1, 1};
+        badgeRect.AnchoredPosition = {-10, -10};
+        badgeRect.SizeDelta = {100, 50};
+
+        Icon = &Badge->CreateChild("icon", Engine::TransformKind::Rect);
+        Engine::RectTransform& iconRect = *Icon->GetRectTransform();
+        iconRect.AnchorMin = {0, 0};
+        iconRect.AnchorMax = {0, 1};
+        iconRect.Pivot = {0, 0.5f};
+        iconRect.AnchoredPosition = {5, 0};
+        iconRect.SizeDelta = {20, -10};
+    }
+
+    Engine::GameObject* Badge = nullptr;
+    Engine::GameObject* Icon = nullptr;
+};
+
+TEST_F(UILayoutTest, CanvasScalesFromThePortraitReference) {
+    struct Case {
+        int Width, Height;
+        float Match;
+        float Scale;
+    };
+    const Case cases[] = {
+        {720, 1280, 0.0f, 1.0f},      {720, 1280, 1.0f, 1.0f},  {1080, 1920, 0.0f, 1.5f},
+        {1080, 1920, 1.0f, 1.5f},     {720, 1600, 0.0f, 1.0f},  {720, 1600, 1.0f, 1.25f},
+        {720, 1600, 0.5f, 1.118034f}, {1440, 1280, 0.0f, 2.0f}, {1440, 1280, 1.0f, 1.0f},
+    };
+    Engine::Canvas& canvas = *AddCanvas("canvas").GetComponent<Engine::Canvas>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Width << "x" << c.Height << " match " << c.Match);
+        SetScreen(c.Width, c.Height);
+        canvas.MatchWidthOrHeight = c.Match;
+        EXPECT_NEAR(canvas.ScaleFactor(), c.Scale, 1e-4f);
+        Rect area = canvas.ScreenRect();
+        EXPECT_NEAR(area.Width, c.Width / c.Scale, 1e-2f);
+        EXPECT_NEAR(area.Height, c.Height / c.Scale, 1e-2f);
+        Vector2 there = canvas.CanvasToScreen(canvas.ScreenToCanvas({100, 200}));
+        EXPECT_NEAR(there.x, 100, 1e-3f);
+        EXPECT_NEAR(there.y, 200, 1e-3f);
+    }
+}
+
+TEST_F(UILayoutTest, NestedAnchorsAndPivotsPlaceEachRectangle) {
+    BuildNested();
+    ExpectRect(UILayout::CanvasRect(*Badge->GetParent()), {20, 20, 680, 1240});
+    ExpectRect(UILayout::CanvasRect(*Badge), {590, 1200, 100, 50});
+    ExpectRect(UILayout::CanvasRect(*Icon), {595, 1205, 20, 40});
+
+    // A taller phone: matching width keeps the horizontal layout and gives the panel more height.
+    SetScreen(720, 1600);
+    ExpectRect(UILayout::CanvasRect(*Badge), {590, 1520, 100, 50});
+    // A larger screen of the same shape: same canvas layout, pixels scaled up.
+    SetScreen(1080, 1920);
+    ExpectRect(UILayout::CanvasRect(*Badge), {590, 1200, 100, 50});
+    ExpectRect(UILayout::ScreenRect(*Badge), {885, 1800, 150, 75});
+}
+
+TEST_F(UILayoutTest, LocalScaleAndOffsetMoveTheBranchAroundThePivot) {
+    BuildNested();
+    Badge->GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
+    ExpectRect(UILayout::CanvasRect(*Badge), {640, 1225, 50, 25});
+    ExpectRect(UILayout::CanvasRect(*Icon), {642.5f, 1227.5f, 10, 20});
+
+    Badge->GetTransform().SetLocalScale({1, 1, 1});
+    Badge->GetTransform().SetLocalPosition({-30, 0, 0});
+    ExpectRect(UILayout::CanvasRect(*Badge), {560, 1200, 100, 50});
+    ExpectRect(UILayout::CanvasRect(*Icon), {565, 1205, 20, 40});
+}
+
+TEST_F(UILayoutTest, ObjectsOutsideACanvasHaveNoRectangle) {
+    Engine::GameObject& loose = UIScene().CreateObject("loose", Engine::TransformKind::Rect);
+    EXPECT_FALSE(UILayout::CanvasRect(loose).has_value());
+    EXPECT_EQ(UILayout::RootCanvasOf(loose), nullptr);
+    // A plain transform inside a canvas passes its parent's rectangle through.
+    Engine::GameObject& canvas = AddCanvas("canvas");
+    Engine::GameObject& group = canvas.CreateChild("group");
+    Engine::GameObject& inner = AddRect(group, "inner", {10, 20, 30, 40});
+    ExpectRect(UILayout::CanvasRect(inner), {10, 20, 30, 40});
+    std::optional<Vector2> normalized = UILayout::ScreenToNormalized(inner, {25, 40});
+    ASSERT_TRUE(normalized.has_value());
+    EXPECT_EQ(*normalized, Vector2(0.5f, 0.5f));
+}
+
+} // namespace
