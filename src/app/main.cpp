@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("pello ") + Pello::VersionText);
     app.require_subcommand(0, 1);
     // Subcommands register themselves here as their subsystems arrive.
+    Pello::AddConfigCommand(app);
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) {
         std::printf("pello %s: the game has no playable frontend in this build yet.\n", Pello::VersionText);

@@ -186,24 +186,14 @@ bool HasEntry(const List& list, Type wanted, Project project) {
     return false;
 }
 
-void ValidateLevels(const GameData& data, ConfigErrors& errors) {
-    if (!data.Level.has_value())
-        return;
-    const auto& levels = data.Level->Levels;
-    if (levels.empty()) {
-        errors.Add("$.Level.Levels", "the level list is empty; the game needs at least one level");
-        return;
-    }
-    if (!levels.front().has_value())
-        errors.Add("$.Level.Levels[0]", "the first level is empty, but it stands in for every empty level");
-    if (data.CycleLevelsRandomly && levels.size() < 2)
-        errors.Add("$.CycleLevelsRandomly", "true with " + std::to_string(levels.size()) +
-                                                " level; shuffled cycling needs at least two");
-    for (size_t i = 0; i < levels.size(); ++i) {
-        if (!levels[i].has_value())
+// What each level of a list needs from the rest of the configuration.
+void ValidateLevelEntries(const GameData& data, const LevelData& list, const std::string& listPath,
+                          ConfigErrors& errors) {
+    for (size_t i = 0; i < list.Levels.size(); ++i) {
+        if (!list.Levels[i].has_value())
             continue;
-        const Level& level = *levels[i];
-        std::string path = IndexPath("$.Level.Levels", i);
+        const Level& level = *list.Levels[i];
+        std::string path = IndexPath(listPath, i);
         // Every level's first touch dismisses the hint at the head of its list.
         if (level.TutorialType.empty())
             errors.Add(path + ".TutorialType", "the hint list is empty; a level needs at least one entry "
@@ -222,11 +212,25 @@ void ValidateLevels(const GameData& data, ConfigErrors& errors) {
     }
 }
 
-void ValidateSecretLevel(const GameData& data, ConfigErrors& errors) {
-    if (data.SecretLevel.has_value() &&
-        (data.SecretLevel->Levels.empty() || !data.SecretLevel->Levels.front().has_value()))
-        errors.Add("$.SecretLevel.Levels", "the secret level list has no first level; leave SecretLevel "
-                                           "null when there is none");
+void ValidateLevels(const GameData& data, ConfigErrors& errors) {
+    if (data.Level.has_value()) {
+        const auto& levels = data.Level->Levels;
+        if (levels.empty())
+            errors.Add("$.Level.Levels", "the level list is empty; the game needs at least one level");
+        else if (!levels.front().has_value())
+            errors.Add("$.Level.Levels[0]",
+                       "the first level is empty, but it stands in for every empty level");
+        if (data.CycleLevelsRandomly && levels.size() < 2)
+            errors.Add("$.CycleLevelsRandomly", "true with " + std::to_string(levels.size()) +
+                                                    " level(s); shuffled cycling needs at least two");
+        ValidateLevelEntries(data, *data.Level, "$.Level.Levels", errors);
+    }
+    if (data.SecretLevel.has_value()) {
+        if (data.SecretLevel->Levels.empty() || !data.SecretLevel->Levels.front().has_value())
+            errors.Add("$.SecretLevel.Levels", "the secret level list has no first level; leave SecretLevel "
+                                               "null when there is none");
+        ValidateLevelEntries(data, *data.SecretLevel, "$.SecretLevel.Levels", errors);
+    }
 }
 
 void ValidateCurrencies(const GameData& data, ConfigErrors& errors) {
@@ -288,7 +292,6 @@ void ValidateNotifications(const GameData& data, ConfigErrors& errors) {
 
 void GameDataReader::Validate(const GameData& data, ConfigErrors& errors) {
     ValidateLevels(data, errors);
-    ValidateSecretLevel(data, errors);
     ValidateCurrencies(data, errors);
     ValidateSounds(data, errors);
     ValidateTransitions(data, errors);

@@ -64,7 +64,7 @@ struct ParseErrorCatcher {
 } // namespace
 
 std::optional<nlohmann::json> ParseJsonDocument(std::string_view text, ConfigErrors& errors,
-                                                JsonLimits limits) {
+                                                JsonLimits limits, bool secret) {
     if (text.size() > limits.MaxTextSize) {
         errors.Add("$", "the text is " + std::to_string(text.size()) + " bytes, more than the " +
                             std::to_string(limits.MaxTextSize) + " a configuration may have");
@@ -79,6 +79,8 @@ std::optional<nlohmann::json> ParseJsonDocument(std::string_view text, ConfigErr
         return tree;
     ParseErrorCatcher catcher;
     nlohmann::json::sax_parse(text, &catcher);
+    if (size_t quote = catcher.Message.find("; last read"); secret && quote != std::string::npos)
+        catcher.Message.erase(quote);
     errors.Add("$", catcher.Message.empty() ? std::string("the text is not JSON")
                                             : "not JSON: " + catcher.Message);
     return std::nullopt;

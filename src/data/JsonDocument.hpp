@@ -18,9 +18,10 @@ struct JsonLimits {
     int MaxDepth = 32;
 };
 
-// The tree, or none with the reason added to the errors at path "$".
+// The tree, or none with the reason added to the errors at path "$". With `secret` set the reason never
+// quotes the text around the fault, for files that hold secrets.
 std::optional<nlohmann::json> ParseJsonDocument(std::string_view text, ConfigErrors& errors,
-                                                JsonLimits limits = {});
+                                                JsonLimits limits = {}, bool secret = false);
 
 // The whole file's text, or none with the reason (missing, unreadable, too large) added to the errors.
 std::optional<std::string> ReadTextFile(const std::string& path, ConfigErrors& errors,

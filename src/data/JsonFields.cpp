@@ -84,10 +84,12 @@ std::string IndexPath(const std::string& path, size_t index) {
     return path + "[" + std::to_string(index) + "]";
 }
 
-JsonObject::JsonObject(const Json& node, std::string path, ReadContext& context)
-    : _node(node), _path(std::move(path)), _context(context) {
+JsonObject::JsonObject(const Json& node, std::string path, ReadContext& context, bool hideValues)
+    : _node(node), _path(std::move(path)), _context(context), _hideValues(hideValues) {
     if (!_node.is_object())
-        _context.Errors.Add(_path, "expected an object, found " + ConfigErrors::Describe(_node));
+        _context.Errors.Add(_path, "expected an object, found " + (_hideValues
+                                                                       ? std::string("a ") + _node.type_name()
+                                                                       : ConfigErrors::Describe(_node)));
 }
 
 std::string JsonObject::PathOf(std::string_view key) const {
@@ -115,7 +117,9 @@ void JsonObject::Finish() {
         return;
     for (const auto& [key, value] : _node.items())
         if (!_asked.contains(key))
-            _context.Errors.Add(PathOf(key), "unknown field (" + ConfigErrors::Describe(value) + ")");
+            _context.Errors.Add(PathOf(key), _hideValues
+                                                 ? std::string("unknown field")
+                                                 : "unknown field (" + ConfigErrors::Describe(value) + ")");
 }
 
 } // namespace Velto::Data

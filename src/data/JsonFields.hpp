@@ -113,7 +113,9 @@ bool ReadValue(const Json& node, const std::string& path, ReadContext& context, 
 // misspelt field name is an error rather than a silently ignored setting.
 class JsonObject {
 public:
-    JsonObject(const Json& node, std::string path, ReadContext& context);
+    // With `hideValues` set, problems with the object itself and unknown members are reported without
+    // their values, for objects that hold secrets.
+    JsonObject(const Json& node, std::string path, ReadContext& context, bool hideValues = false);
 
     bool IsObject() const { return _node.is_object(); }
     std::string PathOf(std::string_view key) const;
@@ -143,6 +145,7 @@ private:
     std::string _path;
     ReadContext& _context;
     std::set<std::string, std::less<>> _asked;
+    bool _hideValues = false;
 };
 
 } // namespace Velto::Data

@@ -1,0 +1,48 @@
+// Base of the managers that hold one read-only configuration asset for the whole run: loads it from
+// the assets folder on first use, or takes one handed over in code.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/IndestructibleSingletonBehaviour.hpp"
+#include "data/AssetFolder.hpp"
+#include "data/ConfigLog.hpp"
+
+namespace Velto::Data {
+
+// `Self` supplies `static constexpr const char* FileName` (inside the assets folder), `LogTag`, and
+// `static ConfigResult<T> Read(const std::string& path)`.
+template <class Self, class T>
+class ConfigManager : public Velto::Core::IndestructibleSingletonBehaviour<Self> {
+public:
+    // The asset in use. A file with problems logs every one of them and leaves an empty asset, whose
+    // readers then report what is missing.
+    const T& Data() {
+        if (!_data.has_value() && !Load(AssetFolder::File(Self::FileName)))
+            _data.emplace();
+        return *_data;
+    }
+
+    // Hands over an asset built elsewhere (tests, tools), in place of the file.
+    void SetData(T data) { _data = std::move(data); }
+
+    // Reads the file now; returns whether it was valid. The asset in use stays on failure.
+    bool Load(const std::string& path) {
+        auto result = Self::Read(path);
+        if (!result.IsOk()) {
+            LogConfigErrors(Self::LogTag, result.Errors);
+            return false;
+        }
+        _data = std::move(result.Value);
+        return true;
+    }
+
+protected:
+    ConfigManager() = default;
+
+private:
+    std::optional<T> _data;
+};
+
+} // namespace Velto::Data
