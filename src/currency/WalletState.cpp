@@ -1,7 +1,5 @@
 #include "currency/WalletState.hpp"
 
-#include <algorithm>
-
 #include "currency/ClampedSum.hpp"
 #include "currency/CurrencyEvents.hpp"
 
