@@ -238,8 +238,11 @@ void TweenEngine::Advance(TweenSlot& tween, float delta) {
         tween.DelayElapsed += delta;
         if (tween.DelayElapsed < tween.Delay - TimeSlack)
             return;
-        // The part of this frame past the delay already counts towards the tween.
-        delta = std::max(0.0f, tween.DelayElapsed - tween.Delay);
+        // The part of this frame past the delay already counts towards the tween; a remainder within the
+        // slack is float drift, not time.
+        delta = tween.DelayElapsed - tween.Delay;
+        if (delta < TimeSlack)
+            delta = 0;
         tween.DelayElapsed = tween.Delay;
     }
     EnsureStarted(tween);
