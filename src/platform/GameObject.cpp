@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/CloneMap.hpp"
 #include "platform/Log.hpp"
 #include "platform/RectTransform.hpp"
 #include "platform/Runtime.hpp"
@@ -25,9 +26,10 @@ GameObject::GameObject(std::string name, Scene& scene, TransformKind kind) : _sc
     _components.push_back(std::move(transform));
 }
 
-GameObject::GameObject(const GameObject& other, Scene& scene)
+GameObject::GameObject(const GameObject& other, Scene& scene, CloneMap& map)
     : Object(other), Tag(other.Tag), Layer(other.Layer), _scene(&scene), _activeSelf(other._activeSelf),
       _activeInHierarchy(other._activeSelf) {
+    map.Add(other, *this);
     for (const auto& component : other._components) {
         std::unique_ptr<Component> copy;
         if (auto* rect = dynamic_cast<const RectTransform*>(component.get()))
@@ -42,12 +44,13 @@ GameObject::GameObject(const GameObject& other, Scene& scene)
             continue;
         }
         copy->_gameObject = this;
+        map.Add(*component, *copy);
         if (component.get() == other._transform)
             _transform = static_cast<Transform*>(copy.get());
         _components.push_back(std::move(copy));
     }
     for (const auto& child : other._children) {
-        auto childCopy = std::unique_ptr<GameObject>(new GameObject(*child, scene));
+        auto childCopy = std::unique_ptr<GameObject>(new GameObject(*child, scene, map));
         childCopy->_parent = this;
         childCopy->_activeInHierarchy = _activeInHierarchy && childCopy->_activeSelf;
         _children.push_back(std::move(childCopy));

@@ -12,6 +12,7 @@
 
 namespace Engine {
 
+class CloneMap;
 class Scene;
 class RectTransform;
 
@@ -97,7 +98,8 @@ private:
     friend class Transform;
 
     GameObject(std::string name, Scene& scene, TransformKind kind);
-    GameObject(const GameObject& other, Scene& scene);
+    // Copies the tree, recording every original and its copy in the map.
+    GameObject(const GameObject& other, Scene& scene, CloneMap& map);
 
     // The list that owns this object: its parent's children or its scene's roots.
     std::vector<std::unique_ptr<GameObject>>& OwnerList() const;

@@ -23,10 +23,6 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle handle) const {
     SetWait(handle, WaitKind::RealSeconds, Runtime::Current().GetClock().UnscaledTime() + Seconds);
 }
 
-void WaitForNextFrame::await_suspend(Routine::Handle handle) const {
-    SetWait(handle, WaitKind::NextFrame, 0);
-}
-
 void SetConditionWait(Routine::Handle handle, WaitKind kind, std::function<bool()> condition) {
     SetWait(handle, kind, 0);
     handle.promise().Predicate = std::move(condition);

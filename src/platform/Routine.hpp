@@ -78,6 +78,8 @@ public:
         double WaitUntilTime = 0;
         std::function<bool()> Predicate;
         uint64_t InnerId = 0;
+        // The frame in which the scheduler last ran this routine; a wait started now ends in a later one.
+        uint64_t ResumeFrame = 0;
 
         uint64_t EntryId = 0;
         Ref<Object> Member;
@@ -142,7 +144,12 @@ struct WaitForSecondsRealtime {
 // Resumes in the next frame's routine step.
 struct WaitForNextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle handle) const;
+    // Inline and without a clock read: the most common wait stays cheap.
+    void await_suspend(Routine::Handle handle) const noexcept {
+        Routine::promise_type& promise = handle.promise();
+        promise.Wait = WaitKind::NextFrame;
+        promise.WaitFrame = promise.ResumeFrame;
+    }
     void await_resume() const noexcept {}
 };
 

@@ -141,6 +141,7 @@ void RoutineScheduler::Resume(size_t index) {
     if (promise.Wait == WaitKind::Until || promise.Wait == WaitKind::While)
         promise.Predicate = nullptr;
     promise.Wait = WaitKind::None;
+    promise.ResumeFrame = _clock.FrameCount();
     ++_entries[index].Running;
     ++_depth;
     handle.resume();
@@ -186,13 +187,17 @@ void RoutineScheduler::Kill(size_t index) {
         entry.KillRequested = true;
         return;
     }
-    uint64_t id = entry.Id;
     uint64_t parentId = entry.ParentId;
+    // A routine waits on at most one nested routine, the one it awaits.
+    const Routine::promise_type& promise = entry.Handle.promise();
+    uint64_t innerId = promise.Wait == WaitKind::Inner ? promise.InnerId : 0;
     MarkFinished(entry);
     // A nested routine is part of its parent: stopping one stops the other.
-    for (size_t i = 0; i < _entries.size(); ++i)
-        if (!_entries[i].Finished && _entries[i].ParentId == id)
-            Kill(i);
+    if (innerId != 0) {
+        long innerIndex = IndexOf(innerId);
+        if (innerIndex >= 0)
+            Kill(static_cast<size_t>(innerIndex));
+    }
     if (parentId != 0) {
         long parentIndex = IndexOf(parentId);
         if (parentIndex >= 0)

@@ -348,17 +348,9 @@ GameObject& Runtime::Instantiate(const GameObject& original, Transform* parent) 
     bool wasBuilding = scene._building;
     // The copy is assembled like a scene being built: every component exists before any creation step.
     scene._building = true;
-    auto copy = std::unique_ptr<GameObject>(new GameObject(original, scene));
-    copy->SetName(original.GetName() + "(Clone)");
     CloneMap map;
-    std::function<void(const GameObject&, GameObject&)> record = [&](const GameObject& from, GameObject& to) {
-        map.Add(from, to);
-        for (size_t i = 0; i < from.Components().size() && i < to.Components().size(); ++i)
-            map.Add(*from.Components()[i], *to.Components()[i]);
-        for (size_t i = 0; i < from.Children().size(); ++i)
-            record(*from.Children()[i], *to.Children()[i]);
-    };
-    record(original, *copy);
+    auto copy = std::unique_ptr<GameObject>(new GameObject(original, scene, map));
+    copy->SetName(original.GetName() + "(Clone)");
     std::function<void(GameObject&)> remap = [&](GameObject& object) {
         for (const auto& component : object.Components())
             component->RemapReferences(map);

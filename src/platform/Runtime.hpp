@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Clock.hpp"
+#include "platform/CloneMap.hpp"
 #include "platform/RandomSource.hpp"
 #include "platform/Ref.hpp"
 #include "platform/RoutineScheduler.hpp"
@@ -37,29 +38,6 @@ public:
 class RuntimeService {
 public:
     virtual ~RuntimeService() = default;
-};
-
-// Maps template objects and components to their copies during Instantiate.
-class CloneMap {
-public:
-    void Add(const Object& original, Object& copy) { _pairs.push_back({original.GetSlot(), &copy}); }
-    Object* Find(const Object& original) const {
-        for (const auto& pair : _pairs)
-            if (pair.first == original.GetSlot())
-                return pair.second;
-        return nullptr;
-    }
-    // A reference into the template becomes a reference to the copy; any other stays as it is.
-    template <class T> Ref<T> Remap(const Ref<T>& ref) const {
-        T* target = ref.Get();
-        if (target == nullptr)
-            return ref;
-        Object* copy = Find(*target);
-        return copy != nullptr ? Ref<T>(static_cast<T*>(copy)) : ref;
-    }
-
-private:
-    std::vector<std::pair<uint32_t, Object*>> _pairs;
 };
 
 class Runtime {

@@ -216,3 +216,32 @@ TEST_F(LifecycleTest, ApplicationNoticesReachEnabledBehaviours) {
 }
 
 } // namespace
+
+namespace {
+
+class Pointer : public MonoBehaviour {
+public:
+    Pointer() = default;
+    Pointer(const Pointer&) = default;
+    PELLO_CLONEABLE(Pointer)
+    void RemapReferences(const CloneMap& map) override { Target = map.Remap(Target); }
+    Ref<Transform> Target;
+};
+
+class Uncopyable : public MonoBehaviour {};
+
+TEST_F(LifecycleTest, InstantiatePointsReferencesIntoTheTemplateAtTheCopiesEvenWhenAComponentIsDropped) {
+    GameObject& original = GameObject::Create("template");
+    original.AddComponent<Uncopyable>();
+    GameObject& child = original.CreateChild("child");
+    auto& pointer = original.AddComponent<Pointer>();
+    pointer.Target = &child.GetTransform();
+    GameObject& copy = Instantiate(original);
+    auto* copied = copy.GetComponent<Pointer>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->Target.Get(), &copy.Children()[0]->GetTransform());
+    EXPECT_EQ(copy.GetComponent<Uncopyable>(), nullptr);
+    EXPECT_TRUE(Logs.Contains(LogLevel::Error, "cannot be copied"));
+}
+
+} // namespace
