@@ -3,18 +3,19 @@
 #pragma once
 
 #include "platform/Behaviour.hpp"
+#include "platform/tween/IAlphaTarget.hpp"
 
 namespace Engine {
 
 class GameObject;
 
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public Behaviour, public IAlphaTarget {
 public:
     PELLO_CLONEABLE(CanvasGroup)
 
-    float GetAlpha() const { return _alpha; }
+    float GetAlpha() const override { return _alpha; }
     // Clamped to 0..1; the tween engine fades groups through this.
-    void SetAlpha(float alpha);
+    void SetAlpha(float alpha) override;
 
     // Elements below do not react (controls ignore presses) but still take hits when BlocksRaycasts.
     bool Interactable = true;

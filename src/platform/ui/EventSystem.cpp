@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "platform/GameObject.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneManager.hpp"
 #include "platform/input/InputService.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Graphic.hpp"
+#include "platform/ui/GraphicRegistry.hpp"
 #include "platform/ui/UILayout.hpp"
 
 namespace Engine {
@@ -53,22 +52,6 @@ template <class Handler, class Call> void SendTo(GameObject& object, Call&& call
     }
 }
 
-// Draw order key: scene load order, then sibling indices from the root down. A longer key that starts
-// with a shorter one is a descendant, drawn after its ancestor.
-std::vector<int> DrawOrder(const GameObject& object) {
-    std::vector<int> key;
-    for (const GameObject* current = &object; current != nullptr; current = current->GetParent())
-        key.push_back(current->GetTransform().GetSiblingIndex());
-    int sceneIndex = 0;
-    const SceneManager& scenes = Runtime::Current().Scenes();
-    for (int i = 0; i < scenes.SceneCount(); ++i)
-        if (&scenes.GetSceneAt(i) == object.GetScene())
-            sceneIndex = i;
-    key.push_back(sceneIndex);
-    std::reverse(key.begin(), key.end());
-    return key;
-}
-
 } // namespace
 
 EventSystem::EventSystem(Runtime& runtime) : _runtime(runtime), _input(runtime.Service<InputService>()) {
@@ -86,22 +69,10 @@ EventSystem& EventSystem::Current() {
     return Runtime::Current().Service<EventSystem>();
 }
 
-void EventSystem::Register(Graphic& graphic) {
-    Ref<Graphic> ref(graphic);
-    if (std::find(_graphics.begin(), _graphics.end(), ref) == _graphics.end())
-        _graphics.push_back(ref);
-}
-
-void EventSystem::Unregister(Graphic& graphic) {
-    std::erase_if(_graphics,
-                  [&](const Ref<Graphic>& entry) { return entry.Get() == &graphic || entry.IsAbsent(); });
-}
-
 Graphic* EventSystem::Raycast(Vector2 screenPoint) {
+    const GraphicRegistry& registry = _runtime.Service<GraphicRegistry>();
     Graphic* best = nullptr;
-    int bestOrder = 0;
-    std::vector<int> bestKey;
-    for (const Ref<Graphic>& ref : _graphics) {
+    for (const Ref<Graphic>& ref : registry.All()) {
         Graphic* graphic = ref.Get();
         if (graphic == nullptr || !graphic->RaycastTarget || graphic->IsGoingAway() || !graphic->IsVisible())
             continue;
@@ -111,15 +82,8 @@ Graphic* EventSystem::Raycast(Vector2 screenPoint) {
         std::optional<Rect> rect = UILayout::ScreenRect(object);
         if (!rect || !rect->Contains(screenPoint))
             continue;
-        int order = graphic->GetCanvas()->EffectiveSortOrder();
-        if (best != nullptr && order < bestOrder)
-            continue;
-        std::vector<int> key = DrawOrder(object);
-        if (best == nullptr || order > bestOrder || key > bestKey) {
+        if (best == nullptr || registry.DrawsOver(*graphic, *best))
             best = graphic;
-            bestOrder = order;
-            bestKey = std::move(key);
-        }
     }
     return best;
 }

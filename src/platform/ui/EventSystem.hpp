@@ -34,9 +34,6 @@ public:
     // Scene set-up can select an element directly (it then gets the per-frame notice).
     void SetSelected(GameObject* selected) { _selected = Ref<GameObject>(selected); }
 
-    void Register(Graphic& graphic);
-    void Unregister(Graphic& graphic);
-
     void RunPhase(FramePhase phase) override;
 
 private:
@@ -57,7 +54,6 @@ private:
 
     Runtime& _runtime;
     InputService& _input;
-    std::vector<Ref<Graphic>> _graphics;
     std::vector<Pointer> _pointers;
     Ref<GameObject> _selected;
 };

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/EventSystem.hpp"
+#include "platform/ui/GraphicRegistry.hpp"
 
 namespace Engine {
 
@@ -33,12 +34,15 @@ bool Graphic::IsVisible() const {
 }
 
 void Graphic::OnEnable() {
-    Runtime::Current().Service<EventSystem>().Register(*this);
+    Runtime& runtime = Runtime::Current();
+    runtime.Service<GraphicRegistry>().Register(*this);
+    // Pointer routing exists as soon as there is something to point at.
+    runtime.Service<EventSystem>();
 }
 
 void Graphic::OnDisable() {
-    if (EventSystem* events = Runtime::Current().FindService<EventSystem>())
-        events->Unregister(*this);
+    if (GraphicRegistry* registry = Runtime::Current().FindService<GraphicRegistry>())
+        registry->Unregister(*this);
 }
 
 } // namespace Engine

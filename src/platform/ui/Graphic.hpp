@@ -4,18 +4,19 @@
 
 #include "platform/Behaviour.hpp"
 #include "platform/Math.hpp"
+#include "platform/tween/IAlphaTarget.hpp"
 
 namespace Engine {
 
 class Canvas;
 
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public IAlphaTarget {
 public:
     Color GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
     // The colour's alpha alone; the tween engine fades images and texts through this.
-    float GetAlpha() const { return _color.A; }
-    void SetAlpha(float alpha) { _color.A = alpha; }
+    float GetAlpha() const override { return _color.A; }
+    void SetAlpha(float alpha) override { _color.A = alpha; }
 
     // The colour as drawn: alpha times every enclosing canvas group's alpha.
     Color EffectiveColor() const;

@@ -14,13 +14,20 @@ struct Placement {
     Rect Layout;
     Vector2 Scale{1.0f, 1.0f};
     Vector2 Offset{0.0f, 0.0f};
+    // The pivot in layout coordinates and the scale of the level above, for moving the element.
+    Vector2 Pivot{0.0f, 0.0f};
+    Vector2 ParentScale{1.0f, 1.0f};
+    Vector2 ToCanvas(Vector2 layoutPoint) const { return layoutPoint * Scale + Offset; }
 };
 
 std::optional<Placement> Place(const GameObject& object) {
     const Canvas* canvas = object.GetComponent<Canvas>();
     GameObject* parent = object.GetParent();
-    if (canvas != nullptr && canvas->IsRootCanvas())
-        return Placement{canvas->ScreenRect()};
+    if (canvas != nullptr && canvas->IsRootCanvas()) {
+        Placement root{canvas->ScreenRect()};
+        root.Pivot = root.Layout.Center();
+        return root;
+    }
     if (parent == nullptr)
         return std::nullopt;
     std::optional<Placement> above = Place(*parent);
@@ -40,6 +47,8 @@ std::optional<Placement> Place(const GameObject& object) {
     Vector2 pivot{placed.Layout.X + placed.Layout.Width * rect->Pivot.x,
                   placed.Layout.Y + placed.Layout.Height * rect->Pivot.y};
     Vector2 own{scale.x, scale.y};
+    placed.Pivot = pivot;
+    placed.ParentScale = above->Scale;
     placed.Scale = above->Scale * own;
     placed.Offset = above->Scale * pivot * (Vector2{1.0f, 1.0f} - own) + above->Offset;
     return placed;
@@ -74,6 +83,35 @@ std::optional<Vector2> UILayout::ScreenToNormalized(const GameObject& object, Ve
     if (!rect || rect->Width <= 0.0f || rect->Height <= 0.0f)
         return std::nullopt;
     return Vector2{(screenPoint.x - rect->X) / rect->Width, (screenPoint.y - rect->Y) / rect->Height};
+}
+
+std::optional<Vector2> UILayout::PivotScreenPoint(const GameObject& object) {
+    std::optional<Placement> placed = Place(object);
+    Canvas* canvas = RootCanvasOf(object);
+    if (!placed || canvas == nullptr)
+        return std::nullopt;
+    return canvas->CanvasToScreen(placed->ToCanvas(placed->Pivot));
+}
+
+std::optional<Vector2> UILayout::ScreenToLocal(const GameObject& object, Vector2 screenPoint) {
+    std::optional<Placement> placed = Place(object);
+    Canvas* canvas = RootCanvasOf(object);
+    if (!placed || canvas == nullptr || placed->Scale.x == 0.0f || placed->Scale.y == 0.0f)
+        return std::nullopt;
+    Vector2 canvasPoint = canvas->ScreenToCanvas(screenPoint);
+    return (canvasPoint - placed->ToCanvas(placed->Pivot)) / placed->Scale;
+}
+
+bool UILayout::MovePivotTo(GameObject& object, Vector2 screenPoint) {
+    RectTransform* rect = object.GetRectTransform();
+    std::optional<Placement> placed = Place(object);
+    Canvas* canvas = RootCanvasOf(object);
+    if (rect == nullptr || !placed || canvas == nullptr || placed->ParentScale.x == 0.0f ||
+        placed->ParentScale.y == 0.0f)
+        return false;
+    Vector2 shift = canvas->ScreenToCanvas(screenPoint) - placed->ToCanvas(placed->Pivot);
+    rect->AnchoredPosition += shift / placed->ParentScale;
+    return true;
 }
 
 Canvas* UILayout::RootCanvasOf(const GameObject& object) {

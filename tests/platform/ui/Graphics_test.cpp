@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "UIFixture.hpp"
+#include "platform/tween/Tweens.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/GraphicRegistry.hpp"
 #include "platform/ui/Text.hpp"
 
 using Engine::CanvasGroup;
@@ -96,6 +98,51 @@ TEST_F(GraphicsTest, VisibleOnlyUnderEnabledCanvases) {
 
     Engine::GameObject& loose = UIScene().CreateObject("loose", Engine::TransformKind::Rect);
     EXPECT_FALSE(loose.AddComponent<Image>().IsVisible());
+}
+
+TEST_F(GraphicsTest, DrawOrderIsSortOrderThenHierarchy) {
+    Engine::GameObject& popup = AddCanvas("popup", 2);
+    AddRect(popup, "popup-bg", {0, 0, 10, 10}).AddComponent<Image>();
+    Engine::GameObject& hud = AddCanvas("hud", 0);
+    Engine::GameObject& panel = AddRect(hud, "panel", {0, 0, 10, 10});
+    panel.AddComponent<Image>();
+    AddRect(panel, "panel-label", {0, 0, 10, 10}).AddComponent<Engine::Text>();
+    AddRect(hud, "coin", {0, 0, 10, 10}).AddComponent<Image>();
+    // A nested canvas that overrides sorting jumps above the popup; one that does not stays in place.
+    Engine::GameObject& badge = AddRect(hud, "badge", {0, 0, 10, 10});
+    Engine::Canvas& badgeCanvas = badge.AddComponent<Engine::Canvas>();
+    badgeCanvas.SortOrder = 9;
+    AddRect(badge, "badge-icon", {0, 0, 10, 10}).AddComponent<Image>();
+
+    auto names = [] {
+        std::vector<std::string> order;
+        for (Engine::Graphic* graphic : Engine::GraphicRegistry::Current().InDrawOrder())
+            order.push_back(graphic->GetGameObject().GetName());
+        return order;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"panel", "panel-label", "coin", "badge-icon", "popup-bg"}));
+    badgeCanvas.OverrideSorting = true;
+    EXPECT_EQ(names(), (std::vector<std::string>{"panel", "panel-label", "coin", "popup-bg", "badge-icon"}));
+    panel.SetActive(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"coin", "popup-bg", "badge-icon"}));
+}
+
+TEST_F(GraphicsTest, TweensFadeImagesTextsAndGroups) {
+    Engine::GameObject& canvas = AddCanvas("canvas");
+    CanvasGroup& group = canvas.AddComponent<CanvasGroup>();
+    Image& image = AddRect(canvas, "image", {0, 0, 10, 10}).AddComponent<Image>();
+    Engine::Text& label = AddRect(canvas, "label", {0, 0, 10, 10}).AddComponent<Engine::Text>();
+    Engine::Tweens::Fade(group, 0.0f, 1.0f);
+    Engine::Tweens::Fade(image, 0.5f, 1.0f);
+    Engine::Tweens::Fade(label, 0.0f, 0.5f);
+    Runner->RunFrames(15);
+    EXPECT_GT(group.GetAlpha(), 0.0f);
+    EXPECT_LT(group.GetAlpha(), 1.0f);
+    Runner->RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(group.GetAlpha(), 0.0f);
+    EXPECT_FLOAT_EQ(image.GetAlpha(), 0.5f);
+    EXPECT_FLOAT_EQ(label.GetAlpha(), 0.0f);
+    EXPECT_FLOAT_EQ(image.EffectiveColor().A, 0.0f);
 }
 
 } // namespace

@@ -124,4 +124,25 @@ TEST_F(UILayoutTest, ObjectsOutsideACanvasHaveNoRectangle) {
     EXPECT_EQ(*normalized, Vector2(0.5f, 0.5f));
 }
 
+TEST_F(UILayoutTest, PlacesAnElementOverAScreenPoint) {
+    SetScreen(1080, 1920);
+    BuildNested();
+    // Under a scaled panel, so the move has to undo the parent's scale.
+    Badge->GetParent()->GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
+    ASSERT_TRUE(UILayout::MovePivotTo(*Badge, {300, 900}));
+    std::optional<Vector2> pivot = UILayout::PivotScreenPoint(*Badge);
+    ASSERT_TRUE(pivot.has_value());
+    EXPECT_NEAR(pivot->x, 300, 1e-2f);
+    EXPECT_NEAR(pivot->y, 900, 1e-2f);
+
+    // 15 screen pixels are 10 canvas units on this screen and 20 of the badge's own under the panel.
+    std::optional<Vector2> local = UILayout::ScreenToLocal(*Badge, {315, 900});
+    ASSERT_TRUE(local.has_value());
+    EXPECT_NEAR(local->x, 20, 1e-3f);
+    EXPECT_NEAR(local->y, 0, 1e-3f);
+
+    Engine::GameObject& plain = Badge->CreateChild("plain");
+    EXPECT_FALSE(UILayout::MovePivotTo(plain, {0, 0}));
+}
+
 } // namespace
