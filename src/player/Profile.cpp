@@ -1,0 +1,126 @@
+#include "player/Profile.hpp"
+
+#include "platform/Log.hpp"
+#include "platform/storage/KeyValueStorage.hpp"
+#include "player/Encryption.hpp"
+#include "player/PlayerEvents.hpp"
+#include "player/ProfileJsonReader.hpp"
+#include "player/ProfileJsonWriter.hpp"
+#include "player/ProfileMigrator.hpp"
+
+namespace Velto::Player {
+
+Profile::Profile(Setup setup) : _verbose(setup.Verbose), _state(std::move(setup.InitialState)) {}
+
+void Profile::OnSingletonAwake() {
+    LoadLocal();
+}
+
+void Profile::OnSingletonDestroy() {
+    ProfileMigrator::Release(_state);
+}
+
+void Profile::Init() {
+    LoadLocal();
+}
+
+void Profile::LoadLocal() {
+    _isNew = true;
+    Engine::IKeyValueStore& store = Engine::KeyValueStorage::Current();
+    const std::string text = store.GetString(DataKey);
+    const std::string hash = store.GetString(HashKey);
+    if (!text.empty() && !hash.empty()) {
+        if (!Encryption::IsKeyAvailable()) {
+            // Without the key a good save cannot be told from a forged one, and deleting it would lose
+            // real progress; it stays as it is until the key setting is fixed.
+            Engine::Log::Error(
+                std::string(DebugTag) +
+                "The profile hash key is unavailable; the stored profile is left untouched and "
+                "a new profile is used.");
+        } else if (Encryption::VerifyHash(text, hash)) {
+            if (Adopt(text, "stored", "Init existing local save."))
+                PlayerEvents::TriggerOnLoadProfile(text);
+        } else {
+            Warn("Profile Hash key is invalid! Data will be cleared.");
+            store.Delete(DataKey);
+            store.Delete(HashKey);
+        }
+    }
+    if (!text.empty())
+        ProfileMigrator::UpdateSave(_state, text);
+    if (_isNew) {
+        Say("Init new game save");
+        PlayerEvents::TriggerOnLoadProfile(ProfileJsonWriter::Write(_state));
+        _isInit = true;
+    }
+}
+
+void Profile::SaveLocal() {
+    const std::string text = ProfileJsonWriter::Write(_state);
+    const std::string hash = Encryption::GenerateHashString(text);
+    if (hash.empty()) {
+        // A save without a valid hash would be thrown away on the next start, and would overwrite one that
+        // a build with the key can still read.
+        Engine::Log::Error(std::string(DebugTag) +
+                           "The profile hash key is unavailable; the profile was not saved.");
+        return;
+    }
+    Engine::IKeyValueStore& store = Engine::KeyValueStorage::Current();
+    store.Set(DataKey, text);
+    store.Set(HashKey, hash);
+    if (!store.Save()) {
+        Engine::Log::Error(
+            std::string(DebugTag) +
+            "The profile could not be written to the device store; it goes out with the next save.");
+        return;
+    }
+    Say(" Save local data.");
+    PlayerEvents::TriggerOnSaveProfile(text);
+    PlayerEvents::TriggerOnProfileDataChange();
+}
+
+void Profile::LoadRemote(const std::string& jsonProfile) {
+    _isNew = true;
+    if (!jsonProfile.empty()) {
+        Adopt(jsonProfile, "remote", "Remote Data Mapped Correctly.");
+        ProfileMigrator::UpdateSave(_state, jsonProfile);
+    }
+    SaveLocal();
+}
+
+bool Profile::Adopt(const std::string& text, const char* origin, const char* adoptedLine) {
+    ProfileReadResult read = ProfileJsonReader::Read(text);
+    if (!read.State) {
+        // The literal null is a valid text without a profile; anything else that does not read is reported.
+        if (!read.IsOk())
+            Engine::Log::Error(std::string(DebugTag) + "The " + origin + " profile could not be read (" +
+                               read.Error + "); the profile in use is kept.");
+        return false;
+    }
+    _state = std::move(*read.State);
+    _isNew = false;
+    _isInit = true;
+    Say(adoptedLine);
+    return true;
+}
+
+void Profile::OnApplicationPause(bool paused) {
+    if (paused)
+        SaveLocal();
+}
+
+void Profile::OnApplicationQuit() {
+    SaveLocal();
+}
+
+void Profile::Say(const std::string& text) const {
+    if (_verbose)
+        Engine::Log::Info(DebugTag + text);
+}
+
+void Profile::Warn(const std::string& text) const {
+    if (_verbose)
+        Engine::Log::Warning(DebugTag + text);
+}
+
+} // namespace Velto::Player
