@@ -1,0 +1,76 @@
+// Brush stamps into a 512 x 512 paint layer, on a flat quad and on a finely divided surface like the
+// hand's, with the ratio against the painting budget of a physics step.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "platform/GameObject.hpp"
+#include "platform/Runtime.hpp"
+#include "platform/paint/Paintable.hpp"
+#include "platform/paint/PaintableTexture.hpp"
+#include "platform/render/MeshRenderer.hpp"
+
+using namespace Engine;
+
+namespace {
+
+// Five buckets' decals each stamp once per 0.02 s physics step; they may take a quarter of a millisecond
+// of each step between them, so a stamp has 0.05 ms: 20 stamps per millisecond.
+constexpr double BudgetStampsPerMillisecond = 20.0;
+
+// A cells x cells grid of quads over the unit square, two triangles each.
+Mesh MakeGrid(int cells) {
+    Mesh grid;
+    for (int y = 0; y <= cells; ++y) {
+        for (int x = 0; x <= cells; ++x) {
+            const float u = static_cast<float>(x) / cells, v = static_cast<float>(y) / cells;
+            grid.Positions.emplace_back(u - 0.5f, v - 0.5f, 0.02f * (u - 0.5f) * (v - 0.5f));
+            grid.Normals.emplace_back(0, 0, -1);
+            grid.Uvs.emplace_back(u, v);
+        }
+    }
+    for (int y = 0; y < cells; ++y) {
+        for (int x = 0; x < cells; ++x) {
+            const uint32_t a = y * (cells + 1) + x, b = a + 1, c = a + cells + 1, d = c + 1;
+            grid.Indices.insert(grid.Indices.end(), {a, d, b, a, c, d});
+        }
+    }
+    return grid;
+}
+
+// Arguments: grid cells per side, brush radius in thousandths of the surface's width.
+void StampsIntoHandTexture(benchmark::State& state) {
+    Runtime runtime;
+    Mesh mesh = MakeGrid(static_cast<int>(state.range(0)));
+    Material material("Hand");
+    GameObject& hand = GameObject::Create("hand");
+    hand.AddComponent<MeshRenderer>(&mesh, &material);
+    hand.AddComponent<PaintableTexture>(512, 512);
+    auto& surface = hand.AddComponent<Paintable>();
+    const Brush brush{Color{0.23f, 0.53f, 1.0f, 0.9f}, static_cast<float>(state.range(1)) / 1000.0f, 0.5f};
+
+    // Stamps walk across the surface as a dragged hand's contact would.
+    int step = 0;
+    for (auto _ : state) {
+        const float t = static_cast<float>(step++ % 997) / 997.0f;
+        const Vector3 point(0.8f * (t - 0.5f), 0.3f * std::sin(t * 12.0f), 0.0f);
+        benchmark::DoNotOptimize(surface.Paint(point, brush));
+    }
+    state.counters["stamps_per_ms"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0, benchmark::Counter::kIsRate);
+    state.counters["budget_ratio"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0 / BudgetStampsPerMillisecond,
+                           benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(StampsIntoHandTexture)
+    ->ArgNames({"cells", "radius_milli"})
+    ->Args({1, 50})
+    ->Args({1, 150})
+    ->Args({32, 50})
+    ->Args({32, 150})
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

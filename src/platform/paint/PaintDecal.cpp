@@ -1,0 +1,43 @@
+#include "platform/paint/PaintDecal.hpp"
+
+#include "platform/Runtime.hpp"
+#include "platform/Transform.hpp"
+#include "platform/paint/PaintWorld.hpp"
+#include "platform/paint/Paintable.hpp"
+
+namespace Engine {
+
+PaintDecal::PaintDecal(Color color, float radius, float softEdge) : _brush{color, radius, softEdge} {}
+
+int PaintDecal::StampAt(const Vector3& worldPoint) {
+    int changed = 0;
+    for (Paintable* paintable : Runtime::Current().Service<PaintWorld>().GetPaintables()) {
+        if (!paintable->IsActiveAndEnabled())
+            continue;
+        const Vector3 nearest = paintable->GetWorldBounds().ClosestPoint(worldPoint);
+        const Vector3 gap = nearest - worldPoint;
+        if (glm::dot(gap, gap) < _brush.Radius * _brush.Radius)
+            changed += paintable->Paint(worldPoint, _brush);
+    }
+    return changed;
+}
+
+int PaintDecal::StampAt(Paintable& target, const Vector3& worldPoint) {
+    return target.Paint(worldPoint, _brush);
+}
+
+int PaintDecal::PaintContacts() {
+    if (!IsActiveAndEnabled())
+        return 0;
+    return StampAt(GetTransform().GetPosition());
+}
+
+void PaintDecal::OnEnable() {
+    Runtime::Current().Service<PaintWorld>().Add(*this);
+}
+
+void PaintDecal::OnDisable() {
+    Runtime::Current().Service<PaintWorld>().Remove(*this);
+}
+
+} // namespace Engine

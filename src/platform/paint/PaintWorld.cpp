@@ -1,0 +1,42 @@
+#include "platform/paint/PaintWorld.hpp"
+
+#include "platform/paint/PaintDecal.hpp"
+#include "platform/paint/Paintable.hpp"
+
+namespace Engine {
+
+PaintWorld::PaintWorld(Runtime& runtime) : _runtime(runtime) {
+    _runtime.AddSystem(FramePhase::Physics, *this);
+}
+
+PaintWorld::~PaintWorld() {
+    _runtime.RemoveSystem(FramePhase::Physics, *this);
+}
+
+void PaintWorld::Add(Paintable& paintable) {
+    _paintables.Add(paintable);
+}
+void PaintWorld::Remove(Paintable& paintable) {
+    _paintables.Remove(paintable);
+}
+void PaintWorld::Add(PaintDecal& decal) {
+    _decals.Add(decal);
+}
+void PaintWorld::Remove(PaintDecal& decal) {
+    _decals.Remove(decal);
+}
+std::vector<Paintable*> PaintWorld::GetPaintables() const {
+    return _paintables.Live();
+}
+std::vector<PaintDecal*> PaintWorld::GetDecals() const {
+    return _decals.Live();
+}
+
+void PaintWorld::RunPhase(FramePhase phase) {
+    if (phase != FramePhase::Physics)
+        return;
+    for (PaintDecal* decal : GetDecals())
+        decal->PaintContacts();
+}
+
+} // namespace Engine

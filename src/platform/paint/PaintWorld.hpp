@@ -1,0 +1,36 @@
+// The mesh-painting layer's registry of paintable objects and paint decals; every physics step each
+// enabled decal paints the objects it touches.
+#pragma once
+
+#include <vector>
+
+#include "platform/Runtime.hpp"
+#include "platform/render/RefList.hpp"
+
+namespace Engine {
+
+class PaintDecal;
+class Paintable;
+
+class PaintWorld final : public RuntimeService, public IFrameSystem {
+public:
+    explicit PaintWorld(Runtime& runtime);
+    ~PaintWorld() override;
+
+    void Add(Paintable& paintable);
+    void Remove(Paintable& paintable);
+    void Add(PaintDecal& decal);
+    void Remove(PaintDecal& decal);
+    // Enabled and active, in the order they were enabled.
+    std::vector<Paintable*> GetPaintables() const;
+    std::vector<PaintDecal*> GetDecals() const;
+
+    void RunPhase(FramePhase phase) override;
+
+private:
+    Runtime& _runtime;
+    RefList<Paintable> _paintables;
+    RefList<PaintDecal> _decals;
+};
+
+} // namespace Engine

@@ -1,0 +1,52 @@
+// Makes an object's mesh paintable: a brush at a world point marks every texel of the object's paintable
+// textures whose surface point lies within the brush's radius, found through the mesh's UVs, so marks
+// follow the surface across triangles and never bleed into parts of the image that are elsewhere.
+#pragma once
+
+#include <vector>
+
+#include "platform/Behaviour.hpp"
+#include "platform/Math.hpp"
+#include "platform/paint/Brush.hpp"
+#include "platform/render/Mesh.hpp"
+
+namespace Engine {
+
+class Mesh;
+class PaintableTexture;
+
+class Paintable : public Behaviour {
+public:
+    Paintable() = default;
+    Paintable(const Paintable& other) : Behaviour(other) {}
+    PELLO_CLONEABLE(Paintable)
+
+    // Paints the brush centred at a world point into every enabled paintable texture of the object;
+    // returns the number of texels changed. Needs a mesh renderer with a mesh that has UVs.
+    int Paint(const Vector3& worldPoint, const Brush& brush);
+    // The world box around the mesh; a brush farther than its radius from it cannot touch the object.
+    BoundingBox GetWorldBounds() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct WorldTriangle {
+        Vector3 P0, P1, P2;
+        Vector2 Uv0, Uv1, Uv2;
+        // A sphere around the triangle, to pass over far triangles cheaply.
+        Vector3 Centre;
+        float Reach;
+    };
+    const std::vector<WorldTriangle>* Triangles();
+    void Rasterise(const WorldTriangle& triangle, const Vector3& centre, const Brush& brush,
+                   PaintableTexture& texture) const;
+
+    // The mesh in world space, rebuilt when the object moves or the mesh changes.
+    std::vector<WorldTriangle> _triangles;
+    Matrix4 _cachedMatrix{0.0f};
+    const Mesh* _cachedMesh = nullptr;
+    size_t _cachedIndexCount = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "EngineFixture.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/paint/PaintDecal.hpp"
+#include "platform/paint/Paintable.hpp"
+#include "platform/paint/PaintableTexture.hpp"
+#include "platform/render/MeshRenderer.hpp"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int Size = 64;
+const Color Red{1, 0, 0, 1};
+const Rgba8 White{255, 255, 255, 255};
+
+// A 1 x 1 quad facing -z, centred on the origin, with a 64 x 64 white paint layer.
+class PaintableTest : public EngineTest {
+protected:
+    PaintableTest() : Quad(Mesh::CreateQuad(1, 1)) {
+        GameObject& object = GameObject::Create("hand");
+        object.AddComponent<MeshRenderer>(&Quad, &Skin);
+        Layer = &object.AddComponent<PaintableTexture>(Size, Size);
+        Surface = &object.AddComponent<Paintable>();
+    }
+    // World point of a texel's centre on the untransformed quad.
+    static Vector3 TexelPoint(int x, int y) {
+        return {(x + 0.5f) / Size - 0.5f, (y + 0.5f) / Size - 0.5f, 0};
+    }
+    Rgba8 Pixel(int x, int y) const { return Layer->GetTexture().GetPixel(x, y); }
+
+    Mesh Quad;
+    Material Skin{"Skin"};
+    PaintableTexture* Layer = nullptr;
+    Paintable* Surface = nullptr;
+};
+
+TEST_F(PaintableTest, HardBrushPaintsExactlyTheTexelsWithinItsRadius) {
+    const Vector3 centre(0.1f, -0.05f, 0);
+    const Brush brush{Red, 0.2f, 0.0f};
+    const int changed = Surface->Paint(centre, brush);
+
+    int inside = 0;
+    for (int y = 0; y < Size; ++y) {
+        for (int x = 0; x < Size; ++x) {
+            const bool within = glm::length(TexelPoint(x, y) - centre) < brush.Radius;
+            inside += within ? 1 : 0;
+            ASSERT_EQ(Pixel(x, y), (within ? Rgba8{255, 0, 0, 255} : White)) << "texel " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(changed, inside);
+    EXPECT_NEAR(inside, 3.14159f * 0.2f * 0.2f * Size * Size, 12.0f);
+}
+
+TEST_F(PaintableTest, HalfStrengthPaintIsEvenAcrossTheQuadsDiagonal) {
+    // The quad's two triangles share the diagonal that texel centres (i, i) lie on; they must be painted
+    // once, like their neighbours.
+    Surface->Paint({0, 0, 0}, Brush{Color{0, 0, 1, 0.5f}, 0.3f, 0.0f});
+    const Rgba8 expected = Pixel(40, 32);
+    EXPECT_EQ(expected, (Rgba8{128, 128, 255, 255}));
+    for (int i = 24; i < 40; ++i)
+        EXPECT_EQ(Pixel(i, i), expected) << "diagonal texel " << i;
+}
+
+TEST_F(PaintableTest, SoftEdgeFadesFromFullColourAtTheCoreToNothingAtTheRim) {
+    Surface->Paint(TexelPoint(32, 32), Brush{Red, 16.0f / Size, 0.75f});
+    EXPECT_EQ(Pixel(32, 32), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(35, 32), (Rgba8{255, 0, 0, 255})) << "inside the hard core (a quarter of the radius)";
+    int previous = 0;
+    for (int x = 36; x < 48; ++x) {
+        const int green = Pixel(x, 32).G;
+        EXPECT_GE(green, previous) << "x " << x;
+        previous = green;
+    }
+    EXPECT_GT(Pixel(40, 32).G, 10);
+    EXPECT_LT(Pixel(40, 32).G, 245);
+    EXPECT_EQ(Pixel(48, 32), White);
+}
+
+TEST_F(PaintableTest, BrushAboveTheSurfacePaintsOnlyWhatItsSphereReaches) {
+    EXPECT_EQ(Surface->Paint({0, 0, -0.3f}, Brush{Red, 0.25f, 0.0f}), 0);
+    EXPECT_EQ(Layer->GetTexture().GetPixel(32, 32), White);
+
+    // At height 0.16 a radius of 0.2 cuts the quad in a disc of radius 0.12.
+    Surface->Paint({0, 0, -0.16f}, Brush{Red, 0.2f, 0.0f});
+    EXPECT_EQ(Pixel(32 + 6, 32), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(32 + 9, 32), White);
+}
+
+TEST_F(PaintableTest, MovedObjectIsPaintedWhereItIsNow) {
+    Surface->Paint(TexelPoint(10, 50), Brush{Red, 0.05f, 0.0f});
+    const std::vector<Rgba8> atOrigin = Layer->GetTexture().Pixels();
+    ASSERT_TRUE(Layer->Undo());
+
+    Transform& transform = Surface->GetTransform();
+    transform.SetPosition({3, 1, 2});
+    transform.SetEulerAngles({0, 90, 30});
+    Surface->Paint(transform.TransformPoint(TexelPoint(10, 50)), Brush{Red, 0.05f, 0.0f});
+    EXPECT_EQ(Layer->GetTexture().Pixels(), atOrigin);
+}
+
+TEST_F(PaintableTest, StoreAndUndoRestoreTheImageExactlyAndMarkItDirty) {
+    Surface->Paint({0.2f, 0.2f, 0}, Brush{Color{0.2f, 0.7f, 0.1f, 0.8f}, 0.2f, 0.6f});
+    Layer->Store();
+    const std::vector<Rgba8> stored = Layer->GetTexture().Pixels();
+    Layer->ClearDirty();
+
+    Surface->Paint({-0.1f, 0, 0}, Brush{Red, 0.3f, 0.5f});
+    EXPECT_TRUE(Layer->IsDirty());
+    EXPECT_NE(Layer->GetTexture().Pixels(), stored);
+    Layer->ClearDirty();
+    const uint64_t version = Layer->GetTexture().GetVersion();
+
+    ASSERT_TRUE(Layer->Undo());
+    EXPECT_EQ(Layer->GetTexture().Pixels(), stored);
+    EXPECT_TRUE(Layer->IsDirty());
+    EXPECT_GT(Layer->GetTexture().GetVersion(), version);
+    ASSERT_TRUE(Layer->Undo()) << "the stored state stays for the next level";
+    EXPECT_EQ(Layer->GetTexture().Pixels(), stored);
+}
+
+TEST_F(PaintableTest, UndoWithoutAStoredStateChangesNothing) {
+    GameObject& object = GameObject::Create("flat");
+    object.AddComponent<MeshRenderer>(&Quad, &Skin);
+    PaintableTexture texture(8, 8);
+    texture.StoreOnAwake = false;
+    auto& layer = object.AddComponent<PaintableTexture>(texture);
+    auto& surface = object.AddComponent<Paintable>();
+    surface.Paint({0, 0, 0}, Brush{Red, 0.2f, 0.0f});
+    const std::vector<Rgba8> painted = layer.GetTexture().Pixels();
+    EXPECT_FALSE(layer.Undo());
+    EXPECT_EQ(layer.GetTexture().Pixels(), painted);
+}
+
+TEST_F(PaintableTest, PaintLayerShowsThroughTheRenderersOwnMaterialAndStartsFromItsTexture) {
+    Texture checker(2, 2, Rgba8{10, 20, 30, 255});
+    checker.SetPixel(1, 1, Rgba8{200, 0, 0, 255});
+    Material handMaterial("Hand", Color{}, &checker);
+    GameObject& object = GameObject::Create("hand2");
+    auto& renderer = object.AddComponent<MeshRenderer>(&Quad, &Skin);
+    renderer.SetSharedMaterial(&handMaterial, 1);
+    auto& layer = object.AddComponent<PaintableTexture>(4, 4, 1);
+
+    EXPECT_EQ(renderer.GetRenderMaterial(1)->GetMainTexture(), &layer.GetTexture());
+    EXPECT_EQ(handMaterial.GetMainTexture(), &checker) << "the asset keeps its texture";
+    EXPECT_EQ(renderer.GetSharedMaterial(0), &Skin);
+    EXPECT_EQ(layer.GetTexture().GetPixel(0, 0), (Rgba8{10, 20, 30, 255}));
+    EXPECT_EQ(layer.GetTexture().GetPixel(3, 3), (Rgba8{200, 0, 0, 255}));
+}
+
+TEST_F(PaintableTest, ObjectWithoutAMeshCannotBePainted) {
+    GameObject& object = GameObject::Create("ghost");
+    object.AddComponent<PaintableTexture>(8, 8);
+    auto& surface = object.AddComponent<Paintable>();
+    EXPECT_EQ(surface.Paint({0, 0, 0}, Brush{Red, 1.0f, 0.0f}), 0);
+    EXPECT_TRUE(Logs.Contains(LogLevel::Error, "'ghost' cannot be painted"));
+}
+
+TEST_F(PaintableTest, DecalPaintsWhatItTouchesEachPhysicsStepOnly) {
+    GameObject& bucket = GameObject::Create("bucket");
+    bucket.GetTransform().SetPosition({0.3f, 0.3f, 0});
+    auto& decal = bucket.AddComponent<PaintDecal>(Color{0, 1, 0, 1}, 0.1f, 0.0f);
+    GameObject& far = GameObject::Create("far bucket");
+    far.GetTransform().SetPosition({5, 0, 0});
+    far.AddComponent<PaintDecal>(Color{0, 0, 1, 1}, 0.5f, 0.0f);
+
+    const Vector3 near = TexelPoint(51, 51);
+    const Vector3 outside = TexelPoint(58, 51);
+    ASSERT_LT(glm::length(near - bucket.GetTransform().GetPosition()), 0.1f);
+    ASSERT_GT(glm::length(outside - bucket.GetTransform().GetPosition()), 0.1f);
+    EXPECT_EQ(Pixel(51, 51), White) << "no paint before a physics step";
+
+    Runner->StepFrame();
+    Runner->StepFrame();
+    EXPECT_EQ(Pixel(51, 51), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(Pixel(58, 51), White);
+    EXPECT_EQ(Pixel(5, 5), White);
+
+    decal.SetEnabled(false);
+    decal.SetColor(Color{0, 0, 1, 1});
+    Runner->RunFrames(3);
+    EXPECT_EQ(Pixel(51, 51), (Rgba8{0, 255, 0, 255})) << "a disabled decal paints nothing";
+}
+
+} // namespace
