@@ -24,6 +24,7 @@ using std::experimental::suspend_always;
 #endif
 
 #include "platform/Ref.hpp"
+#include "platform/RoutineFrameArena.hpp"
 
 namespace Engine {
 
@@ -58,6 +59,8 @@ public:
         Coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+        static void* operator new(size_t size) { return RoutineFrameArena::Allocate(size); }
+        static void operator delete(void* frame, size_t size) { RoutineFrameArena::Release(frame, size); }
 
         // Awaiting another routine runs it as a nested routine of the same owner.
         struct InnerAwaiter;

@@ -83,26 +83,20 @@ bool RoutineScheduler::IsAlive(const Entry& entry) const {
     return component == nullptr || !component->IsGoingAway();
 }
 
-bool RoutineScheduler::IsReady(const Entry& entry) const {
-    const Routine::promise_type& promise = entry.Handle.promise();
-    bool laterFrame = _frame > promise.WaitFrame;
+bool RoutineScheduler::IsTimeUp(const Routine::promise_type& promise) const {
+    if (promise.WaitFrame >= _frame)
+        return false;
+    // The tolerance absorbs the rounding of summed frame deltas (sixty steps of 1/60 s fall just short of 1).
     switch (promise.Wait) {
     case WaitKind::NextFrame:
-        return laterFrame;
-    // The tolerance absorbs the rounding of summed frame deltas (sixty steps of 1/60 s fall just short of 1).
+        return true;
     case WaitKind::ScaledSeconds:
-        return laterFrame && _time + TimeTolerance >= promise.WaitUntilTime;
+        return _time + TimeTolerance >= promise.WaitUntilTime;
     case WaitKind::RealSeconds:
-        return laterFrame && _unscaledTime + TimeTolerance >= promise.WaitUntilTime;
-    case WaitKind::Until:
-        return promise.Predicate();
-    case WaitKind::While:
-        return !promise.Predicate();
-    case WaitKind::Inner:
-    case WaitKind::None:
+        return _unscaledTime + TimeTolerance >= promise.WaitUntilTime;
+    default:
         return false;
     }
-    return false;
 }
 
 void RoutineScheduler::Step() {
@@ -115,19 +109,24 @@ void RoutineScheduler::Step() {
         const Entry& entry = _entries[i];
         if (entry.Finished || entry.Running > 0)
             continue;
-        WaitKind wait = entry.Handle.promise().Wait;
-        // A condition may read its owner, so it is only asked while the owner is alive; a timed wait is
-        // cheap to test first, and an ended owner's routine is stopped before it could resume either way.
-        bool conditional = wait == WaitKind::Until || wait == WaitKind::While;
-        if (conditional && !IsAlive(entry)) {
-            Kill(i);
-            continue;
-        }
-        if (!IsReady(entry))
-            continue;
-        if (!conditional && !IsAlive(entry)) {
-            Kill(i);
-            continue;
+        const Routine::promise_type& promise = entry.Handle.promise();
+        WaitKind wait = promise.Wait;
+        // Timed waits are tested first because that is cheap; a condition may read its owner, so it is
+        // only asked while the owner is alive. Either way an ended owner's routine never resumes.
+        if (wait == WaitKind::Until || wait == WaitKind::While) {
+            if (!IsAlive(entry)) {
+                Kill(i);
+                continue;
+            }
+            if (promise.Predicate() != (wait == WaitKind::Until))
+                continue;
+        } else {
+            if (!IsTimeUp(promise))
+                continue;
+            if (!IsAlive(entry)) {
+                Kill(i);
+                continue;
+            }
         }
         Resume(i);
     }

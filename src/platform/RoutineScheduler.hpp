@@ -54,7 +54,7 @@ private:
     void MarkFinished(Entry& entry);
     long IndexOf(uint64_t id) const;
     bool IsAlive(const Entry& entry) const;
-    bool IsReady(const Entry& entry) const;
+    bool IsTimeUp(const Routine::promise_type& promise) const;
     void Resume(size_t index);
     void Finish(size_t index);
     void Kill(size_t index);
