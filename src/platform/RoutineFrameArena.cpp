@@ -29,8 +29,22 @@ ArenaState& State() {
     return *state;
 }
 
+// Under the address sanitizer every frame comes from the heap, so a routine that touches a destroyed
+// frame is reported instead of reading a reused slot.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Pooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Pooled = false;
+#else
+constexpr bool Pooled = true;
+#endif
+#else
+constexpr bool Pooled = true;
+#endif
+
 size_t ClassOf(size_t size) {
-    return (size + Granule - 1) / Granule - 1;
+    return Pooled ? (size + Granule - 1) / Granule - 1 : ClassCount;
 }
 
 } // namespace
