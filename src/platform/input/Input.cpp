@@ -27,6 +27,10 @@ Touch Input::GetTouch(int index) {
     return touches[static_cast<size_t>(index)];
 }
 
+const std::vector<Touch>& Input::Touches() {
+    return Service().Touches();
+}
+
 bool Input::GetMouseButton(int button) {
     return Service().GetMouseButton(button);
 }
@@ -42,6 +46,22 @@ bool Input::GetMouseButtonUp(int button) {
 Vector3 Input::MousePosition() {
     Vector2 position = Service().MousePosition();
     return Vector3{position.x, position.y, 0.0f};
+}
+
+bool Input::GetCursorVisible() {
+    return Service().CursorVisible;
+}
+
+void Input::SetCursorVisible(bool visible) {
+    Service().CursorVisible = visible;
+}
+
+bool Input::GetCursorLocked() {
+    return Service().CursorLocked;
+}
+
+void Input::SetCursorLocked(bool locked) {
+    Service().CursorLocked = locked;
 }
 
 int Input::ScreenWidth() {

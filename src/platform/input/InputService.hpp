@@ -41,6 +41,10 @@ public:
 
     static constexpr int MouseButtonCount = 3;
 
+    // What game code asked of the system pointer; the window backend applies it every frame.
+    bool CursorVisible = true;
+    bool CursorLocked = false;
+
 private:
     struct Finger {
         Touch State;

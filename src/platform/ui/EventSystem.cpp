@@ -103,7 +103,9 @@ EventSystem::Pointer& EventSystem::PointerFor(int fingerId) {
     for (Pointer& pointer : _pointers)
         if (pointer.FingerId == fingerId)
             return pointer;
-    _pointers.push_back(Pointer{fingerId});
+    Pointer fresh;
+    fresh.FingerId = fingerId;
+    _pointers.push_back(fresh);
     return _pointers.back();
 }
 

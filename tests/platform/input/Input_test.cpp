@@ -198,6 +198,7 @@ TEST_F(InputTest, TouchRemembersWhetherItWentDownOnTheInterface) {
 }
 
 TEST_F(InputTest, BadIndexLogsAndScreenDefaultsToPortrait) {
+
     EXPECT_EQ(Input::GetTouch(0).FingerId, 0);
     EXPECT_EQ(Logs.Count(Engine::LogLevel::Error, "no touch at index 0"), 1);
     EXPECT_EQ(Input::ScreenWidth(), 720);

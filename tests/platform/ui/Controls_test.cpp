@@ -178,4 +178,24 @@ TEST_F(ControlsTest, SliderFollowsTheFingerAndStretchesItsFill) {
     EXPECT_FLOAT_EQ(fill.GetRectTransform()->AnchorMin.x, 0.25f);
 }
 
+TEST_F(ControlsTest, CopiesOfAControlPointAtTheirOwnParts) {
+    Toggle& toggle = AddControl<Toggle>("toggle", {0, 0, 100, 100});
+    Engine::Image& checkmark =
+        AddRect(toggle.GetGameObject(), "check", {10, 10, 80, 80}).AddComponent<Engine::Image>();
+    toggle.Checkmark = &checkmark;
+    toggle.TargetGraphic = toggle.GetGameObject().GetComponent<Engine::Image>();
+    toggle.SetIsOnWithoutNotify(false);
+
+    Engine::GameObject& original = toggle.GetGameObject();
+    Engine::GameObject& copy = Engine::Instantiate(original, &original.GetParent()->GetTransform());
+    Toggle& copied = *copy.GetComponent<Toggle>();
+    Engine::Image* copiedCheck = copy.Children()[0]->GetComponent<Engine::Image>();
+    EXPECT_EQ(copied.Checkmark.Get(), copiedCheck);
+    EXPECT_EQ(copied.TargetGraphic.Get(), copy.GetComponent<Engine::Image>());
+    EXPECT_FALSE(copied.GetIsOn());
+    copied.SetIsOn(true);
+    EXPECT_TRUE(copiedCheck->IsEnabled());
+    EXPECT_FALSE(checkmark.IsEnabled());
+}
+
 } // namespace
