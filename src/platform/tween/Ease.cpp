@@ -37,30 +37,8 @@ float InOutElastic(float t) {
 
 } // namespace
 
-float Easing::Evaluate(Ease ease, float t) {
-    if (t <= 0)
-        return 0;
-    if (t >= 1)
-        return 1;
+float Easing::EvaluateCurve(Ease ease, float t) {
     switch (ease) {
-    case Ease::Linear:
-        return t;
-    case Ease::InQuad:
-        return t * t;
-    case Ease::OutQuad:
-        return t * (2 - t);
-    case Ease::InOutQuad:
-        return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case Ease::InCubic:
-        return t * t * t;
-    case Ease::OutCubic: {
-        float u = 1 - t;
-        return 1 - u * u * u;
-    }
-    case Ease::InOutCubic: {
-        float u = 1 - t;
-        return t < 0.5f ? 4 * t * t * t : 1 - 4 * u * u * u;
-    }
     case Ease::InSine:
         return 1 - std::cos(t * Pi / 2);
     case Ease::OutSine:
@@ -94,8 +72,9 @@ float Easing::Evaluate(Ease ease, float t) {
         return OutBounce(t);
     case Ease::InOutBounce:
         return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+    default:
+        return t;
     }
-    return t;
 }
 
 } // namespace Engine

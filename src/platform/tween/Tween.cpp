@@ -47,6 +47,7 @@ Tween& Tween::SetLoops(int loops, LoopType loopType) {
     if (TweenSlot* tween = Resolve()) {
         tween->Loops = loops < 0 ? -1 : std::max(1, loops);
         tween->Loop = loopType;
+        tween->Backward = loopType == LoopType::Yoyo && (tween->CompletedLoops & 1) != 0;
     }
     return *this;
 }
@@ -111,8 +112,10 @@ Tween& Tween::SetFrom(float from) {
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (TweenSlot* tween = Resolve())
+    if (TweenSlot* tween = Resolve()) {
+        tween->HasOnUpdate = static_cast<bool>(callback);
         tween->OnUpdate = std::move(callback);
+    }
     return *this;
 }
 

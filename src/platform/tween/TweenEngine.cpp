@@ -79,8 +79,23 @@ void TweenEngine::RunPhase(FramePhase phase) {
             _needsCompact = true;
             continue;
         }
-        if (tween.Playing && !tween.Finished)
-            Advance(tween, tween.RealTime ? unscaled : scaled);
+        if (!tween.Playing || tween.Finished)
+            continue;
+        const float delta = tween.RealTime ? unscaled : scaled;
+        if (tween.Direct != nullptr && tween.Started && !tween.Snapping && !tween.HasOnUpdate &&
+            tween.DelayElapsed >= tween.Delay) {
+            // A float written in place, in the middle of a loop: the common case, kept to one cache line.
+            const float elapsed = tween.Elapsed + delta;
+            if (elapsed < tween.Duration - TimeSlack) {
+                tween.Elapsed = elapsed;
+                const float p = elapsed / tween.Duration;
+                const float e = Easing::Evaluate(tween.EaseType, tween.Backward ? 1 - p : p);
+                *tween.Direct =
+                    static_cast<float>(tween.ScalarFrom + (tween.ScalarTo - tween.ScalarFrom) * e);
+                continue;
+            }
+        }
+        Advance(tween, delta);
     }
     _updating = false;
     if (_needsCompact)
@@ -216,7 +231,7 @@ void TweenEngine::Rewind(TweenSlot& tween) {
         return;
     }
     tween.Elapsed = 0;
-    tween.CompletedLoops = 0;
+    SetCompletedLoops(tween, 0);
     tween.Finished = false;
     tween.DelayElapsed = 0;
     tween.Playing = false;
@@ -226,6 +241,11 @@ void TweenEngine::Rewind(TweenSlot& tween) {
     if (tween.Kind == TweenKind::ShakePosition && !fresh)
         ResetShake(tween);
     Apply(tween, 0);
+}
+
+void TweenEngine::SetCompletedLoops(TweenSlot& tween, int32_t loops) {
+    tween.CompletedLoops = loops;
+    tween.Backward = tween.Loop == LoopType::Yoyo && (loops & 1) != 0;
 }
 
 bool TweenEngine::TargetGone(const TweenSlot& tween) const {
@@ -258,7 +278,7 @@ void TweenEngine::Advance(TweenSlot& tween, float delta) {
             Finish(tween);
             return;
         }
-        tween.CompletedLoops += static_cast<int32_t>(passed);
+        SetCompletedLoops(tween, tween.CompletedLoops + static_cast<int32_t>(passed));
         tween.Elapsed = std::max(0.0f, tween.Elapsed - static_cast<float>(passed * tween.Duration));
         if (tween.Kind == TweenKind::ShakePosition)
             ResetShake(tween);
@@ -271,14 +291,14 @@ void TweenEngine::Advance(TweenSlot& tween, float delta) {
 void TweenEngine::Finish(TweenSlot& tween) {
     // The end of the last loop: for an even number of yoyo loops that is the start value.
     if (tween.Loops >= 0)
-        tween.CompletedLoops = std::max(1, tween.Loops) - 1;
+        SetCompletedLoops(tween, std::max(1, tween.Loops) - 1);
     tween.Elapsed = tween.Duration;
     Apply(tween, 1);
     if (tween.OnUpdate)
         tween.OnUpdate();
     if (tween.Killed)
         return;
-    ++tween.CompletedLoops;
+    SetCompletedLoops(tween, tween.CompletedLoops + 1);
     tween.Finished = true;
     tween.Playing = false;
     if (tween.OnComplete)
@@ -298,7 +318,7 @@ void TweenEngine::EnsureStarted(TweenSlot& tween) {
     switch (tween.Kind) {
     case TweenKind::Float:
         if (!tween.HasFrom)
-            tween.ScalarFrom = tween.GetFloat ? tween.GetFloat() : 0.0;
+            tween.ScalarFrom = tween.Direct != nullptr ? *tween.Direct : tween.GetFloat();
         break;
     case TweenKind::Int:
         if (!tween.HasFrom)
@@ -349,9 +369,7 @@ void TweenEngine::EnsureStarted(TweenSlot& tween) {
 }
 
 void TweenEngine::Apply(TweenSlot& tween, float position) {
-    float p = position;
-    if (tween.Loop == LoopType::Yoyo && (tween.CompletedLoops & 1) != 0)
-        p = 1 - p;
+    const float p = tween.Backward ? 1 - position : position;
     const float e = Easing::Evaluate(tween.EaseType, p);
     const double scalar = tween.ScalarFrom + (tween.ScalarTo - tween.ScalarFrom) * e;
     Vector3 vector = tween.From + (tween.To - tween.From) * e;
@@ -359,9 +377,14 @@ void TweenEngine::Apply(TweenSlot& tween, float position) {
         vector = Snap(vector);
     auto* transform = static_cast<Transform*>(tween.Typed);
     switch (tween.Kind) {
-    case TweenKind::Float:
-        tween.SetFloat(static_cast<float>(tween.Snapping ? std::round(scalar) : scalar));
+    case TweenKind::Float: {
+        const auto value = static_cast<float>(tween.Snapping ? std::round(scalar) : scalar);
+        if (tween.Direct != nullptr)
+            *tween.Direct = value;
+        else
+            tween.SetFloat(value);
         break;
+    }
     case TweenKind::Int:
         tween.SetInt(static_cast<int>(std::llround(scalar)));
         break;

@@ -63,6 +63,7 @@ private:
     TweenSlot& SlotAt(uint32_t index) { return _chunks[index / ChunkSize][index % ChunkSize]; }
     bool TargetGone(const TweenSlot& tween) const;
     int SetPlaying(const Object& target, bool playing);
+    void SetCompletedLoops(TweenSlot& tween, int32_t loops);
     void Advance(TweenSlot& tween, float delta);
     void EnsureStarted(TweenSlot& tween);
     // Writes the value at a loop position in [0, 1] to the target (before easing, direction applied).

@@ -30,8 +30,9 @@ enum class TweenKind : uint8_t {
 // How a tween with several loops plays each loop after the first.
 enum class LoopType : uint8_t { Restart, Yoyo };
 
-struct TweenSlot {
-    // Fields read every frame come first, so a frame over many tweens touches as little memory as it can.
+// Laid out so that a frame over a plain value tween reads one cache line: the fields the per-frame path
+// reads come first, then what only starting, looping, finishing and the other kinds need.
+struct alignas(64) TweenSlot {
     uint32_t Id = 0; // 0 while the slot is free; unique across all tweens ever made otherwise
     TweenKind Kind = TweenKind::Float;
     ::Engine::Ease EaseType = Ease::OutQuad;
@@ -41,26 +42,30 @@ struct TweenSlot {
     bool Finished = false; // every loop played; kept only when auto-kill is off
     bool Killed = false;
     bool RealTime = false; // unscaled real time instead of scaled game time
-    bool AutoKill = true;
-    bool Relative = false;
-    bool Snapping = false;
-    bool HasFrom = false; // start value given explicitly instead of read from the target
     bool HasTarget = false;
+    bool Backward = false; // the current loop plays from the end value back (yoyo)
+    bool Snapping = false;
+    bool HasOnUpdate = false;
+    float Elapsed = 0;      // seconds into the current loop
     float Duration = 0;     // seconds per loop
     float Delay = 0;        // seconds before the first loop
     float DelayElapsed = 0; // seconds
-    float Elapsed = 0;      // seconds into the current loop
-    int32_t Loops = 1;      // loops in all; -1 for endless
-    int32_t CompletedLoops = 0;
     double ScalarFrom = 0, ScalarTo = 0;
-    std::function<void(float)> SetFloat;
+    // A float value tween may write straight into its value instead of through a setter.
+    float* Direct = nullptr;
     Ref<Object> Target;
+
+    bool AutoKill = true;
+    bool Relative = false;
+    bool HasFrom = false; // start value given explicitly instead of read from the target
+    int32_t Loops = 1;    // loops in all; -1 for endless
+    int32_t CompletedLoops = 0;
     // The target seen through the type its kind needs; only used while Target is present.
     void* Typed = nullptr;
-
     Vector3 From{0}, To{0};
     Quaternion FromRotation{1, 0, 0, 0}, ToRotation{1, 0, 0, 0};
     std::function<float()> GetFloat;
+    std::function<void(float)> SetFloat;
     std::function<int()> GetInt;
     std::function<void(int)> SetInt;
     std::function<Vector3()> GetVector;

@@ -108,6 +108,13 @@ Tween Tweens::ToFloat(std::function<float()> getter, std::function<void(float)> 
                             &TweenSlot::GetFloat, &TweenSlot::SetFloat);
 }
 
+Tween Tweens::ToFloat(float& value, float end, float duration) {
+    NewTween made = Make(TweenKind::Float, nullptr, nullptr, duration);
+    made.Slot.Direct = &value;
+    made.Slot.ScalarTo = end;
+    return made.Handle;
+}
+
 Tween Tweens::ToInt(std::function<int()> getter, std::function<void(int)> setter, int end, float duration) {
     return MakeValue<int>("ToInt", TweenKind::Int, std::move(getter), std::move(setter), end, duration,
                           &TweenSlot::GetInt, &TweenSlot::SetInt);

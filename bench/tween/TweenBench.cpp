@@ -1,0 +1,212 @@
+// Tween engine throughput against the tweeny library (a peer for comparison only), and the heap
+// allocations of a steady frame, counted by a global operator new hook.
+#include <benchmark/benchmark.h>
+#include <tweeny/tweeny.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.hpp"
+#include "platform/Runtime.hpp"
+#include "platform/tween/IAlphaTarget.hpp"
+#include "platform/tween/TweenEngine.hpp"
+#include "platform/tween/Tweens.hpp"
+
+namespace {
+
+unsigned long long heapAllocations = 0;
+
+void* CountedAllocate(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
+    ++heapAllocations;
+    size = size == 0 ? 1 : size;
+    void* block = alignment <= alignof(std::max_align_t)
+                      ? std::malloc(size)
+                      : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+    if (block != nullptr)
+        return block;
+    std::fputs("bench_tween: out of memory\n", stderr);
+    std::abort();
+}
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    return CountedAllocate(size);
+}
+void* operator new[](std::size_t size) {
+    return CountedAllocate(size);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return CountedAllocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return CountedAllocate(size, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::align_val_t) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, std::align_val_t) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept {
+    std::free(block);
+}
+
+namespace {
+
+constexpr int TweenCount = 64000;
+constexpr double FrameSeconds = 1.0 / 60.0;
+// tweeny counts whole milliseconds and keeps durations in 16 bits, so both sides use a 60 s loop and
+// the nearest whole-millisecond frame.
+constexpr float LoopSeconds = 60.0f;
+constexpr uint16_t LoopMilliseconds = 60000;
+constexpr int32_t FrameMilliseconds = 16;
+
+// Both forms of our float tween: written in place, or through a getter and setter pair.
+void PelloFloatTweens(benchmark::State& state, bool throughSetter) {
+    Engine::Runtime runtime;
+    Engine::TweenEngine& engine = runtime.Service<Engine::TweenEngine>();
+    engine.Reserve(TweenCount);
+    std::vector<float> values(TweenCount, 0.0f);
+    for (int i = 0; i < TweenCount; ++i) {
+        float* value = &values[static_cast<size_t>(i)];
+        Engine::Tween tween =
+            throughSetter ? Engine::Tweens::ToFloat([value] { return *value; },
+                                                    [value](float v) { *value = v; }, 1.0f, LoopSeconds)
+                          : Engine::Tweens::ToFloat(*value, 1.0f, LoopSeconds);
+        tween.SetLoops(-1);
+    }
+    runtime.Step(FrameSeconds);
+    const unsigned long long before = heapAllocations;
+    for (auto _ : state) {
+        runtime.Step(FrameSeconds);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(heapAllocations - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * TweenCount);
+}
+
+void TweenyFloatTweens(benchmark::State& state) {
+    std::vector<tweeny::tween<float>> tweens;
+    tweens.reserve(TweenCount);
+    for (int i = 0; i < TweenCount; ++i)
+        tweens.push_back(
+            tweeny::from(0.0f).to(1.0f).during(LoopMilliseconds).via(tweeny::easing::quadraticOut));
+    std::vector<float> values(TweenCount, 0.0f);
+    const unsigned long long before = heapAllocations;
+    for (auto _ : state) {
+        for (size_t i = 0; i < tweens.size(); ++i) {
+            values[i] = tweens[i].step(FrameMilliseconds);
+            if (tweens[i].progress() >= 1.0f)
+                tweens[i].seek(0);
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(heapAllocations - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * TweenCount);
+}
+
+class BenchSprite final : public Engine::Component, public Engine::IAlphaTarget {
+public:
+    float GetAlpha() const override { return _alpha; }
+    void SetAlpha(float alpha) override { _alpha = alpha; }
+
+private:
+    float _alpha = 0;
+};
+
+// What a busy game frame holds: moves, rotations, shakes and fades of scene objects, and counters with
+// an update callback, all running on.
+void PelloSteadyGameFrame(benchmark::State& state) {
+    Engine::Runtime runtime;
+    Engine::TweenEngine& engine = runtime.Service<Engine::TweenEngine>();
+    constexpr int Objects = 1000;
+    engine.Reserve(Objects * 5);
+    int counter = 0;
+    long long updates = 0;
+    for (int i = 0; i < Objects; ++i) {
+        Engine::GameObject& object = Engine::GameObject::Create("Object");
+        Engine::Transform& transform = object.GetTransform();
+        auto& sprite = object.AddComponent<BenchSprite>();
+        Engine::Tweens::LocalMove(transform, {1, 2, 3}, 2.0f).SetLoops(-1, Engine::LoopType::Yoyo);
+        Engine::Tweens::LocalRotate(transform, {0, 90, 0}, 3.0f).SetRelative().SetLoops(-1);
+        Engine::Tweens::ShakePosition(object.CreateChild("Shaken").GetTransform(), 0.5f, {0.1f, 0.1f, 0.1f})
+            .SetLoops(-1);
+        Engine::Tweens::Fade(sprite, 1.0f, 1.5f).SetLoops(-1, Engine::LoopType::Yoyo).SetUpdate(true);
+        Engine::Tweens::ToInt([&counter] { return counter; }, [&counter](int v) { counter = v; }, 5000, 3.0f)
+            .SetLoops(-1)
+            .OnUpdate([&updates] { ++updates; });
+    }
+    runtime.Step(FrameSeconds);
+    const unsigned long long before = heapAllocations;
+    for (auto _ : state)
+        runtime.Step(FrameSeconds);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(heapAllocations - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * Objects * 5);
+    benchmark::DoNotOptimize(updates);
+}
+
+// Keeps each run's time per iteration so the two float runs can be set against each other.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            Seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            auto allocations = run.counters.find("allocs_per_frame");
+            if (allocations != run.counters.end())
+                Allocations[run.benchmark_name()] = allocations->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> Seconds;
+    std::map<std::string, double> Allocations;
+};
+
+} // namespace
+
+BENCHMARK_CAPTURE(PelloFloatTweens, InPlace, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PelloFloatTweens, ThroughSetter, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TweenyFloatTweens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PelloSteadyGameFrame)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto peer = reporter.Seconds.find("TweenyFloatTweens");
+    for (const char* name : {"PelloFloatTweens/InPlace", "PelloFloatTweens/ThroughSetter"}) {
+        const auto ours = reporter.Seconds.find(name);
+        if (ours != reporter.Seconds.end() && peer != reporter.Seconds.end() && ours->second > 0)
+            std::printf("%s: %d float tweens per frame at %.1fx tweeny's throughput (target: at least 10x)\n",
+                        name, TweenCount, peer->second / ours->second);
+    }
+    for (const auto& [name, allocations] : reporter.Allocations)
+        std::printf("%s: %.3f heap allocations per steady frame\n", name.c_str(), allocations);
+    return 0;
+}
