@@ -253,7 +253,10 @@ bool Animator::Advance(float step) {
         if (!state.NextState.empty()) {
             int next = FindState(state.NextState);
             if (next >= 0) {
+                // The rest of the frame plays at the next state's own speed.
+                float speed = StateSpeed();
                 EnterState(next, 0);
+                step = speed > 0 ? step / speed * StateSpeed() : 0;
                 continue;
             }
             Log::Error("Animator on '" + GetGameObject().GetName() + "': next state '" + state.NextState +

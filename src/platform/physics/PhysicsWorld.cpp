@@ -130,8 +130,8 @@ void PhysicsWorld::Integrate(Rigidbody& body, float step) {
 }
 
 void PhysicsWorld::Simulate(float stepSeconds) {
-    std::vector<Ref<Rigidbody>> bodies = _bodies;
-    for (const Ref<Rigidbody>& ref : bodies) {
+    _bodySnapshot.assign(_bodies.begin(), _bodies.end());
+    for (const Ref<Rigidbody>& ref : _bodySnapshot) {
         Rigidbody* body = ref.Get();
         if (body != nullptr && !body->IsGoingAway() && body->IsActiveAndEnabled())
             Integrate(*body, stepSeconds);
@@ -139,24 +139,24 @@ void PhysicsWorld::Simulate(float stepSeconds) {
     GatherParticipants();
     FindPairs();
 
-    std::vector<Pair> exits;
+    _exits.clear();
     for (const Pair& old : _pairs) {
         auto now =
             std::find_if(_found.begin(), _found.end(), [&](const Pair& pair) { return SamePair(pair, old); });
         if (now != _found.end())
             now->Announced = old.Announced;
         else if (old.Announced)
-            exits.push_back(old);
+            _exits.push_back(old);
     }
     _pairs = _found;
-    std::vector<Pair> enters;
+    _enters.clear();
     for (const Pair& now : _pairs)
         if (!now.Announced)
-            enters.push_back(now);
+            _enters.push_back(now);
     // Leaving one zone and entering the next in the same step reads as leave, then enter.
-    for (const Pair& pair : exits)
+    for (const Pair& pair : _exits)
         Deliver(pair, Notice::Exit);
-    for (const Pair& pair : enters) {
+    for (const Pair& pair : _enters) {
         // A handler may have ended this pair (a collider went away) before its turn came.
         auto current =
             std::find_if(_pairs.begin(), _pairs.end(), [&](const Pair& now) { return SamePair(now, pair); });

@@ -6,8 +6,12 @@
 // pair with a trigger overlaps when the solids intersect; a solid pair touches when they are within
 // ContactOffset, and at least one side must be a dynamic (not kinematic) body.
 //
-// A collider that is disabled, deactivated or destroyed while it touches others ends its pairs at once:
-// each side that is not going away gets its exit notice while the departing collider still exists.
+// Notices go to the enabled behaviours of both objects (and of the object of a collider's body), never to
+// one that is going away. Every enter is matched by exactly one exit. A collider that is disabled,
+// deactivated or destroyed while it touches others ends its pairs at once: each side that is not going
+// away gets its exit notice while the departing collider still exists, so counts kept by enter and exit
+// (the hand's damping in paint) come back down. When a whole scene is unloaded its objects may still hear
+// such exits from neighbours torn down before them.
 #pragma once
 
 #include <vector>
@@ -71,9 +75,12 @@ private:
     std::vector<Ref<Rigidbody>> _bodies;
     std::vector<Ref<Collider>> _colliders;
     std::vector<Pair> _pairs;
-    // Reused by every step.
+    // Reused by every step, so a steady step allocates nothing.
+    std::vector<Ref<Rigidbody>> _bodySnapshot;
     std::vector<Participant> _participants;
     std::vector<Pair> _found;
+    std::vector<Pair> _exits;
+    std::vector<Pair> _enters;
 };
 
 } // namespace Engine

@@ -105,10 +105,13 @@ TEST_F(AnimatorTest, NonLoopingStateMovesToItsNextStateWithTheLeftoverTime) {
     animator.BindEvent("Print", [] {});
     animator.BindEvent("TriggerHaptic", [] {});
     animator.Play("LayHandOnCanvas", 0, 0.0f);
-    animator.Update(1.25f);
+    // The lay-down runs at twice its speed and is done after 0.5 s; the lift has no multiplier and gets
+    // the remaining 0.125 s at its own speed.
+    animator.SetFloat("SpeedMultiplier", 2);
+    animator.Update(0.625f);
     EXPECT_EQ(animator.GetCurrentStateName(), "LiftHandAwayFromCanvas");
-    EXPECT_NEAR(animator.GetStateTime(), 0.25f, 1e-5f);
-    EXPECT_NEAR(animator.GetTransform().GetLocalPosition().y, 1.5f, 1e-4f);
+    EXPECT_NEAR(animator.GetStateTime(), 0.125f, 1e-5f);
+    EXPECT_NEAR(animator.GetTransform().GetLocalPosition().y, 0.75f, 1e-4f);
     animator.Update(1.0f);
     EXPECT_EQ(lifts, 1);
     EXPECT_EQ(animator.GetCurrentStateName(), "LiftHandAwayFromCanvas");

@@ -6,6 +6,7 @@
 
 #include "PhysicsFixture.hpp"
 #include "platform/Objects.hpp"
+#include "platform/Scene.hpp"
 #include "platform/Transform.hpp"
 
 using namespace Engine;
@@ -68,6 +69,9 @@ TEST_F(PhysicsTest, MovingFromOneZoneToTheNextInOneStepLeavesThenEnters) {
     hand.MovePosition({3, 0, 0});
     World->Simulate(0.02f);
     EXPECT_EQ(HandNotices->Log, (Journal{"enter A", "exit A", "enter B"}));
+    std::vector<Collider*> touching = World->GetContacts(*hand.GetGameObject().GetComponent<Collider>());
+    ASSERT_EQ(touching.size(), 1u);
+    EXPECT_EQ(touching[0]->GetGameObject().GetName(), "B");
     // The zone's own behaviours hear about the hand too.
     EXPECT_EQ(zoneNotices.Log, (Journal{"enter Hand"}));
 }
@@ -123,6 +127,25 @@ TEST_F(PhysicsTest, DisabledOrDeactivatedCollidersLeaveAtOnceAndEnterAgainWhenBa
     World->Simulate(0.02f);
     EXPECT_EQ(HandNotices->Log,
               (Journal{"enter Zone", "exit Zone", "enter Zone", "exit Zone", "enter Zone"}));
+}
+
+TEST_F(PhysicsTest, UnloadingASceneWithOverlapsInsideItIsSafe) {
+    Journal outliving;
+    LoadTestScene("table", [&](Scene& scene) {
+        GameObject& zone = scene.CreateObject("Zone");
+        zone.AddComponent<BoxCollider>(Vector3(2, 2, 2), true);
+        GameObject& hand = scene.CreateObject("Hand");
+        hand.AddComponent<Rigidbody>().UseGravity = false;
+        hand.AddComponent<SphereCollider>(0.2f, true);
+        hand.AddComponent<NoticeRecorder>().Outliving = &outliving;
+    });
+    Runner->RunFrames(3);
+    ASSERT_EQ(outliving, (Journal{"enter Zone"}));
+    Runtime->Scenes().UnloadSceneAsync("table");
+    Runner->RunFrames(3);
+    EXPECT_EQ(Runtime->Scenes().GetSceneByName("table"), nullptr);
+    // The hand went after the zone, so it heard the zone leave on the way out; nothing more after that.
+    EXPECT_EQ(outliving, (Journal{"enter Zone", "exit Zone"}));
 }
 
 TEST_F(PhysicsTest, AHandlerThatTearsDownAnotherZoneSkipsItsPendingNotices) {
