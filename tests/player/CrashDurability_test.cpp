@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../platform/storage/TempFolder.hpp"
 #include "platform/Log.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/storage/KeyValueStorage.hpp"
@@ -209,31 +210,17 @@ Reload ReloadProfile(const std::string& folder) {
     return reload;
 }
 
-class TempDataFolder {
-public:
-    TempDataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pello-crash-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            Path = pattern;
-    }
-    ~TempDataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(Path, ignored);
-    }
-    std::string Path;
-};
-
 TEST(CrashDurability, AKilledSaveLeavesThePreviousOrTheNewProfileWithAValidHash) {
     ASSERT_TRUE(Encryption::IsKeyAvailable());
-    TempDataFolder folder;
-    ASSERT_FALSE(folder.Path.empty());
+    TempFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
     // One run to the end, to learn how many disk steps a run takes once the file exists.
-    ChildRun calibration = RunChild(folder.Path, 0);
+    ChildRun calibration = RunChild(folder.Path(), 0);
     ASSERT_TRUE(calibration.ExitedCleanly);
-    calibration = RunChild(folder.Path, 0);
+    calibration = RunChild(folder.Path(), 0);
     ASSERT_TRUE(calibration.ExitedCleanly);
     ASSERT_GT(calibration.Steps, 0);
-    int level = ReloadProfile(folder.Path).Level;
+    int level = ReloadProfile(folder.Path()).Level;
     ASSERT_EQ(level, 2 * SavesPerRun);
 
     constexpr int Trials = 300;
@@ -242,12 +229,12 @@ TEST(CrashDurability, AKilledSaveLeavesThePreviousOrTheNewProfileWithAValidHash)
     int killed = 0, keptPrevious = 0, gotNew = 0;
     for (int trial = 0; trial < Trials; ++trial) {
         long stopBefore = stepOf(random);
-        ChildRun run = RunChild(folder.Path, stopBefore);
+        ChildRun run = RunChild(folder.Path(), stopBefore);
         ASSERT_TRUE(run.Killed || run.ExitedCleanly) << "trial " << trial;
         killed += run.Killed ? 1 : 0;
         long previous = run.LastDone >= 0 ? run.LastDone : level;
         long next = run.LastStarted >= 0 ? run.LastStarted : previous;
-        Reload reload = ReloadProfile(folder.Path);
+        Reload reload = ReloadProfile(folder.Path());
         ASSERT_TRUE(reload.Valid) << "trial " << trial << ", killed before disk step " << stopBefore << ": "
                                   << reload.Problem;
         ASSERT_TRUE(reload.Level == previous || reload.Level == next)
