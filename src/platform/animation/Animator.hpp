@@ -45,6 +45,16 @@ public:
 
     // The operation an event of that name invokes. An event whose name has nothing bound logs an error.
     void BindEvent(std::string functionName, std::function<void()> operation);
+    // Binds an operation of a scene object through a weak reference: once the receiver is gone (or
+    // marked for destruction) the event quietly does nothing.
+    template <class T> void BindEvent(std::string functionName, T& receiver, void (T::*operation)()) {
+        Ref<T> target(receiver);
+        BindEvent(std::move(functionName), [target, operation] {
+            T* live = target.Get();
+            if (live != nullptr && !live->IsMarkedForDestroy())
+                (live->*operation)();
+        });
+    }
     // Receives the value of a float channel each time the pose is written.
     void BindProperty(std::string property, std::function<void(float)> setter);
 

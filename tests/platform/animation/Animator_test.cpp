@@ -5,6 +5,7 @@
 
 #include "EngineFixture.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/MonoBehaviour.hpp"
 #include "platform/Objects.hpp"
 #include "platform/Time.hpp"
 #include "platform/animation/Animator.hpp"
@@ -179,6 +180,27 @@ TEST_F(AnimatorTest, UnknownStateLayerAndParameterAreReportedAndChangeNothing) {
     HandAnimator->SetFloat("Nope", 3);
     EXPECT_FLOAT_EQ(HandAnimator->GetFloat("Nope"), 0.0f);
     EXPECT_TRUE(Logs.Contains(LogLevel::Warning, "parameter 'Nope' does not exist"));
+}
+
+TEST_F(AnimatorTest, EventsBoundToAComponentStopWhenItIsGone) {
+    struct PrintHand : MonoBehaviour {
+        void Print() { ++Prints; }
+        int Prints = 0;
+    };
+    GameObject& receiverObject = GameObject::Create("receiver");
+    auto& printHand = receiverObject.AddComponent<PrintHand>();
+    HandAnimator->BindEvent("Print", printHand, &PrintHand::Print);
+    HandAnimator->Play("LayHandOnCanvas", 0, 0.0f);
+    HandAnimator->Update(0.9f);
+    EXPECT_EQ(printHand.Prints, 1);
+    Destroy(&receiverObject);
+    HandAnimator->Play("LayHandOnCanvas", 0, 0.0f);
+    HandAnimator->Update(0.9f);
+    EXPECT_EQ(printHand.Prints, 1);
+    Runner->StepFrame();
+    HandAnimator->Play("LayHandOnCanvas", 0, 0.0f);
+    HandAnimator->Update(0.9f);
+    EXPECT_FALSE(Logs.Contains(LogLevel::Error, "has no receiver"));
 }
 
 TEST_F(AnimatorTest, EventWithoutReceiverLogsAnError) {

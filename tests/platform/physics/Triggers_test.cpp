@@ -113,7 +113,7 @@ TEST_F(PhysicsTest, ADestroyedZoneSendsItsLeaveOnceAndOnlyToTheSideThatStays) {
 TEST_F(PhysicsTest, DisabledOrDeactivatedCollidersLeaveAtOnceAndEnterAgainWhenBack) {
     GameObject& zone = MakeZone("Zone", {0, 0, 0}, {2, 2, 2});
     auto& zoneNotices = zone.AddComponent<NoticeRecorder>();
-    MakeHand({0, 0, 0});
+    Rigidbody& hand = MakeHand({0, 0, 0});
     World->Simulate(0.02f);
     zone.GetComponent<BoxCollider>()->SetEnabled(false);
     // Both sides stay, so both hear the leave, before any further step.
@@ -127,6 +127,11 @@ TEST_F(PhysicsTest, DisabledOrDeactivatedCollidersLeaveAtOnceAndEnterAgainWhenBa
     World->Simulate(0.02f);
     EXPECT_EQ(HandNotices->Log,
               (Journal{"enter Zone", "exit Zone", "enter Zone", "exit Zone", "enter Zone"}));
+    // Without its body the hand is just another static collider, and static pairs do not count.
+    hand.SetEnabled(false);
+    World->Simulate(0.02f);
+    EXPECT_EQ(HandNotices->Log.back(), "exit Zone");
+    EXPECT_EQ(HandNotices->Log.size(), 6u);
 }
 
 TEST_F(PhysicsTest, UnloadingASceneWithOverlapsInsideItIsSafe) {
