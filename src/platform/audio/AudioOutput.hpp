@@ -1,0 +1,40 @@
+// Where the mixed sound goes: a device stream, or nowhere when there is no device.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class IAudioOutput {
+public:
+    virtual ~IAudioOutput() = default;
+    // False when the output drops everything (no device); the mix is then not computed at all.
+    virtual bool IsOpen() const = 0;
+    // Frames per second the output expects.
+    virtual int GetSampleRate() const = 0;
+    // Interleaved stereo floats in [-1, 1]. Never blocks: what the device cannot take now is dropped.
+    virtual void Submit(const float* stereo, int frames) = 0;
+    virtual std::string Describe() const = 0;
+};
+
+// Silence: keeps time, plays nothing.
+class NullAudioOutput final : public IAudioOutput {
+public:
+    explicit NullAudioOutput(int sampleRate = 44100) : _sampleRate(sampleRate) {}
+    bool IsOpen() const override { return false; }
+    int GetSampleRate() const override { return _sampleRate; }
+    void Submit(const float* stereo, int frames) override {
+        (void)stereo;
+        (void)frames;
+    }
+    std::string Describe() const override { return "silent output"; }
+
+private:
+    int _sampleRate;
+};
+
+// The default sound device through OpenAL; nullptr when no device or context can be opened.
+std::unique_ptr<IAudioOutput> OpenDeviceOutput(int sampleRate);
+
+} // namespace Engine

@@ -1,0 +1,81 @@
+// Plays clips on an object: one main voice (clip, loop, time) and any number of one-shot voices, at a
+// volume, through a mixer group. Playback advances with the audio system's clock, with or without a
+// sound device.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Behaviour.hpp"
+#include "platform/Ref.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioMixerGroup.hpp"
+
+namespace Engine {
+
+class AudioSource : public Behaviour {
+public:
+    AudioSource() = default;
+    AudioSource(const AudioSource& other);
+    PELLO_CLONEABLE(AudioSource)
+
+    AudioClip* GetClip() const { return _clip.Get(); }
+    // A different clip stops the main voice.
+    void SetClip(AudioClip* clip);
+    // 0 to 1 (clamped).
+    float GetVolume() const { return _volume; }
+    void SetVolume(float volume);
+    AudioMixerGroup* GetOutputGroup() const { return _outputGroup.Get(); }
+    void SetOutputGroup(AudioMixerGroup* group) { _outputGroup = Ref<AudioMixerGroup>(group); }
+
+    // Starts the clip from its beginning (again, if it was playing). A source that is disabled or whose
+    // object is inactive logs a warning and stays silent.
+    void Play();
+    void Stop();
+    void Pause();
+    void UnPause();
+    // Plays a clip once over whatever is playing, scaled by volumeScale; Stop ends it too.
+    void PlayOneShot(AudioClip* clip, float volumeScale = 1.0f);
+
+    // The main voice or a one-shot voice is sounding.
+    bool IsPlaying() const;
+    // Seconds into the main voice's clip.
+    double GetTime() const;
+    void SetTime(double seconds);
+
+    // Volume, mute and the output group's gain together: what the mix multiplies the clip by.
+    float GetEffectiveGain() const;
+
+    // Adds this source's voices over frames of interleaved stereo at the output rate (output may be
+    // nullptr: then the voices only move on), and advances them by those frames.
+    void Render(float* output, int frames, int outputRate);
+
+    bool Mute = false;
+    bool Loop = false;
+    bool PlayOnAwake = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Voice {
+        Ref<AudioClip> Clip;
+        // Frames into the clip, fractional when the clip's rate differs from the output's.
+        double Position = 0.0;
+        float VolumeScale = 1.0f;
+        bool Loops = false;
+    };
+    // Returns false once the voice has ended.
+    static bool RenderVoice(Voice& voice, float* output, int frames, int outputRate, float gain);
+    bool CanPlay(const char* operation) const;
+
+    Ref<AudioClip> _clip;
+    Ref<AudioMixerGroup> _outputGroup;
+    float _volume = 1.0f;
+    Voice _main;
+    bool _playing = false;
+    bool _paused = false;
+    std::vector<Voice> _oneShots;
+};
+
+} // namespace Engine

@@ -1,0 +1,99 @@
+// Streams the mix to the default OpenAL device through a short queue of buffers.
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/audio/AudioOutput.hpp"
+
+namespace Engine {
+
+namespace {
+
+class OpenAlOutput final : public IAudioOutput {
+public:
+    // About a tenth of a second of sound queued at most, so the game never runs far ahead of the device.
+    static constexpr int BufferCount = 6;
+
+    OpenAlOutput(ALCdevice* device, ALCcontext* context, int sampleRate)
+        : _device(device), _context(context), _sampleRate(sampleRate) {
+        alGenSources(1, &_source);
+        alGenBuffers(BufferCount, _buffers.data());
+        _free.assign(_buffers.begin(), _buffers.end());
+    }
+
+    ~OpenAlOutput() override {
+        alSourceStop(_source);
+        alSourcei(_source, AL_BUFFER, 0);
+        alDeleteSources(1, &_source);
+        alDeleteBuffers(BufferCount, _buffers.data());
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(_context);
+        alcCloseDevice(_device);
+    }
+
+    bool IsOpen() const override { return true; }
+    int GetSampleRate() const override { return _sampleRate; }
+    std::string Describe() const override {
+        const ALCchar* name = alcGetString(_device, ALC_DEVICE_SPECIFIER);
+        return std::string("OpenAL device '") + (name != nullptr ? name : "?") + "'";
+    }
+
+    void Submit(const float* stereo, int frames) override {
+        if (frames <= 0)
+            return;
+        ALint processed = 0;
+        alGetSourcei(_source, AL_BUFFERS_PROCESSED, &processed);
+        while (processed-- > 0) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(_source, 1, &buffer);
+            _free.push_back(buffer);
+        }
+        if (_free.empty())
+            return;
+        _pcm.resize(static_cast<size_t>(frames) * 2);
+        for (size_t i = 0; i < _pcm.size(); ++i)
+            _pcm[i] = static_cast<int16_t>(std::lround(std::clamp(stereo[i], -1.0f, 1.0f) * 32767.0f));
+        const ALuint buffer = _free.back();
+        _free.pop_back();
+        alBufferData(buffer, AL_FORMAT_STEREO16, _pcm.data(),
+                     static_cast<ALsizei>(_pcm.size() * sizeof(int16_t)), _sampleRate);
+        alSourceQueueBuffers(_source, 1, &buffer);
+        ALint state = 0;
+        alGetSourcei(_source, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING)
+            alSourcePlay(_source);
+    }
+
+private:
+    ALCdevice* _device;
+    ALCcontext* _context;
+    int _sampleRate;
+    ALuint _source = 0;
+    std::array<ALuint, BufferCount> _buffers{};
+    std::vector<ALuint> _free;
+    std::vector<int16_t> _pcm;
+};
+
+} // namespace
+
+std::unique_ptr<IAudioOutput> OpenDeviceOutput(int sampleRate) {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (device == nullptr)
+        return nullptr;
+    const ALCint attributes[] = {ALC_FREQUENCY, sampleRate, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
+    if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
+        if (context != nullptr)
+            alcDestroyContext(context);
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    return std::make_unique<OpenAlOutput>(device, context, sampleRate);
+}
+
+} // namespace Engine
