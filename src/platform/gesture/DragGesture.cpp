@@ -1,6 +1,7 @@
 #include "platform/gesture/DragGesture.hpp"
 
 #include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/Transform.hpp"
 #include "platform/input/InputService.hpp"
@@ -12,6 +13,8 @@ namespace Engine {
 void DragGesture::Awake() {
     if (!Body.WasSet())
         Body = GetComponent<Rigidbody>();
+    if (Body.IsAbsent())
+        Log::Error("DragGesture on '" + GetGameObject().GetName() + "' has no rigid body to drag.");
 }
 
 void DragGesture::RemapReferences(const CloneMap& map) {

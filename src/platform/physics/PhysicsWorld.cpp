@@ -223,9 +223,15 @@ void PhysicsWorld::TestPair(Participant& first, Participant& second, bool trigge
 
 void PhysicsWorld::Resolve(Participant& first, Participant& second, const Contact& contact) {
     bool firstMoves = IsDynamic(first.Body), secondMoves = IsDynamic(second.Body);
-    // Two dynamic bodies share the way out; a dynamic body against anything else takes all of it.
-    float firstShare = firstMoves ? (secondMoves ? 0.5f : 1.0f) : 0.0f;
-    float secondShare = secondMoves ? (firstMoves ? 0.5f : 1.0f) : 0.0f;
+    // Two dynamic bodies share the way out, the lighter one moving further; a dynamic body against
+    // anything else takes all of it.
+    float firstShare = firstMoves ? 1.0f : 0.0f;
+    if (firstMoves && secondMoves) {
+        float firstMass = std::fmax(first.Body->Mass, 1e-6f),
+              secondMass = std::fmax(second.Body->Mass, 1e-6f);
+        firstShare = secondMass / (firstMass + secondMass);
+    }
+    float secondShare = secondMoves ? 1.0f - firstShare : 0.0f;
     auto push = [&](Rigidbody& body, const Vector3& normal, float distance) {
         Vector3 free = FreePositionAxes(body.Constraints);
         Transform& transform = body.GetTransform();

@@ -53,6 +53,7 @@ public:
     // Fraction of the speed lost per second: each step v <- v * max(0, 1 - drag * step).
     float Drag = 0;
     float AngularDrag = 0.05f;
+    // Only relative masses matter: two dynamic bodies pushed apart move in inverse proportion to them.
     float Mass = 1;
     bool UseGravity = true;
     // A kinematic body moves only through MovePosition / MoveRotation and is never pushed.

@@ -140,4 +140,13 @@ TEST_F(DragGestureTest, APlaneTransformSetsWhereTheFingerPointLies) {
     ExpectOnTable(hand.GetPosition(), target.x, 2, target.z);
 }
 
+TEST_F(DragGestureTest, WithoutABodyItSaysSoAndDoesNothing) {
+    GameObject& loose = GameObject::Create("Loose");
+    auto& gesture = loose.AddComponent<DragGesture>();
+    EXPECT_TRUE(Logs.Contains(LogLevel::Error, "DragGesture on 'Loose' has no rigid body to drag."));
+    Input::Device().Press(0, Pixel({1, 0, 1}));
+    Runner->RunFrames(5);
+    EXPECT_FALSE(gesture.IsDragging());
+}
+
 } // namespace

@@ -230,4 +230,20 @@ TEST_F(PhysicsTest, PushOutLeavesEachShapePairJustTouching) {
     }
 }
 
+TEST_F(PhysicsTest, TwoDynamicBodiesShareThePushByMass) {
+    Rigidbody& light = MakeHand({0, 0, 0});
+    light.GetGameObject().AddComponent<SphereCollider>(0.5f);
+    GameObject& heavyObject = GameObject::Create("Heavy");
+    heavyObject.GetTransform().SetPosition({0.6f, 0, 0});
+    auto& heavy = heavyObject.AddComponent<Rigidbody>();
+    heavy.UseGravity = false;
+    heavy.Mass = 3;
+    heavyObject.AddComponent<SphereCollider>(0.5f);
+    World->Simulate(0.0f);
+    // 0.4 of overlap: the light ball takes three quarters of it.
+    EXPECT_NEAR(light.GetPosition().x, -0.3f, 1e-5f);
+    EXPECT_NEAR(heavy.GetPosition().x, 0.7f, 1e-5f);
+    EXPECT_EQ(HandNotices->Log, (Journal{"hit Heavy"}));
+}
+
 } // namespace
