@@ -6,8 +6,10 @@
 #include "platform/gesture/DragGesture.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputService.hpp"
+#include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody.hpp"
+#include "platform/physics/SphereCollider.hpp"
 #include "platform/render/Camera.hpp"
 
 using namespace Engine;
@@ -147,6 +149,29 @@ TEST_F(DragGestureTest, WithoutABodyItSaysSoAndDoesNothing) {
     Input::Device().Press(0, Pixel({1, 0, 1}));
     Runner->RunFrames(5);
     EXPECT_FALSE(gesture.IsDragging());
+}
+
+TEST_F(DragGestureTest, TheHandSlowsInsidePaintAndPicksUpSpeedAgainAfterIt) {
+    // Thick paint between x 2 and 4; the hand's damping rises while it is inside.
+    struct Thickening : MonoBehaviour {
+        void OnTriggerEnter(Collider&) override { GetComponent<Rigidbody>()->Drag += 20; }
+        void OnTriggerExit(Collider&) override { GetComponent<Rigidbody>()->Drag -= 20; }
+    };
+    GameObject& paint = GameObject::Create("Paint");
+    paint.GetTransform().SetPosition({3, 0, 0});
+    paint.AddComponent<BoxCollider>(Vector3(2, 1, 2), true);
+    Rigidbody& hand = MakeHand({0, 0, 0});
+    hand.GetGameObject().AddComponent<SphereCollider>(0.1f, true);
+    hand.GetGameObject().AddComponent<Thickening>();
+    Gesture->MaxSpeed = 5;
+    Input::Device().Press(0, Pixel({10, 0, 0}));
+    ASSERT_TRUE(Runner->RunUntil([&] { return hand.GetPosition().x > 1.5f; }, 120));
+    EXPECT_NEAR(hand.Velocity.x, 5.0f, 1e-4f);
+    ASSERT_TRUE(Runner->RunUntil([&] { return hand.GetPosition().x > 2.5f; }, 120));
+    EXPECT_NEAR(hand.Velocity.x, 5.0f * (1 - 20 * 0.02f), 1e-4f);
+    ASSERT_TRUE(Runner->RunUntil([&] { return hand.GetPosition().x > 4.5f; }, 120));
+    EXPECT_NEAR(hand.Velocity.x, 5.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(hand.Drag, 0.0f);
 }
 
 } // namespace
