@@ -1,11 +1,20 @@
 #include "platform/tween/Tween.hpp"
 
-#include <algorithm>
+#include <cmath>
 
 #include "platform/Log.hpp"
 #include "platform/tween/TweenEngine.hpp"
 
 namespace Engine {
+
+namespace {
+
+// Only called with a slot the current engine just resolved.
+TweenDetail& DetailOf(const TweenSlot& tween) {
+    return TweenEngine::Current().Detail(tween);
+}
+
+} // namespace
 
 TweenSlot* Tween::Resolve() const {
     TweenEngine* engine = TweenEngine::Find();
@@ -39,22 +48,19 @@ Tween& Tween::SetEase(Ease ease) {
 
 Tween& Tween::SetDelay(float seconds) {
     if (TweenSlot* tween = Resolve())
-        tween->Delay = std::max(0.0f, seconds);
+        TweenEngine::Current().SetDelay(*tween, seconds);
     return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType loopType) {
-    if (TweenSlot* tween = Resolve()) {
-        tween->Loops = loops < 0 ? -1 : std::max(1, loops);
-        tween->Loop = loopType;
-        tween->Backward = loopType == LoopType::Yoyo && (tween->CompletedLoops & 1) != 0;
-    }
+    if (TweenSlot* tween = Resolve())
+        TweenEngine::Current().SetLoops(*tween, loops, loopType);
     return *this;
 }
 
 Tween& Tween::SetRelative(bool relative) {
     if (TweenSlot* tween = Resolve())
-        tween->Relative = relative;
+        DetailOf(*tween).Relative = relative;
     return *this;
 }
 
@@ -72,7 +78,7 @@ Tween& Tween::SetUpdate(bool useRealTime) {
 
 Tween& Tween::SetAutoKill(bool autoKill) {
     if (TweenSlot* tween = Resolve())
-        tween->AutoKill = autoKill;
+        DetailOf(*tween).AutoKill = autoKill;
     return *this;
 }
 
@@ -80,48 +86,54 @@ Tween& Tween::SetTarget(Object& target) {
     TweenSlot* tween = Resolve();
     if (tween == nullptr)
         return *this;
+    TweenDetail& detail = DetailOf(*tween);
     // A transform, fade or body tween writes through its own target; giving it another would leave that
     // one unwatched.
     if (tween->Kind != TweenKind::Float && tween->Kind != TweenKind::Int) {
-        Log::Error("[TWEEN] SetTarget: only value tweens take a target of their own; tween of '" +
-                   (tween->Target.Get() != nullptr ? tween->Target->GetName() : std::string("?")) +
-                   "' keeps its target");
+        const Object* own = detail.Target.Get();
+        Log::Error("[TWEEN] SetTarget: only value tweens take a target of their own; the tween of '" +
+                   (own != nullptr ? own->GetName() : std::string("?")) + "' keeps its target");
         return *this;
     }
-    tween->Target = Ref<Object>(target);
+    detail.Target = Ref<Object>(target);
     tween->HasTarget = true;
     return *this;
 }
 
 Tween& Tween::SetFrom(const Vector3& from) {
-    if (TweenSlot* tween = Resolve()) {
-        tween->From = from;
-        tween->HasFrom = true;
-        if (tween->Started && tween->Kind == TweenKind::LocalRotate)
-            tween->FromRotation = MathOps::FromEuler(from);
-    }
+    TweenSlot* tween = Resolve();
+    if (tween == nullptr)
+        return *this;
+    TweenDetail& detail = DetailOf(*tween);
+    detail.From = from;
+    detail.HasFrom = true;
+    if (tween->Started && tween->Kind == TweenKind::LocalRotate)
+        detail.FromRotation = MathOps::FromEuler(from);
     return *this;
 }
 
 Tween& Tween::SetFrom(float from) {
-    if (TweenSlot* tween = Resolve()) {
-        tween->ScalarFrom = from;
-        tween->HasFrom = true;
-    }
+    TweenSlot* tween = Resolve();
+    if (tween == nullptr)
+        return *this;
+    TweenDetail& detail = DetailOf(*tween);
+    tween->ScalarFrom = from;
+    detail.IntFrom = static_cast<int32_t>(std::lround(from));
+    detail.HasFrom = true;
     return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
     if (TweenSlot* tween = Resolve()) {
         tween->HasOnUpdate = static_cast<bool>(callback);
-        tween->OnUpdate = std::move(callback);
+        DetailOf(*tween).OnUpdate = std::move(callback);
     }
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
     if (TweenSlot* tween = Resolve())
-        tween->OnComplete = std::move(callback);
+        DetailOf(*tween).OnComplete = std::move(callback);
     return *this;
 }
 

@@ -74,6 +74,7 @@ void TweenEngine::RunPhase(FramePhase phase) {
         TweenSlot& tween = SlotAt(_active[i]);
         if (tween.Killed)
             continue;
+        // Paused and finished tweens are checked too, so they do not outlive their target in the pool.
         if (tween.HasTarget && TargetGone(tween)) {
             tween.Killed = true;
             _needsCompact = true;
@@ -82,16 +83,15 @@ void TweenEngine::RunPhase(FramePhase phase) {
         if (!tween.Playing || tween.Finished)
             continue;
         const float delta = tween.RealTime ? unscaled : scaled;
-        if (tween.Direct != nullptr && tween.Started && !tween.Snapping && !tween.HasOnUpdate &&
-            tween.DelayElapsed >= tween.Delay) {
-            // A float written in place, in the middle of a loop: the common case, kept to one cache line.
+        if (tween.Direct != nullptr && tween.Started && !tween.Delaying && !tween.Snapping &&
+            !tween.HasOnUpdate) {
+            // A float written in place, in the middle of a loop: the common case, kept to the slot alone.
             const float elapsed = tween.Elapsed + delta;
             if (elapsed < tween.Duration - TimeSlack) {
                 tween.Elapsed = elapsed;
                 const float p = elapsed / tween.Duration;
                 const float e = Easing::Evaluate(tween.EaseType, tween.Backward ? 1 - p : p);
-                *tween.Direct =
-                    static_cast<float>(tween.ScalarFrom + (tween.ScalarTo - tween.ScalarFrom) * e);
+                *tween.Direct = tween.ScalarFrom + (tween.ScalarTo - tween.ScalarFrom) * e;
                 continue;
             }
         }
@@ -106,29 +106,32 @@ Tween TweenEngine::Create(TweenKind kind, Object* target, void* typed) {
     if (_needsCompact && !_updating)
         Compact();
     if (_free.empty())
-        Reserve(static_cast<int>(_chunks.size() * ChunkSize + 1));
+        Reserve(static_cast<int>(_slots.size() * ChunkSize + 1));
     const uint32_t index = _free.back();
     _free.pop_back();
     TweenSlot& tween = SlotAt(index);
-    tween.Id = NewTweenId();
+    TweenDetail& detail = DetailAt(index);
+    tween.Index = index;
     tween.Kind = kind;
     tween.EaseType = Defaults.EaseType;
-    tween.AutoKill = Defaults.AutoKill;
-    tween.Loop = Defaults.Loop;
+    detail.Id = NewTweenId();
+    detail.AutoKill = Defaults.AutoKill;
+    detail.Loop = Defaults.Loop;
     if (target != nullptr) {
-        tween.Target = Ref<Object>(target);
+        detail.Target = Ref<Object>(target);
         tween.HasTarget = true;
     }
-    tween.Typed = typed;
+    detail.Typed = typed;
     _active.push_back(index);
-    return Tween(index, tween.Id);
+    return Tween(index, detail.Id);
 }
 
 void TweenEngine::Reserve(int count) {
-    while (_chunks.size() * ChunkSize < static_cast<size_t>(std::max(count, 0))) {
-        const auto first = static_cast<uint32_t>(_chunks.size() * ChunkSize);
-        _chunks.push_back(std::make_unique<TweenSlot[]>(ChunkSize));
-        const size_t capacity = _chunks.size() * ChunkSize;
+    while (_slots.size() * ChunkSize < static_cast<size_t>(std::max(count, 0))) {
+        const auto first = static_cast<uint32_t>(_slots.size() * ChunkSize);
+        _slots.push_back(std::make_unique<TweenSlot[]>(ChunkSize));
+        _details.push_back(std::make_unique<TweenDetail[]>(ChunkSize));
+        const size_t capacity = _slots.size() * ChunkSize;
         _free.reserve(capacity);
         _active.reserve(capacity);
         // Lowest index on top, so a fresh pool hands out slots in memory order.
@@ -138,17 +141,17 @@ void TweenEngine::Reserve(int count) {
 }
 
 TweenSlot* TweenEngine::Resolve(uint32_t slot, uint32_t id) {
-    if (id == 0 || slot >= _chunks.size() * ChunkSize)
+    if (id == 0 || slot >= _slots.size() * ChunkSize)
         return nullptr;
     TweenSlot& tween = SlotAt(slot);
-    return tween.Id == id && !tween.Killed ? &tween : nullptr;
+    return DetailAt(slot).Id == id && !tween.Killed ? &tween : nullptr;
 }
 
 int TweenEngine::Kill(const Object& target, bool complete) {
     int affected = 0;
     for (size_t i = 0, count = _active.size(); i < count; ++i) {
         TweenSlot& tween = SlotAt(_active[i]);
-        if (!tween.Killed && tween.HasTarget && tween.Target.Get() == &target) {
+        if (!tween.Killed && tween.HasTarget && DetailAt(tween.Index).Target.Get() == &target) {
             Kill(tween, complete);
             ++affected;
         }
@@ -168,7 +171,7 @@ int TweenEngine::SetPlaying(const Object& target, bool playing) {
     int affected = 0;
     for (uint32_t index : _active) {
         TweenSlot& tween = SlotAt(index);
-        if (!tween.Killed && tween.HasTarget && tween.Target.Get() == &target) {
+        if (!tween.Killed && tween.HasTarget && DetailAt(index).Target.Get() == &target) {
             tween.Playing = playing;
             ++affected;
         }
@@ -187,7 +190,7 @@ void TweenEngine::KillAll() {
 int TweenEngine::ActiveCount() const {
     int live = 0;
     for (uint32_t index : _active)
-        if (!_chunks[index / ChunkSize][index % ChunkSize].Killed)
+        if (!_slots[index / ChunkSize][index % ChunkSize].Killed)
             ++live;
     return live;
 }
@@ -210,7 +213,9 @@ void TweenEngine::Complete(TweenSlot& tween) {
         Kill(tween, false);
         return;
     }
-    tween.DelayElapsed = tween.Delay;
+    TweenDetail& detail = Detail(tween);
+    detail.DelayElapsed = detail.Delay;
+    tween.Delaying = false;
     EnsureStarted(tween);
     Finish(tween);
 }
@@ -219,7 +224,9 @@ void TweenEngine::Restart(TweenSlot& tween, bool includeDelay) {
     Rewind(tween);
     if (tween.Killed)
         return;
-    tween.DelayElapsed = includeDelay ? 0 : tween.Delay;
+    TweenDetail& detail = Detail(tween);
+    detail.DelayElapsed = includeDelay ? 0 : detail.Delay;
+    tween.Delaying = detail.DelayElapsed < detail.Delay;
     tween.Playing = true;
 }
 
@@ -230,40 +237,57 @@ void TweenEngine::Rewind(TweenSlot& tween) {
         Kill(tween, false);
         return;
     }
+    TweenDetail& detail = Detail(tween);
     tween.Elapsed = 0;
-    SetCompletedLoops(tween, 0);
+    SetCompletedLoops(tween, detail, 0);
     tween.Finished = false;
-    tween.DelayElapsed = 0;
+    detail.DelayElapsed = 0;
+    tween.Delaying = detail.Delay > 0;
     tween.Playing = false;
     // Rewinding a tween that has not started yet fixes its start values now, so it has one to show.
     const bool fresh = !tween.Started;
     EnsureStarted(tween);
     if (tween.Kind == TweenKind::ShakePosition && !fresh)
-        ResetShake(tween);
+        ResetShake(detail);
     Apply(tween, 0);
 }
 
-void TweenEngine::SetCompletedLoops(TweenSlot& tween, int32_t loops) {
-    tween.CompletedLoops = loops;
-    tween.Backward = tween.Loop == LoopType::Yoyo && (loops & 1) != 0;
+void TweenEngine::SetDelay(TweenSlot& tween, float seconds) {
+    TweenDetail& detail = Detail(tween);
+    detail.Delay = std::max(0.0f, seconds);
+    tween.Delaying = detail.DelayElapsed < detail.Delay;
 }
 
-bool TweenEngine::TargetGone(const TweenSlot& tween) const {
-    const Object* target = tween.Target.Get();
+void TweenEngine::SetLoops(TweenSlot& tween, int loops, LoopType loopType) {
+    TweenDetail& detail = Detail(tween);
+    detail.Loops = loops < 0 ? -1 : std::max(1, loops);
+    detail.Loop = loopType;
+    SetCompletedLoops(tween, detail, detail.CompletedLoops);
+}
+
+void TweenEngine::SetCompletedLoops(TweenSlot& tween, TweenDetail& detail, int32_t loops) {
+    detail.CompletedLoops = loops;
+    tween.Backward = detail.Loop == LoopType::Yoyo && (loops & 1) != 0;
+}
+
+bool TweenEngine::TargetGone(const TweenSlot& tween) {
+    const Object* target = DetailAt(tween.Index).Target.Get();
     return target == nullptr || target->IsMarkedForDestroy();
 }
 
 void TweenEngine::Advance(TweenSlot& tween, float delta) {
-    if (tween.DelayElapsed < tween.Delay) {
-        tween.DelayElapsed += delta;
-        if (tween.DelayElapsed < tween.Delay - TimeSlack)
+    TweenDetail& detail = Detail(tween);
+    if (tween.Delaying) {
+        detail.DelayElapsed += delta;
+        if (detail.DelayElapsed < detail.Delay - TimeSlack)
             return;
         // The part of this frame past the delay already counts towards the tween; a remainder within the
         // slack is float drift, not time.
-        delta = tween.DelayElapsed - tween.Delay;
+        delta = detail.DelayElapsed - detail.Delay;
         if (delta < TimeSlack)
             delta = 0;
-        tween.DelayElapsed = tween.Delay;
+        detail.DelayElapsed = detail.Delay;
+        tween.Delaying = false;
     }
     EnsureStarted(tween);
     if (tween.Duration <= 0) {
@@ -273,38 +297,39 @@ void TweenEngine::Advance(TweenSlot& tween, float delta) {
     tween.Elapsed += delta;
     if (tween.Elapsed >= tween.Duration - TimeSlack) {
         const double passed = std::floor((static_cast<double>(tween.Elapsed) + TimeSlack) / tween.Duration);
-        const int loops = std::max(1, tween.Loops);
-        if (tween.Loops >= 0 && tween.CompletedLoops + passed >= loops) {
+        const int loops = std::max(1, detail.Loops);
+        if (detail.Loops >= 0 && detail.CompletedLoops + passed >= loops) {
             Finish(tween);
             return;
         }
-        SetCompletedLoops(tween, tween.CompletedLoops + static_cast<int32_t>(passed));
+        SetCompletedLoops(tween, detail, detail.CompletedLoops + static_cast<int32_t>(passed));
         tween.Elapsed = std::max(0.0f, tween.Elapsed - static_cast<float>(passed * tween.Duration));
         if (tween.Kind == TweenKind::ShakePosition)
-            ResetShake(tween);
+            ResetShake(detail);
     }
     Apply(tween, tween.Elapsed / tween.Duration);
-    if (tween.OnUpdate)
-        tween.OnUpdate();
+    if (detail.OnUpdate)
+        detail.OnUpdate();
 }
 
 void TweenEngine::Finish(TweenSlot& tween) {
+    TweenDetail& detail = Detail(tween);
     // The end of the last loop: for an even number of yoyo loops that is the start value.
-    if (tween.Loops >= 0)
-        SetCompletedLoops(tween, std::max(1, tween.Loops) - 1);
+    if (detail.Loops >= 0)
+        SetCompletedLoops(tween, detail, std::max(1, detail.Loops) - 1);
     tween.Elapsed = tween.Duration;
     Apply(tween, 1);
-    if (tween.OnUpdate)
-        tween.OnUpdate();
+    if (detail.OnUpdate)
+        detail.OnUpdate();
     if (tween.Killed)
         return;
-    SetCompletedLoops(tween, tween.CompletedLoops + 1);
+    SetCompletedLoops(tween, detail, detail.CompletedLoops + 1);
     tween.Finished = true;
     tween.Playing = false;
-    if (tween.OnComplete)
-        tween.OnComplete();
+    if (detail.OnComplete)
+        detail.OnComplete();
     // The callback may have restarted or killed the tween itself.
-    if (tween.AutoKill && tween.Finished && !tween.Killed) {
+    if (detail.AutoKill && tween.Finished && !tween.Killed) {
         tween.Killed = true;
         _needsCompact = true;
     }
@@ -314,79 +339,82 @@ void TweenEngine::EnsureStarted(TweenSlot& tween) {
     if (tween.Started)
         return;
     tween.Started = true;
-    auto* transform = static_cast<Transform*>(tween.Typed);
-    switch (tween.Kind) {
-    case TweenKind::Float:
-        if (!tween.HasFrom)
-            tween.ScalarFrom = tween.Direct != nullptr ? *tween.Direct : tween.GetFloat();
-        break;
-    case TweenKind::Int:
-        if (!tween.HasFrom)
-            tween.ScalarFrom = tween.GetInt ? tween.GetInt() : 0;
-        break;
-    case TweenKind::Move:
-        if (!tween.HasFrom)
-            tween.From = transform->GetPosition();
-        break;
-    case TweenKind::LocalMove:
-    case TweenKind::ShakePosition:
-        if (!tween.HasFrom)
-            tween.From = transform->GetLocalPosition();
-        break;
-    case TweenKind::LocalMoveX:
-        if (!tween.HasFrom)
+    TweenDetail& detail = Detail(tween);
+    auto* transform = static_cast<Transform*>(detail.Typed);
+    if (!detail.HasFrom) {
+        switch (tween.Kind) {
+        case TweenKind::Float:
+            tween.ScalarFrom = tween.Direct != nullptr ? *tween.Direct : detail.GetFloat();
+            break;
+        case TweenKind::Int:
+            detail.IntFrom = detail.GetInt();
+            break;
+        case TweenKind::Move:
+            detail.From = transform->GetPosition();
+            break;
+        case TweenKind::LocalMove:
+        case TweenKind::ShakePosition:
+            detail.From = transform->GetLocalPosition();
+            break;
+        case TweenKind::LocalMoveX:
             tween.ScalarFrom = transform->GetLocalPosition().x;
-        break;
-    case TweenKind::LocalScale:
-        if (!tween.HasFrom)
-            tween.From = transform->GetLocalScale();
-        break;
-    case TweenKind::LocalRotate:
-        tween.FromRotation = tween.HasFrom ? MathOps::FromEuler(tween.From) : transform->GetLocalRotation();
-        break;
-    case TweenKind::AnchorMove:
-        if (!tween.HasFrom)
-            tween.From = Vector3(static_cast<RectTransform*>(tween.Typed)->AnchoredPosition, 0);
-        break;
-    case TweenKind::Fade:
-        if (!tween.HasFrom)
-            tween.ScalarFrom = static_cast<IAlphaTarget*>(tween.Typed)->GetAlpha();
-        break;
-    case TweenKind::BodyMove:
-        if (!tween.HasFrom)
-            tween.From = tween.GetVector();
-        break;
+            break;
+        case TweenKind::LocalScale:
+            detail.From = transform->GetLocalScale();
+            break;
+        case TweenKind::LocalRotate:
+            break;
+        case TweenKind::AnchorMove:
+            detail.From = Vector3(static_cast<RectTransform*>(detail.Typed)->AnchoredPosition, 0);
+            break;
+        case TweenKind::Fade:
+            tween.ScalarFrom = static_cast<IAlphaTarget*>(detail.Typed)->GetAlpha();
+            break;
+        case TweenKind::BodyMove:
+            detail.From = detail.GetVector();
+            break;
+        }
     }
-    if (tween.Relative && tween.Kind != TweenKind::LocalRotate && tween.Kind != TweenKind::ShakePosition) {
-        tween.To += tween.From;
+    if (tween.Kind == TweenKind::LocalRotate) {
+        detail.FromRotation =
+            detail.HasFrom ? MathOps::FromEuler(detail.From) : transform->GetLocalRotation();
+        // A relative rotation adds the end angles about the start's own axes; an absolute one turns to them.
+        if (!detail.Relative)
+            detail.ToRotation = MathOps::FromEuler(detail.To);
+    } else if (detail.Relative && tween.Kind != TweenKind::ShakePosition) {
+        detail.To += detail.From;
         tween.ScalarTo += tween.ScalarFrom;
+        detail.IntTo += detail.IntFrom;
     }
-    // A relative rotation adds the end angles about the start's own axes; an absolute one turns to them.
-    if (tween.Kind == TweenKind::LocalRotate && !tween.Relative)
-        tween.ToRotation = MathOps::FromEuler(tween.To);
     if (tween.Kind == TweenKind::ShakePosition)
-        ResetShake(tween);
+        ResetShake(detail);
 }
 
 void TweenEngine::Apply(TweenSlot& tween, float position) {
+    TweenDetail& detail = Detail(tween);
     const float p = tween.Backward ? 1 - position : position;
+    if (tween.Kind == TweenKind::ShakePosition) {
+        ApplyShake(tween, detail, p);
+        return;
+    }
     const float e = Easing::Evaluate(tween.EaseType, p);
-    const double scalar = tween.ScalarFrom + (tween.ScalarTo - tween.ScalarFrom) * e;
-    Vector3 vector = tween.From + (tween.To - tween.From) * e;
+    const float scalar = tween.ScalarFrom + (tween.ScalarTo - tween.ScalarFrom) * e;
+    Vector3 vector = detail.From + (detail.To - detail.From) * e;
     if (tween.Snapping)
         vector = Snap(vector);
-    auto* transform = static_cast<Transform*>(tween.Typed);
+    auto* transform = static_cast<Transform*>(detail.Typed);
     switch (tween.Kind) {
     case TweenKind::Float: {
-        const auto value = static_cast<float>(tween.Snapping ? std::round(scalar) : scalar);
+        const float value = tween.Snapping ? std::round(scalar) : scalar;
         if (tween.Direct != nullptr)
             *tween.Direct = value;
         else
-            tween.SetFloat(value);
+            detail.SetFloat(value);
         break;
     }
     case TweenKind::Int:
-        tween.SetInt(static_cast<int>(std::llround(scalar)));
+        detail.SetInt(
+            static_cast<int>(std::llround(detail.IntFrom + (double(detail.IntTo) - detail.IntFrom) * e)));
         break;
     case TweenKind::Move:
         transform->SetPosition(vector);
@@ -396,7 +424,7 @@ void TweenEngine::Apply(TweenSlot& tween, float position) {
         break;
     case TweenKind::LocalMoveX: {
         Vector3 local = transform->GetLocalPosition();
-        local.x = static_cast<float>(tween.Snapping ? std::round(scalar) : scalar);
+        local.x = tween.Snapping ? std::round(scalar) : scalar;
         transform->SetLocalPosition(local);
         break;
     }
@@ -404,82 +432,82 @@ void TweenEngine::Apply(TweenSlot& tween, float position) {
         transform->SetLocalScale(vector);
         break;
     case TweenKind::LocalRotate:
-        transform->SetLocalRotation(tween.Relative ? tween.FromRotation * MathOps::FromEuler(tween.To * e)
-                                                   : glm::slerp(tween.FromRotation, tween.ToRotation, e));
+        transform->SetLocalRotation(detail.Relative ? detail.FromRotation * MathOps::FromEuler(detail.To * e)
+                                                    : glm::slerp(detail.FromRotation, detail.ToRotation, e));
         break;
     case TweenKind::AnchorMove:
-        static_cast<RectTransform*>(tween.Typed)->AnchoredPosition = Vector2(vector);
+        static_cast<RectTransform*>(detail.Typed)->AnchoredPosition = Vector2(vector);
         break;
-    case TweenKind::ShakePosition: {
-        // A shake follows its own zig-zag path in even time steps; easing does not apply to it.
-        Vector3 offset{0};
-        if (p < 1) {
-            const float along = p * static_cast<float>(tween.ShakeSegments);
-            const int segment = std::min(tween.ShakeSegments - 1, static_cast<int>(along));
-            while (tween.ShakeSegment < segment) {
-                ++tween.ShakeSegment;
-                tween.ShakeFrom = tween.ShakeTo;
-                tween.ShakeTo = NextShakePoint(tween, tween.ShakeSegment + 1);
-            }
-            offset = glm::mix(tween.ShakeFrom, tween.ShakeTo, along - static_cast<float>(segment));
-        }
-        Vector3 local = tween.From + offset;
-        transform->SetLocalPosition(tween.Snapping ? Snap(local) : local);
-        break;
-    }
     case TweenKind::Fade:
-        static_cast<IAlphaTarget*>(tween.Typed)->SetAlpha(static_cast<float>(scalar));
+        static_cast<IAlphaTarget*>(detail.Typed)->SetAlpha(scalar);
         break;
     case TweenKind::BodyMove:
-        tween.SetVector(vector);
+        detail.SetVector(vector);
+        break;
+    case TweenKind::ShakePosition:
         break;
     }
 }
 
-void TweenEngine::ResetShake(TweenSlot& tween) {
-    tween.ShakeSegment = 0;
-    tween.ShakeDirection = Vector3(0);
-    tween.ShakeFrom = Vector3(0);
-    tween.ShakeTo = NextShakePoint(tween, 1);
+void TweenEngine::ApplyShake(TweenSlot& tween, TweenDetail& detail, float p) {
+    // A shake follows its own zig-zag path in even time steps; easing does not apply to it.
+    Vector3 offset{0};
+    if (p < 1) {
+        const float along = p * static_cast<float>(detail.ShakeSegments);
+        const int segment = std::min(detail.ShakeSegments - 1, static_cast<int>(along));
+        while (detail.ShakeSegment < segment) {
+            ++detail.ShakeSegment;
+            detail.ShakeFrom = detail.ShakeTo;
+            detail.ShakeTo = NextShakePoint(detail, detail.ShakeSegment + 1);
+        }
+        offset = glm::mix(detail.ShakeFrom, detail.ShakeTo, along - static_cast<float>(segment));
+    }
+    const Vector3 local = detail.From + offset;
+    static_cast<Transform*>(detail.Typed)->SetLocalPosition(tween.Snapping ? Snap(local) : local);
 }
 
-Vector3 TweenEngine::NextShakePoint(TweenSlot& tween, int point) {
-    if (point >= tween.ShakeSegments)
+void TweenEngine::ResetShake(TweenDetail& detail) {
+    detail.ShakeSegment = 0;
+    detail.ShakeDirection = Vector3(0);
+    detail.ShakeFrom = Vector3(0);
+    detail.ShakeTo = NextShakePoint(detail, 1);
+}
+
+Vector3 TweenEngine::NextShakePoint(TweenDetail& detail, int point) {
+    if (point >= detail.ShakeSegments)
         return Vector3(0);
     RandomSource& random = _runtime.GetRandom();
     Vector3 direction;
-    if (tween.ShakeDirection == Vector3(0)) {
+    if (detail.ShakeDirection == Vector3(0)) {
         direction = RandomDirection(random);
     } else {
         // Swing back across the start, turned away from straight back by up to the randomness.
-        const Vector3 back = -tween.ShakeDirection;
+        const Vector3 back = -detail.ShakeDirection;
         Vector3 axis = glm::cross(back, RandomDirection(random));
         const float length = glm::length(axis);
         axis = length < 1e-5f ? AnyPerpendicular(back) : axis / length;
-        const float angle = glm::radians(random.Range(0.0f, tween.Randomness));
+        const float angle = glm::radians(random.Range(0.0f, detail.Randomness));
         direction = glm::angleAxis(angle, axis) * back;
     }
-    tween.ShakeDirection = direction;
+    detail.ShakeDirection = direction;
     const float strength =
-        tween.FadeOut ? static_cast<float>(tween.ShakeSegments - point) / tween.ShakeSegments : 1.0f;
-    return direction * tween.ShakeStrength * strength;
+        detail.FadeOut ? static_cast<float>(detail.ShakeSegments - point) / detail.ShakeSegments : 1.0f;
+    return direction * detail.ShakeStrength * strength;
 }
 
 void TweenEngine::Compact() {
     _needsCompact = false;
     size_t kept = 0;
     for (uint32_t index : _active) {
-        TweenSlot& tween = SlotAt(index);
-        if (tween.Killed)
-            Release(tween), _free.push_back(index);
-        else
+        if (SlotAt(index).Killed) {
+            SlotAt(index) = TweenSlot{};
+            DetailAt(index) = TweenDetail{};
+            _free.push_back(index);
+        } else {
             _active[kept++] = index;
+        }
     }
     _active.resize(kept);
-}
-
-void TweenEngine::Release(TweenSlot& tween) {
-    tween = TweenSlot{};
 }
 
 } // namespace Engine

@@ -37,6 +37,7 @@ public:
     // The live slot behind a handle, or nullptr once its tween is killed.
     TweenSlot* Resolve(uint32_t slot, uint32_t id);
     TweenSlot* Resolve(const Tween& handle) { return Resolve(handle._slot, handle._id); }
+    TweenDetail& Detail(const TweenSlot& tween) { return DetailAt(tween.Index); }
 
     // By target: the number of tweens affected.
     int Kill(const Object& target, bool complete = false);
@@ -52,6 +53,8 @@ public:
     void Complete(TweenSlot& tween);
     void Restart(TweenSlot& tween, bool includeDelay);
     void Rewind(TweenSlot& tween);
+    void SetDelay(TweenSlot& tween, float seconds);
+    void SetLoops(TweenSlot& tween, int loops, LoopType loopType);
 
     // Back to the house defaults (out-quadratic ease, auto-kill, restart loops).
     void ResetDefaults() { Defaults = TweenDefaults{}; }
@@ -60,22 +63,24 @@ public:
 private:
     static constexpr uint32_t ChunkSize = 1024;
 
-    TweenSlot& SlotAt(uint32_t index) { return _chunks[index / ChunkSize][index % ChunkSize]; }
-    bool TargetGone(const TweenSlot& tween) const;
+    TweenSlot& SlotAt(uint32_t index) { return _slots[index / ChunkSize][index % ChunkSize]; }
+    TweenDetail& DetailAt(uint32_t index) { return _details[index / ChunkSize][index % ChunkSize]; }
+    bool TargetGone(const TweenSlot& tween);
     int SetPlaying(const Object& target, bool playing);
-    void SetCompletedLoops(TweenSlot& tween, int32_t loops);
+    void SetCompletedLoops(TweenSlot& tween, TweenDetail& detail, int32_t loops);
     void Advance(TweenSlot& tween, float delta);
     void EnsureStarted(TweenSlot& tween);
-    // Writes the value at a loop position in [0, 1] to the target (before easing, direction applied).
+    // Writes the value at a loop position in [0, 1] to the target (before easing and direction).
     void Apply(TweenSlot& tween, float position);
+    void ApplyShake(TweenSlot& tween, TweenDetail& detail, float position);
     void Finish(TweenSlot& tween);
-    void ResetShake(TweenSlot& tween);
-    Vector3 NextShakePoint(TweenSlot& tween, int point);
+    void ResetShake(TweenDetail& detail);
+    Vector3 NextShakePoint(TweenDetail& detail, int point);
     void Compact();
-    void Release(TweenSlot& tween);
 
     Runtime& _runtime;
-    std::vector<std::unique_ptr<TweenSlot[]>> _chunks;
+    std::vector<std::unique_ptr<TweenSlot[]>> _slots;
+    std::vector<std::unique_ptr<TweenDetail[]>> _details;
     std::vector<uint32_t> _free;
     // Live slot indices in creation order: tweens update in the order they were made.
     std::vector<uint32_t> _active;

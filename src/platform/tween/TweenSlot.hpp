@@ -1,4 +1,5 @@
-// One tween's state inside the tween engine's pool. Engine-internal: game code holds a Tween handle.
+// One tween's state inside the tween engine's pool, split into what every frame reads and the rest.
+// Engine-internal: game code holds a Tween handle.
 #pragma once
 
 #include <cstdint>
@@ -30,36 +31,43 @@ enum class TweenKind : uint8_t {
 // How a tween with several loops plays each loop after the first.
 enum class LoopType : uint8_t { Restart, Yoyo };
 
-// Laid out so that a frame over a plain value tween reads one cache line: the fields the per-frame path
-// reads come first, then what only starting, looping, finishing and the other kinds need.
-struct alignas(64) TweenSlot {
-    uint32_t Id = 0; // 0 while the slot is free; unique across all tweens ever made otherwise
-    TweenKind Kind = TweenKind::Float;
-    ::Engine::Ease EaseType = Ease::OutQuad;
-    ::Engine::LoopType Loop = LoopType::Restart;
-    bool Playing = true;
-    bool Started = false;  // start values captured (after the delay, or by an operation)
-    bool Finished = false; // every loop played; kept only when auto-kill is off
-    bool Killed = false;
-    bool RealTime = false; // unscaled real time instead of scaled game time
-    bool HasTarget = false;
-    bool Backward = false; // the current loop plays from the end value back (yoyo)
-    bool Snapping = false;
-    bool HasOnUpdate = false;
-    float Elapsed = 0;      // seconds into the current loop
-    float Duration = 0;     // seconds per loop
-    float Delay = 0;        // seconds before the first loop
-    float DelayElapsed = 0; // seconds
-    double ScalarFrom = 0, ScalarTo = 0;
+// What a frame reads for every running tween, packed into 32 bytes so that a frame over tens of thousands
+// of tweens stays in cache. Everything else lives in the tween's TweenDetail, at the same pool index.
+struct TweenSlot {
+    float Elapsed = 0;  // seconds into the current loop
+    float Duration = 0; // seconds per loop
+    // Start and end of the scalar kinds (float values, fades, the local-x move).
+    float ScalarFrom = 0, ScalarTo = 0;
     // A float value tween may write straight into its value instead of through a setter.
     float* Direct = nullptr;
-    Ref<Object> Target;
+    uint32_t Index = 0;
+    TweenKind Kind = TweenKind::Float;
+    ::Engine::Ease EaseType = Ease::OutQuad;
+    bool Playing : 1 = true;
+    bool Started : 1 = false;  // start values captured (after the delay, or by an operation)
+    bool Finished : 1 = false; // every loop played; kept only when auto-kill is off
+    bool Killed : 1 = false;
+    bool RealTime : 1 = false; // unscaled real time instead of scaled game time
+    bool HasTarget : 1 = false;
+    bool Backward : 1 = false; // the current loop plays from the end value back (yoyo)
+    bool Snapping : 1 = false;
+    bool HasOnUpdate : 1 = false;
+    bool Delaying : 1 = false; // the delay has not passed yet
+};
 
+struct TweenDetail {
+    uint32_t Id = 0; // 0 while the slot is free; unique across all tweens ever made otherwise
+    ::Engine::LoopType Loop = LoopType::Restart;
     bool AutoKill = true;
     bool Relative = false;
-    bool HasFrom = false; // start value given explicitly instead of read from the target
-    int32_t Loops = 1;    // loops in all; -1 for endless
+    bool HasFrom = false;   // start value given explicitly instead of read from the target
+    float Delay = 0;        // seconds before the first loop
+    float DelayElapsed = 0; // seconds
+    int32_t Loops = 1;      // loops in all; -1 for endless
     int32_t CompletedLoops = 0;
+    // Integer tweens keep whole numbers exact at any size.
+    int32_t IntFrom = 0, IntTo = 0;
+    Ref<Object> Target;
     // The target seen through the type its kind needs; only used while Target is present.
     void* Typed = nullptr;
     Vector3 From{0}, To{0};
@@ -83,5 +91,7 @@ struct alignas(64) TweenSlot {
     int32_t ShakeSegment = 0;
     Vector3 ShakeFrom{0}, ShakeTo{0}, ShakeDirection{0};
 };
+
+static_assert(sizeof(TweenSlot) <= 32, "the per-frame part of a tween must stay small");
 
 } // namespace Engine

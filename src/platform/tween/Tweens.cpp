@@ -16,6 +16,7 @@ namespace {
 struct NewTween {
     Tween Handle;
     TweenSlot& Slot;
+    TweenDetail& Detail;
 };
 
 NewTween Make(TweenKind kind, Object* target, void* typed, float duration) {
@@ -23,28 +24,29 @@ NewTween Make(TweenKind kind, Object* target, void* typed, float duration) {
     Tween handle = engine.Create(kind, target, typed);
     TweenSlot& slot = *engine.Resolve(handle);
     slot.Duration = std::max(0.0f, duration);
-    return {handle, slot};
+    return {handle, slot, engine.Detail(slot)};
 }
 
 NewTween MakeVector(TweenKind kind, Transform& transform, const Vector3& end, float duration, bool snapping) {
     NewTween made = Make(kind, &transform, &transform, duration);
-    made.Slot.To = end;
+    made.Detail.To = end;
     made.Slot.Snapping = snapping;
     return made;
 }
 
 template <class T>
 Tween MakeValue(const char* operation, TweenKind kind, std::function<T()> getter,
-                std::function<void(T)> setter, T end, float duration, std::function<T()> TweenSlot::*getField,
-                std::function<void(T)> TweenSlot::*setField) {
+                std::function<void(T)> setter, T end, float duration,
+                std::function<T()> TweenDetail::*getField, std::function<void(T)> TweenDetail::*setField) {
     if (!getter || !setter) {
         Log::Error(std::string("[TWEEN] ") + operation + ": a value tween needs both a getter and a setter");
         return {};
     }
     NewTween made = Make(kind, nullptr, nullptr, duration);
-    made.Slot.*getField = std::move(getter);
-    made.Slot.*setField = std::move(setter);
-    made.Slot.ScalarTo = end;
+    made.Detail.*getField = std::move(getter);
+    made.Detail.*setField = std::move(setter);
+    made.Slot.ScalarTo = static_cast<float>(end);
+    made.Detail.IntTo = static_cast<int32_t>(end);
     return made.Handle;
 }
 
@@ -79,7 +81,7 @@ Tween Tweens::LocalRotate(Transform& transform, const Vector3& endDegrees, float
 
 Tween Tweens::AnchorMove(RectTransform& rect, const Vector2& end, float duration, bool snapping) {
     NewTween made = Make(TweenKind::AnchorMove, &rect, &rect, duration);
-    made.Slot.To = Vector3(end, 0);
+    made.Detail.To = Vector3(end, 0);
     made.Slot.Snapping = snapping;
     return made.Handle;
 }
@@ -87,12 +89,12 @@ Tween Tweens::AnchorMove(RectTransform& rect, const Vector2& end, float duration
 Tween Tweens::ShakePosition(Transform& transform, float duration, const Vector3& strength, int vibrato,
                             float randomness, bool snapping, bool fadeOut) {
     NewTween made = MakeVector(TweenKind::ShakePosition, transform, Vector3(0), duration, snapping);
-    made.Slot.ShakeStrength = strength;
-    made.Slot.Vibrato = static_cast<float>(std::max(0, vibrato));
-    made.Slot.Randomness = std::clamp(randomness, 0.0f, 180.0f);
-    made.Slot.FadeOut = fadeOut;
+    made.Detail.ShakeStrength = strength;
+    made.Detail.Vibrato = static_cast<float>(std::max(0, vibrato));
+    made.Detail.Randomness = std::clamp(randomness, 0.0f, 180.0f);
+    made.Detail.FadeOut = fadeOut;
     // At least one swing out and the way back.
-    made.Slot.ShakeSegments = std::max(2, static_cast<int>(made.Slot.Vibrato * made.Slot.Duration));
+    made.Detail.ShakeSegments = std::max(2, static_cast<int>(made.Detail.Vibrato * made.Slot.Duration));
     return made.Handle;
 }
 
@@ -105,7 +107,7 @@ Tween Tweens::Fade(Object& owner, IAlphaTarget& target, float endAlpha, float du
 Tween Tweens::ToFloat(std::function<float()> getter, std::function<void(float)> setter, float end,
                       float duration) {
     return MakeValue<float>("ToFloat", TweenKind::Float, std::move(getter), std::move(setter), end, duration,
-                            &TweenSlot::GetFloat, &TweenSlot::SetFloat);
+                            &TweenDetail::GetFloat, &TweenDetail::SetFloat);
 }
 
 Tween Tweens::ToFloat(float& value, float end, float duration) {
@@ -117,7 +119,7 @@ Tween Tweens::ToFloat(float& value, float end, float duration) {
 
 Tween Tweens::ToInt(std::function<int()> getter, std::function<void(int)> setter, int end, float duration) {
     return MakeValue<int>("ToInt", TweenKind::Int, std::move(getter), std::move(setter), end, duration,
-                          &TweenSlot::GetInt, &TweenSlot::SetInt);
+                          &TweenDetail::GetInt, &TweenDetail::SetInt);
 }
 
 Tween Tweens::BodyMove(Object& body, std::function<Vector3()> getPosition,
@@ -129,9 +131,9 @@ Tween Tweens::BodyMove(Object& body, std::function<Vector3()> getPosition,
         return {};
     }
     NewTween made = Make(TweenKind::BodyMove, &body, nullptr, duration);
-    made.Slot.GetVector = std::move(getPosition);
-    made.Slot.SetVector = std::move(movePosition);
-    made.Slot.To = end;
+    made.Detail.GetVector = std::move(getPosition);
+    made.Detail.SetVector = std::move(movePosition);
+    made.Detail.To = end;
     made.Slot.Snapping = snapping;
     return made.Handle;
 }
