@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("pello ") + Pello::VersionText);
     app.require_subcommand(0, 1);
     // Subcommands register themselves here as their subsystems arrive.
+    Pello::AddProfileCommand(app);
     Pello::AddConfigCommand(app);
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) {

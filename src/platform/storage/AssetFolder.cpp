@@ -14,6 +14,12 @@ bool IsFolder(const fs::path& path) {
     return fs::is_directory(path, error);
 }
 
+// A build tree has folders called "assets" of its own (a test folder's build output); only one that holds
+// the game's asset kinds is taken.
+bool IsAssetFolder(const fs::path& path) {
+    return IsFolder(path / "settings") || IsFolder(path / "data");
+}
+
 } // namespace
 
 std::string AssetFolder::Find() {
@@ -24,9 +30,9 @@ std::string AssetFolder::Find() {
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
         fs::path folder = executable.parent_path();
-        for (const fs::path& candidate : {folder / "assets", folder.parent_path() / "assets",
-                                          folder.parent_path() / "share" / "pello" / "assets"})
-            if (IsFolder(candidate))
+        for (const fs::path& candidate :
+             {folder / "assets", folder.parent_path() / "share" / "pello" / "assets"})
+            if (IsAssetFolder(candidate))
                 return candidate.string();
     }
 #ifdef PELLO_SOURCE_ASSETS_DIR

@@ -1,5 +1,5 @@
 // Where the game's read-only assets (settings, configuration) live: $PELLO_ASSETS_DIR when set, else an
-// "assets" folder beside the executable (or in its share/pello), else the source tree's assets folder.
+// "assets" folder beside the executable or in ../share/pello, else the source tree's assets folder.
 #pragma once
 
 #include <string>

@@ -67,8 +67,12 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::string& folder, Access acces
         if (outcome == OpenOutcome::Opened)
             return;
     }
-    Log::Error("Key-value store '" + _path + "' could not be opened (" + reason +
-               "); its values live in memory only and will not be saved.");
+    if (_access == Access::ReadOnly)
+        Log::Error("Key-value store '" + _path + "' could not be read (" + reason +
+                   "); it was left as it is.");
+    else
+        Log::Error("Key-value store '" + _path + "' could not be opened (" + reason +
+                   "); its values live in memory only and will not be saved.");
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
