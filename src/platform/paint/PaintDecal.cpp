@@ -1,9 +1,12 @@
 #include "platform/paint/PaintDecal.hpp"
 
+#include "platform/GameObject.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/Transform.hpp"
 #include "platform/paint/PaintWorld.hpp"
 #include "platform/paint/Paintable.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 
 namespace Engine {
 
@@ -29,7 +32,17 @@ int PaintDecal::StampAt(Paintable& target, const Vector3& worldPoint) {
 int PaintDecal::PaintContacts() {
     if (!IsActiveAndEnabled())
         return 0;
-    return StampAt(GetTransform().GetPosition());
+    const Vector3 centre = GetTransform().GetPosition();
+    const Collider* volume = GetComponent<Collider>();
+    if (volume == nullptr || !volume->IsActiveAndEnabled())
+        return StampAt(centre);
+    int changed = 0;
+    for (Collider* other : Runtime::Current().Service<PhysicsWorld>().GetContacts(*volume)) {
+        Paintable* target = other->GetGameObject().GetComponentInParent<Paintable>();
+        if (target != nullptr && target->IsActiveAndEnabled())
+            changed += StampAt(*target, other->ClosestPoint(centre));
+    }
+    return changed;
 }
 
 void PaintDecal::OnEnable() {

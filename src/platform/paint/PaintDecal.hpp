@@ -1,5 +1,7 @@
 // A paint brush placed in the scene (in each bucket's paint): every physics step it paints the paintable
-// objects it touches, a soft round mark of its colour where their surface comes within its radius.
+// objects it touches, a soft round mark of its colour where their surface comes within its radius. With a
+// collider on its object, "touches" means the colliders in contact with it, marked at their point nearest
+// the decal; without one, the decal is a sphere of its radius at its own position.
 #pragma once
 
 #include "platform/Behaviour.hpp"
@@ -31,7 +33,7 @@ public:
     int StampAt(const Vector3& worldPoint);
     // Paints one mark into one object only.
     int StampAt(Paintable& target, const Vector3& worldPoint);
-    // The per-physics-step paint: one mark at the decal's own position.
+    // The per-physics-step paint: a mark on each touching paintable object.
     int PaintContacts();
 
     void OnEnable() override;

@@ -2,10 +2,13 @@
 
 #include "platform/paint/PaintDecal.hpp"
 #include "platform/paint/Paintable.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 
 namespace Engine {
 
 PaintWorld::PaintWorld(Runtime& runtime) : _runtime(runtime) {
+    // Physics first, so that within each step the decals paint the contacts of that very step.
+    _runtime.Service<PhysicsWorld>();
     _runtime.AddSystem(FramePhase::Physics, *this);
 }
 

@@ -7,6 +7,8 @@
 #include "platform/paint/PaintDecal.hpp"
 #include "platform/paint/Paintable.hpp"
 #include "platform/paint/PaintableTexture.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/Rigidbody.hpp"
 #include "platform/render/MeshRenderer.hpp"
 
 using namespace Engine;
@@ -183,6 +185,28 @@ TEST_F(PaintableTest, DecalPaintsWhatItTouchesEachPhysicsStepOnly) {
     decal.SetColor(Color{0, 0, 1, 1});
     Runner->RunFrames(3);
     EXPECT_EQ(Pixel(51, 51), (Rgba8{0, 255, 0, 255})) << "a disabled decal paints nothing";
+}
+
+TEST_F(PaintableTest, DecalWithAColliderPaintsTheObjectsInContactAtTheirNearestPoint) {
+    // The hand gets a thin box around its quad and a body; the paint is a trigger volume beside it.
+    GameObject& hand = Surface->GetGameObject();
+    hand.AddComponent<BoxCollider>(Vector3(1, 1, 0.02f));
+    hand.AddComponent<Rigidbody>().IsKinematic = true;
+    GameObject& paint = GameObject::Create("paint");
+    paint.GetTransform().SetPosition({0.7f, 0.0f, 0});
+    paint.AddComponent<BoxCollider>(Vector3(0.5f, 0.5f, 0.5f), true);
+    paint.AddComponent<PaintDecal>(Color{0, 1, 0, 1}, 0.1f, 0.0f);
+
+    Runner->RunFrames(3);
+    // The hand's nearest point to the decal is the middle of its right edge.
+    EXPECT_EQ(Pixel(Size - 1, 32), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(Pixel(Size - 8, 32), White) << "beyond the brush radius from the contact point";
+    EXPECT_EQ(Pixel(32, 32), White);
+
+    paint.GetTransform().SetPosition({3, 0, 0});
+    Layer->Undo();
+    Runner->RunFrames(3);
+    EXPECT_EQ(Pixel(Size - 1, 32), White) << "out of contact, no paint";
 }
 
 } // namespace
