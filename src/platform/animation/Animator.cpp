@@ -222,28 +222,30 @@ void Animator::Update(float deltaSeconds) {
         Bind();
     ApplyTransitions();
     float step = deltaSeconds * StateSpeed();
+    Ref<Animator> self(this);
     // Playing backwards is not supported; a negative speed holds the pose like a zero one.
-    if (step > 0 && !Advance(step))
+    if (step > 0)
+        Advance(step);
+    // An event handler may have destroyed the animator; one that switched state gets its first pose now.
+    if (!self || IsGoingAway())
         return;
     Evaluate();
 }
 
-bool Animator::Advance(float step) {
-    Ref<Animator> self(this);
+void Animator::Advance(float step) {
     for (int loops = 0; step > 0 && loops < MaximumLoopsPerStep; ++loops) {
         const AnimatorState& state = _controller.States[static_cast<size_t>(_current)];
         float length = std::max(state.Clip.Length, 0.0f);
         if (_finished)
-            return true;
+            return;
         float end = _time + step;
         if (end < length) {
-            bool kept = FireEvents(_time, end, false);
-            if (kept)
+            if (FireEvents(_time, end, false))
                 _time = end;
-            return kept && self;
+            return;
         }
         if (!FireEvents(_time, length, true))
-            return false;
+            return;
         step = end - length;
         if (state.Loop && length > 0) {
             _time = 0;
@@ -264,9 +266,8 @@ bool Animator::Advance(float step) {
         }
         _time = length;
         _finished = true;
-        return true;
+        return;
     }
-    return true;
 }
 
 bool Animator::FireEvents(float from, float to, bool includeEnd) {

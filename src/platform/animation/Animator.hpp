@@ -88,8 +88,10 @@ private:
     void EnterState(int index, float normalizedTime);
     void ApplyTransitions();
     float StateSpeed() const;
-    // False when an event switched state, or destroyed this animator, so the rest of the step is dropped.
-    bool Advance(float step);
+    // Moves the clip time, crossing loops and next states. When an event switches state or destroys the
+    // animator, the rest of the step is dropped.
+    void Advance(float step);
+    // False when a handler switched state or destroyed this animator.
     bool FireEvents(float from, float to, bool includeEnd);
     void Evaluate();
     void Bind();

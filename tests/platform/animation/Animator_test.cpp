@@ -125,10 +125,14 @@ TEST_F(AnimatorTest, AnEventThatPlaysAnotherStateEndsTheStepThere) {
         HandAnimator->Play("LiftHandAwayFromCanvas");
     });
     HandAnimator->Play("LayHandOnCanvas", 0, 0.95f);
+    HandAnimator->Update(0);
+    ASSERT_NEAR(Hand->GetTransform().GetLocalPosition().y, 0.1f, 1e-5f);
     HandAnimator->Update(0.3f);
     EXPECT_EQ(Fired, (std::vector<std::string>{"Lift"}));
     EXPECT_EQ(HandAnimator->GetCurrentStateName(), "LiftHandAwayFromCanvas");
     EXPECT_FLOAT_EQ(HandAnimator->GetStateTime(), 0.0f);
+    // The new state's first pose is written in the same step: the hand sits on the canvas.
+    EXPECT_NEAR(Hand->GetTransform().GetLocalPosition().y, 0.0f, 1e-5f);
     HandAnimator->Update(0.25f);
     EXPECT_NEAR(Hand->GetTransform().GetLocalPosition().y, 1.5f, 1e-4f);
 }
