@@ -2,11 +2,9 @@
 // one transaction on the store file) and the load with its check when the game starts.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "../../tests/platform/storage/TempFolder.hpp"
 #include "BudgetReporter.hpp"
 #include "platform/storage/SqliteKeyValueStore.hpp"
 #include "player/Encryption.hpp"
@@ -22,21 +20,6 @@ using Velto::Player::Profile;
 using Velto::Player::ProfileJsonReader;
 using Velto::Player::ProfileJsonWriter;
 using Velto::Player::ProfileState;
-
-// A store file of its own in the system's temporary folder, removed afterwards.
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pello-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            Path = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(Path, ignored);
-    }
-    std::string Path;
-};
 
 // A profile some months into the game: every currency, a long shuffled level order, a full wardrobe.
 ProfileState PlayedProfile() {
@@ -61,8 +44,8 @@ ProfileState PlayedProfile() {
 }
 
 void SaveProfile(benchmark::State& state) {
-    BenchFolder folder;
-    SqliteKeyValueStore store(folder.Path);
+    TempFolder folder;
+    SqliteKeyValueStore store(folder.Path());
     ProfileState profile = PlayedProfile();
     for (auto _ : state) {
         ++profile.Stats.AdditiveGameLevel;
@@ -90,16 +73,16 @@ BENCHMARK(SaveTextAndHash)->Unit(benchmark::kMicrosecond);
 
 // Start-up: open the store file, read both keys, check the hash and read the text.
 void LoadAndVerifyProfile(benchmark::State& state) {
-    BenchFolder folder;
+    TempFolder folder;
     {
-        SqliteKeyValueStore store(folder.Path);
+        SqliteKeyValueStore store(folder.Path());
         std::string text = ProfileJsonWriter::Write(PlayedProfile());
         store.Set(Profile::DataKey, text);
         store.Set(Profile::HashKey, Encryption::GenerateHashString(text));
         store.Save();
     }
     for (auto _ : state) {
-        SqliteKeyValueStore store(folder.Path);
+        SqliteKeyValueStore store(folder.Path());
         std::string text = store.GetString(Profile::DataKey);
         if (!Encryption::VerifyHash(text, store.GetString(Profile::HashKey)))
             state.SkipWithError("the stored hash did not verify");
