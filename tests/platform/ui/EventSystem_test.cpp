@@ -122,6 +122,18 @@ TEST_F(EventSystemTest, ClickOnlyWhenReleasedOverThePressedElement) {
     EXPECT_TRUE(Events.empty());
 }
 
+TEST_F(EventSystemTest, EachFingerKeepsItsOwnPress) {
+    Engine::GameObject& canvas = AddCanvas("canvas");
+    AddTarget(canvas, "a", {0, 0, 100, 100});
+    AddTarget(canvas, "b", {200, 0, 100, 100});
+    Press({50, 50}, 1);
+    Press({250, 50}, 2);
+    Release(2);
+    MoveTo({260, 60}, 1); // finger 1 wanders onto b: its press stays with a
+    Release(1);
+    EXPECT_EQ(Events, (Strings{"a:down", "b:down", "b:up", "b:click", "a:up"}));
+}
+
 TEST_F(EventSystemTest, PressesOnALabelReachTheControlAroundIt) {
     Engine::GameObject& button = AddTarget(AddCanvas("canvas"), "button", {100, 100, 300, 100});
     AddRect(button, "label", {10, 10, 280, 80}).AddComponent<Engine::Text>().SetText("NEXT");
