@@ -117,18 +117,15 @@ SqliteKeyValueStore::OpenOutcome SqliteKeyValueStore::LoadEntries(std::string& r
         reason = sqlite3_errmsg(_db);
         return Failure();
     }
-    std::string verdict;
     int code = sqlite3_step(check);
-    if (code == SQLITE_ROW)
-        verdict = ColumnText(check, 0);
-    else
-        reason = sqlite3_errmsg(_db);
-    if (code != SQLITE_ROW) {
-        OpenOutcome failure = Failure();
-        sqlite3_finalize(check);
-        return failure;
-    }
+    std::string verdict = code == SQLITE_ROW ? ColumnText(check, 0) : sqlite3_errmsg(_db);
+    // The outcome is read before finalising, which would reset the connection's error code.
+    OpenOutcome stepOutcome = code == SQLITE_ROW ? OpenOutcome::Opened : Failure();
     sqlite3_finalize(check);
+    if (code != SQLITE_ROW) {
+        reason = verdict;
+        return stepOutcome;
+    }
     if (verdict != "ok") {
         reason = "integrity check: " + verdict;
         return OpenOutcome::Damaged;
