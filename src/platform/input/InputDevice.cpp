@@ -24,6 +24,10 @@ void InputDevice::Cancel(int fingerId) {
     _events.push_back({EventKind::Cancel, fingerId, Vector2{0.0f, 0.0f}, false});
 }
 
+void InputDevice::CancelAll() {
+    _events.push_back({EventKind::CancelAll, 0, Vector2{0.0f, 0.0f}, false});
+}
+
 void InputDevice::MoveMouse(Vector2 position) {
     _mousePosition = position;
     _events.push_back({EventKind::MouseMove, 0, position, false});

@@ -19,13 +19,16 @@ public:
     void Release(int fingerId, Vector2 position);
     // The system took the finger away (a call, the app losing focus): the touch ends as Canceled.
     void Cancel(int fingerId);
+    // Every finger down at that point ends as Canceled (the window lost focus, the app went to the
+    // background), so no gesture is left believing a finger is still held.
+    void CancelAll();
 
     // The desktop mouse: its left button is finger 0, so the game sees one pointer on every platform.
     // Moving without a button held only updates the mouse position.
     void MoveMouse(Vector2 position);
     void SetMouseButton(int button, bool down);
 
-    enum class EventKind { Press, Move, Release, ReleaseInPlace, Cancel, MouseMove, MouseButton };
+    enum class EventKind { Press, Move, Release, ReleaseInPlace, Cancel, CancelAll, MouseMove, MouseButton };
     struct Event {
         EventKind Kind;
         int FingerId; // the button for MouseButton

@@ -71,6 +71,8 @@ void InputService::RunPhase(FramePhase phase) {
     std::vector<InputDevice::Event> fresh = _device.TakeEvents();
     events.insert(events.end(), fresh.begin(), fresh.end());
 
+    events = ExpandCancelAll(events);
+
     // A pointer gets one phase per frame. Once one of its events has to wait, everything queued after it
     // for the same pointer waits too, so the order a frontend queued is the order the game sees.
     std::vector<int> blocked;
@@ -94,6 +96,41 @@ void InputService::BeginFrame() {
         finger.PreviousPosition = finger.State.Position;
         finger.ChangedThisFrame = false;
     }
+}
+
+std::vector<InputDevice::Event>
+InputService::ExpandCancelAll(const std::vector<InputDevice::Event>& events) const {
+    std::vector<InputDevice::Event> expanded;
+    expanded.reserve(events.size());
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (events[i].Kind != InputDevice::EventKind::CancelAll) {
+            expanded.push_back(events[i]);
+            continue;
+        }
+        // The fingers that are down (or going down) at that point of the queue.
+        for (int fingerId : FingersDownAfter(events, i))
+            expanded.push_back({InputDevice::EventKind::Cancel, fingerId, Vector2{0.0f, 0.0f}, false});
+    }
+    return expanded;
+}
+
+std::vector<int> InputService::FingersDownAfter(const std::vector<InputDevice::Event>& events,
+                                                size_t count) const {
+    std::vector<int> down;
+    for (const Finger& finger : _fingers)
+        if (!IsFinished(finger.State.Phase))
+            down.push_back(finger.State.FingerId);
+    using Kind = InputDevice::EventKind;
+    for (size_t i = 0; i < count; ++i) {
+        const InputDevice::Event& event = events[i];
+        bool isDown = std::find(down.begin(), down.end(), event.FingerId) != down.end();
+        if (event.Kind == Kind::Press && !isDown)
+            down.push_back(event.FingerId);
+        else if (event.Kind == Kind::Release || event.Kind == Kind::ReleaseInPlace ||
+                 event.Kind == Kind::Cancel)
+            std::erase(down, event.FingerId);
+    }
+    return down;
 }
 
 InputService::Finger* InputService::Find(int fingerId) {
@@ -167,6 +204,7 @@ bool InputService::Apply(const InputDevice::Event& event) {
         finger->ChangedThisFrame = true;
         return true;
     case Kind::MouseButton:
+    case Kind::CancelAll:
         break;
     }
     return true;

@@ -55,6 +55,10 @@ private:
     // False when the event needs a phase of its own and must wait for the next frame.
     bool Apply(const InputDevice::Event& event);
     Finger* Find(int fingerId);
+    // A cancel for every finger that is down where the device queued CancelAll.
+    std::vector<InputDevice::Event> ExpandCancelAll(const std::vector<InputDevice::Event>& events) const;
+    // The fingers that are down once the first `count` queued events have taken effect.
+    std::vector<int> FingersDownAfter(const std::vector<InputDevice::Event>& events, size_t count) const;
     void BuildTouchList();
 
     Runtime& _runtime;

@@ -111,6 +111,22 @@ TEST_F(InputTest, FingersKeepTheOrderTheyWentDownAndEndIndependently) {
     EXPECT_EQ(Input::GetTouch(0).FingerId, 2);
 }
 
+TEST_F(InputTest, CancelAllEndsEveryFingerDownAtThatPoint) {
+    Device().Press(1, {1, 1});
+    Runner->StepFrame();
+    Device().Press(4, {4, 4}); // goes down in the same batch: still canceled, a frame after its Began
+    Device().CancelAll();
+    Device().Press(6, {6, 6}); // after the cancel: stays down
+    Runner->StepFrame();
+    EXPECT_EQ(PhasesOf(1), std::vector<TouchPhase>{TouchPhase::Canceled});
+    EXPECT_EQ(PhasesOf(4), std::vector<TouchPhase>{TouchPhase::Began});
+    EXPECT_EQ(PhasesOf(6), std::vector<TouchPhase>{TouchPhase::Began});
+    Runner->StepFrame();
+    EXPECT_TRUE(PhasesOf(1).empty());
+    EXPECT_EQ(PhasesOf(4), std::vector<TouchPhase>{TouchPhase::Canceled});
+    EXPECT_EQ(PhasesOf(6), std::vector<TouchPhase>{TouchPhase::Stationary});
+}
+
 TEST_F(InputTest, UpdateSeesTheTouchListOfItsOwnFrame) {
     auto& scene =
         LoadTestScene("touch", [](Engine::Scene& s) { s.CreateObject("rec").AddComponent<TouchRecorder>(); });
