@@ -40,7 +40,7 @@ public:
     FillMethod Method = FillMethod::Radial360;
     int Origin = 0;
     bool Clockwise = true;
-    bool PreserveAspect = false;
+    bool KeepAspectRatio = false;
 
 private:
     float _fillAmount = 1.0f;
