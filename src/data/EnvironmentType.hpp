@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "data/EnumNames.hpp"
+#include "core/EnumMembers.hpp"
 
 enum class EnvironmentType : int32_t {
     Unassigned = -1,
@@ -12,11 +12,11 @@ enum class EnvironmentType : int32_t {
     Environment03 = 2
 };
 
-template <> struct Velto::Data::EnumNames<EnvironmentType> {
-    static constexpr std::array<EnumName<EnvironmentType>, 4> Table{{
+template <> struct Velto::Core::EnumMembers<EnvironmentType> {
+    static constexpr EnumMember<EnvironmentType> Members[] = {
         {EnvironmentType::Unassigned, "Unassigned"},
         {EnvironmentType::Environment01, "Environment01"},
         {EnvironmentType::Environment02, "Environment02"},
         {EnvironmentType::Environment03, "Environment03"},
-    }};
+    };
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/CurrencyTypeNames.hpp"
+#include "data/EnumNames.hpp"
 #include "platform/Log.hpp"
 #include "platform/RandomSource.hpp"
 

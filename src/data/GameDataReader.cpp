@@ -266,7 +266,7 @@ void ValidateTransitions(const GameData& data, ConfigErrors& errors) {
                        "the words of " + Quoted(transitions[i].TransitionType) + " hold " +
                            std::to_string(distinct.size()) + " different word(s); at least two are needed");
     }
-    for (const auto& entry : EnumNames<TransitionType>::Table)
+    for (const auto& entry : Velto::Core::EnumMembers<TransitionType>::Members)
         if (!HasEntry(transitions, entry.Value, [](const Transition& t) { return t.TransitionType; }))
             errors.Add("$.Transitions.Transitions", "no entry for " + Quoted(entry.Value));
 }

@@ -42,10 +42,7 @@ bool ReadValue(const Json& node, const std::string& path, ReadContext& context, 
 bool ReadValue(const Json& node, const std::string& path, ReadContext& context, Engine::Color& out);
 
 // A member name of the enumeration, written as a string.
-template <class E>
-requires requires {
-    EnumNames<E>::Table;
-}
+template <Velto::Core::NamedEnum E>
 bool ReadValue(const Json& node, const std::string& path, ReadContext& context, E& out) {
     if (!node.is_string()) {
         context.Errors.Add(path, "expected a " + EnumTypeName<E>() + " name, found " +

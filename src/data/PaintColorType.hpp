@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "data/EnumNames.hpp"
+#include "core/EnumMembers.hpp"
 
 enum class PaintColorType : int32_t {
     Red = 0,
@@ -16,15 +16,11 @@ enum class PaintColorType : int32_t {
     White = 7
 };
 
-template <> struct Velto::Data::EnumNames<PaintColorType> {
-    static constexpr std::array<EnumName<PaintColorType>, 8> Table{{
-        {PaintColorType::Red, "Red"},
-        {PaintColorType::Blue, "Blue"},
-        {PaintColorType::Green, "Green"},
-        {PaintColorType::Yellow, "Yellow"},
-        {PaintColorType::Magenta, "Magenta"},
-        {PaintColorType::Orange, "Orange"},
-        {PaintColorType::Cyan, "Cyan"},
-        {PaintColorType::White, "White"},
-    }};
+template <> struct Velto::Core::EnumMembers<PaintColorType> {
+    static constexpr EnumMember<PaintColorType> Members[] = {
+        {PaintColorType::Red, "Red"},         {PaintColorType::Blue, "Blue"},
+        {PaintColorType::Green, "Green"},     {PaintColorType::Yellow, "Yellow"},
+        {PaintColorType::Magenta, "Magenta"}, {PaintColorType::Orange, "Orange"},
+        {PaintColorType::Cyan, "Cyan"},       {PaintColorType::White, "White"},
+    };
 };

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "data/EnumNames.hpp"
+#include "core/EnumMembers.hpp"
 
 namespace Velto::Data {
 
@@ -37,9 +37,10 @@ public:
 
 } // namespace Velto::Data
 
-template <> struct Velto::Data::EnumNames<Velto::Data::SdkEnvironment> {
-    static constexpr std::array<EnumName<SdkEnvironment>, 2> Table{{
+template <> struct Velto::Core::EnumMembers<Velto::Data::SdkEnvironment> {
+    using SdkEnvironment = Velto::Data::SdkEnvironment;
+    static constexpr EnumMember<SdkEnvironment> Members[] = {
         {SdkEnvironment::Sandbox, "Sandbox"},
         {SdkEnvironment::Production, "Production"},
-    }};
+    };
 };

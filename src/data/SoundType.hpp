@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
-#include "data/EnumNames.hpp"
+#include "core/EnumMembers.hpp"
 
 enum class SoundType : int32_t { HorizontalSnap = 0, VerticalSnap = 1, PuzzleSuccess = 2 };
 
-template <> struct Velto::Data::EnumNames<SoundType> {
-    static constexpr std::array<EnumName<SoundType>, 3> Table{{
+template <> struct Velto::Core::EnumMembers<SoundType> {
+    static constexpr EnumMember<SoundType> Members[] = {
         {SoundType::HorizontalSnap, "HorizontalSnap"},
         {SoundType::VerticalSnap, "VerticalSnap"},
         {SoundType::PuzzleSuccess, "PuzzleSuccess"},
-    }};
+    };
 };

@@ -3,15 +3,15 @@
 
 #include <cstdint>
 
-#include "data/EnumNames.hpp"
+#include "core/EnumMembers.hpp"
 
 enum class TransitionType : int32_t { Average = 0, Good = 1, Perfect = 2, Fail = 3 };
 
-template <> struct Velto::Data::EnumNames<TransitionType> {
-    static constexpr std::array<EnumName<TransitionType>, 4> Table{{
+template <> struct Velto::Core::EnumMembers<TransitionType> {
+    static constexpr EnumMember<TransitionType> Members[] = {
         {TransitionType::Average, "Average"},
         {TransitionType::Good, "Good"},
         {TransitionType::Perfect, "Perfect"},
         {TransitionType::Fail, "Fail"},
-    }};
+    };
 };

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "data/EnumNames.hpp"
+#include "core/EnumMembers.hpp"
 
 enum class TutorialType : int32_t {
     Unassigned = -1,
@@ -13,12 +13,12 @@ enum class TutorialType : int32_t {
     Tap = 3
 };
 
-template <> struct Velto::Data::EnumNames<TutorialType> {
-    static constexpr std::array<EnumName<TutorialType>, 5> Table{{
+template <> struct Velto::Core::EnumMembers<TutorialType> {
+    static constexpr EnumMember<TutorialType> Members[] = {
         {TutorialType::Unassigned, "Unassigned"},
         {TutorialType::InfiniteLoop, "InfiniteLoop"},
         {TutorialType::HorizontalDrag, "HorizontalDrag"},
         {TutorialType::VerticalDrag, "VerticalDrag"},
         {TutorialType::Tap, "Tap"},
-    }};
+    };
 };

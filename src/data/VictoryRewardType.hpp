@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
-#include "data/EnumNames.hpp"
+#include "core/EnumMembers.hpp"
 
 enum class VictoryRewardType : int32_t { Small = 0, Medium = 1, Big = 2 };
 
-template <> struct Velto::Data::EnumNames<VictoryRewardType> {
-    static constexpr std::array<EnumName<VictoryRewardType>, 3> Table{{
+template <> struct Velto::Core::EnumMembers<VictoryRewardType> {
+    static constexpr EnumMember<VictoryRewardType> Members[] = {
         {VictoryRewardType::Small, "Small"},
         {VictoryRewardType::Medium, "Medium"},
         {VictoryRewardType::Big, "Big"},
-    }};
+    };
 };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "data/CurrencyTypeNames.hpp"
+#include "data/EnumNames.hpp"
 #include "data/EnvironmentType.hpp"
 #include "data/PaintColorType.hpp"
 #include "data/SdkData.hpp"
@@ -20,15 +22,15 @@ namespace {
 template <class E> void ExpectTableRoundTrips() {
     std::set<std::string_view> names;
     std::set<int32_t> values;
-    for (const auto& entry : EnumNames<E>::Table) {
+    for (const auto& entry : Velto::Core::EnumMembers<E>::Members) {
         EXPECT_FALSE(entry.Name.empty());
         EXPECT_EQ(EnumFromName<E>(entry.Name), entry.Value) << entry.Name;
         EXPECT_EQ(EnumToName(entry.Value), entry.Name);
         names.insert(entry.Name);
         values.insert(static_cast<int32_t>(entry.Value));
     }
-    EXPECT_EQ(names.size(), EnumNames<E>::Table.size());
-    EXPECT_EQ(values.size(), EnumNames<E>::Table.size());
+    EXPECT_EQ(names.size(), std::size(Velto::Core::EnumMembers<E>::Members));
+    EXPECT_EQ(values.size(), std::size(Velto::Core::EnumMembers<E>::Members));
 }
 
 } // namespace
