@@ -59,9 +59,7 @@ Stored OpenReadOnly(int failureStatus) {
     stored.Store = std::make_unique<SqliteKeyValueStore>(folder.Path, SqliteKeyValueStore::Access::ReadOnly);
     if (!stored.Store->IsOpen()) {
         // The store has logged what is wrong with the file.
-        std::fprintf(stderr,
-                     "pello profile: the store '%s' cannot be read; the game moves a damaged one aside "
-                     "on its next start.\n",
+        std::fprintf(stderr, "pello profile: the store '%s' cannot be read (see the error above).\n",
                      stored.Store->GetPath().c_str());
         Exit(failureStatus);
     }

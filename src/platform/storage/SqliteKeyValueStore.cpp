@@ -83,7 +83,9 @@ SqliteKeyValueStore::OpenOutcome SqliteKeyValueStore::TryOpen(std::string& reaso
     bool readOnly = _access == Access::ReadOnly;
     if (readOnly && !Exists(_path))
         return OpenOutcome::Missing;
-    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    // Even a look needs write access to the file when a crash left a half-written save behind: SQLite then
+    // rolls the file back to its last complete save first, as the game itself would on its next start.
+    int flags = readOnly ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     int code = sqlite3_open_v2(_path.c_str(), &_db, flags, nullptr);
     if (code != SQLITE_OK) {
         reason = ErrorText(_db, code);

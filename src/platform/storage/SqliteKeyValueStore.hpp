@@ -19,7 +19,8 @@ public:
     static constexpr const char* FileName = "prefs.sqlite3";
 
     // Inspection tools open read-only: a missing file is then an empty store (nothing is created), a
-    // damaged one is reported and left where it is, and Save always fails.
+    // damaged one is reported and left where it is, and Save always fails. A save cut short by a crash is
+    // still rolled back, so the look shows what the game would load.
     enum class Access { ReadWrite, ReadOnly };
 
     // Opens or creates folder/prefs.sqlite3. A file that cannot be opened or is damaged is moved aside to

@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "TempFolder.hpp"
 #include "platform/Log.hpp"
@@ -217,6 +219,40 @@ TEST(SqliteKeyValueStore, ReadOnlyAccessNeverCreatesMovesOrWrites) {
     EXPECT_TRUE(damaged.GetMovedAsidePath().empty());
     EXPECT_EQ(TempFolder::ReadBytes(path), "damaged");
     EXPECT_TRUE(logs.Contains(LogLevel::Error, path));
+}
+
+// A process that dies in the middle of a save leaves a journal behind and half-written pages in the file.
+TEST(SqliteKeyValueStore, ASaveCutShortByACrashIsRolledBackEvenForALook) {
+    TempFolder folder;
+    {
+        SqliteKeyValueStore store(folder.Path());
+        store.Set("profile_data", "complete");
+        ASSERT_TRUE(store.Save());
+    }
+    std::string path = folder / SqliteKeyValueStore::FileName;
+    pid_t child = fork();
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        // A one-page cache makes the transaction spill its pages into the file before it commits.
+        sqlite3_exec(db, "PRAGMA cache_size = 1; BEGIN; UPDATE entries SET value = 'torn'", nullptr, nullptr,
+                     nullptr);
+        for (int i = 0; i < 500; ++i) {
+            std::string insert =
+                "INSERT INTO entries VALUES ('k" + std::to_string(i) + "', '" + std::string(300, 'x') + "')";
+            sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr);
+        }
+        _exit(0); // no commit, no rollback, no close: as if killed
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(fs::exists(path + "-journal"));
+    LogCapture logs;
+    SqliteKeyValueStore look(folder.Path(), SqliteKeyValueStore::Access::ReadOnly);
+    EXPECT_TRUE(look.IsOpen());
+    EXPECT_EQ(look.Get("profile_data"), "complete");
+    EXPECT_FALSE(look.Has("k0"));
+    EXPECT_EQ(logs.Count(LogLevel::Error), 0);
 }
 
 TEST(SqliteKeyValueStore, AFolderThatCannotHoldTheFileGivesAMemoryOnlyStore) {
