@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/RectTransform.hpp"
 #include "platform/Transform.hpp"
@@ -68,11 +69,12 @@ void TweenEngine::RunPhase(FramePhase phase) {
     const float scaled = static_cast<float>(clock.DeltaTime());
     const float unscaled = static_cast<float>(clock.UnscaledDeltaTime());
     _updating = true;
-    // Tweens made by callbacks during this pass start with the next frame.
+    // Tweens made by callbacks during this pass, and batch members that leave it, are not in this count.
     const size_t count = _active.size();
+    RunLane(scaled);
     for (size_t i = 0; i < count; ++i) {
         TweenSlot& tween = SlotAt(_active[i]);
-        if (tween.Killed)
+        if (tween.Killed || tween.InLane)
             continue;
         // Paused and finished tweens are checked too, so they do not outlive their target in the pool.
         if (tween.HasTarget && TargetGone(tween)) {
@@ -92,6 +94,8 @@ void TweenEngine::RunPhase(FramePhase phase) {
                 const float p = elapsed / tween.Duration;
                 const float e = Easing::Evaluate(tween.EaseType, tween.Backward ? 1 - p : p);
                 *tween.Direct = tween.ScalarFrom + (tween.ScalarTo - tween.ScalarFrom) * e;
+                if (FitsLane(tween))
+                    EnterLane(tween);
                 continue;
             }
         }
@@ -123,6 +127,7 @@ Tween TweenEngine::Create(TweenKind kind, Object* target, void* typed) {
     }
     detail.Typed = typed;
     _active.push_back(index);
+    tween.Listed = true;
     return Tween(index, detail.Id);
 }
 
@@ -134,6 +139,16 @@ void TweenEngine::Reserve(int count) {
         const size_t capacity = _slots.size() * ChunkSize;
         _free.reserve(capacity);
         _active.reserve(capacity);
+        _laneElapsed.reserve(capacity);
+        _laneInverse.reserve(capacity);
+        _laneLimit.reserve(capacity);
+        _laneFrom.reserve(capacity);
+        _laneChange.reserve(capacity);
+        _laneValue.reserve(capacity);
+        _laneSlot.reserve(capacity);
+        _laneEase.reserve(capacity);
+        _laneBackward.reserve(capacity);
+        _laneExits.reserve(capacity);
         // Lowest index on top, so a fresh pool hands out slots in memory order.
         for (uint32_t i = ChunkSize; i > 0; --i)
             _free.push_back(first + i - 1);
@@ -144,7 +159,11 @@ TweenSlot* TweenEngine::Resolve(uint32_t slot, uint32_t id) {
     if (id == 0 || slot >= _slots.size() * ChunkSize)
         return nullptr;
     TweenSlot& tween = SlotAt(slot);
-    return DetailAt(slot).Id == id && !tween.Killed ? &tween : nullptr;
+    if (DetailAt(slot).Id != id || tween.Killed)
+        return nullptr;
+    if (tween.InLane)
+        LeaveLane(tween);
+    return &tween;
 }
 
 int TweenEngine::Kill(const Object& target, bool complete) {
@@ -180,6 +199,8 @@ int TweenEngine::SetPlaying(const Object& target, bool playing) {
 }
 
 void TweenEngine::KillAll() {
+    while (!_laneSlot.empty())
+        LeaveLane(SlotAt(_laneSlot.back()));
     for (uint32_t index : _active)
         SlotAt(index).Killed = true;
     _needsCompact = true;
@@ -188,10 +209,12 @@ void TweenEngine::KillAll() {
 }
 
 int TweenEngine::ActiveCount() const {
-    int live = 0;
-    for (uint32_t index : _active)
-        if (!_slots[index / ChunkSize][index % ChunkSize].Killed)
+    auto live = static_cast<int>(_laneSlot.size());
+    for (uint32_t index : _active) {
+        const TweenSlot& tween = _slots[index / ChunkSize][index % ChunkSize];
+        if (!tween.Killed && !tween.InLane)
             ++live;
+    }
     return live;
 }
 
@@ -499,15 +522,140 @@ void TweenEngine::Compact() {
     _needsCompact = false;
     size_t kept = 0;
     for (uint32_t index : _active) {
-        if (SlotAt(index).Killed) {
-            SlotAt(index) = TweenSlot{};
+        TweenSlot& tween = SlotAt(index);
+        if (tween.Killed) {
+            tween = TweenSlot{};
             DetailAt(index) = TweenDetail{};
             _free.push_back(index);
+        } else if (tween.InLane) {
+            tween.Listed = false;
         } else {
             _active[kept++] = index;
         }
     }
     _active.resize(kept);
+}
+
+bool TweenEngine::FitsLane(const TweenSlot& tween) const {
+    return tween.Direct != nullptr && tween.Started && tween.Playing && !tween.Finished && !tween.Killed &&
+           !tween.Delaying && !tween.HasTarget && !tween.HasOnUpdate && !tween.Snapping && !tween.RealTime &&
+           tween.Duration > 0;
+}
+
+void TweenEngine::EnterLane(TweenSlot& tween) {
+    DetailAt(tween.Index).LanePosition = static_cast<uint32_t>(_laneSlot.size());
+    _laneElapsed.push_back(tween.Elapsed);
+    _laneInverse.push_back(1 / tween.Duration);
+    _laneLimit.push_back(tween.Duration - TimeSlack);
+    _laneFrom.push_back(tween.ScalarFrom);
+    _laneChange.push_back(tween.ScalarTo - tween.ScalarFrom);
+    _laneValue.push_back(tween.Direct);
+    _laneSlot.push_back(tween.Index);
+    _laneEase.push_back(tween.EaseType);
+    _laneBackward.push_back(tween.Backward ? 1 : 0);
+    tween.InLane = true;
+    // Out of the pool's list at the next compaction; it comes back (at the end) when it leaves the batch.
+    _needsCompact = true;
+}
+
+void TweenEngine::LeaveLane(TweenSlot& tween) {
+    const uint32_t position = DetailAt(tween.Index).LanePosition;
+    tween.Elapsed = _laneElapsed[position];
+    tween.InLane = false;
+    const size_t last = _laneSlot.size() - 1;
+    if (position != last) {
+        _laneElapsed[position] = _laneElapsed[last];
+        _laneInverse[position] = _laneInverse[last];
+        _laneLimit[position] = _laneLimit[last];
+        _laneFrom[position] = _laneFrom[last];
+        _laneChange[position] = _laneChange[last];
+        _laneValue[position] = _laneValue[last];
+        _laneSlot[position] = _laneSlot[last];
+        _laneEase[position] = _laneEase[last];
+        _laneBackward[position] = _laneBackward[last];
+        DetailAt(_laneSlot[position]).LanePosition = position;
+    }
+    _laneElapsed.pop_back();
+    _laneInverse.pop_back();
+    _laneLimit.pop_back();
+    _laneFrom.pop_back();
+    _laneChange.pop_back();
+    _laneValue.pop_back();
+    _laneSlot.pop_back();
+    _laneEase.pop_back();
+    _laneBackward.pop_back();
+    // A member that joined this frame is still listed until the list is compacted.
+    if (!tween.Listed) {
+        _active.push_back(tween.Index);
+        tween.Listed = true;
+    }
+}
+
+template <class Curve> bool TweenEngine::StepLane(size_t begin, size_t end, float delta, Curve curve) {
+    // No branch per member: a loop that ends this frame is only counted here, and sorted out after.
+    int endings = 0;
+    for (size_t j = begin; j < end; ++j) {
+        const float elapsed = _laneElapsed[j] + delta;
+        _laneElapsed[j] = elapsed;
+        const float p = std::min(elapsed * _laneInverse[j], 1.0f);
+        const float t = _laneBackward[j] != 0 ? 1 - p : p;
+        *_laneValue[j] = _laneFrom[j] + _laneChange[j] * curve(t);
+        endings += elapsed >= _laneLimit[j] ? 1 : 0;
+    }
+    return endings > 0;
+}
+
+bool TweenEngine::StepLaneRun(Ease ease, size_t begin, size_t end, float delta) {
+    switch (ease) {
+    case Ease::Linear:
+        return StepLane(begin, end, delta, [](float t) { return t; });
+    case Ease::InQuad:
+        return StepLane(begin, end, delta, [](float t) { return t * t; });
+    case Ease::OutQuad:
+        return StepLane(begin, end, delta, [](float t) { return t * (2 - t); });
+    case Ease::OutCubic:
+        return StepLane(begin, end, delta, [](float t) { return 1 - (1 - t) * (1 - t) * (1 - t); });
+    default:
+        return StepLane(begin, end, delta, [ease](float t) { return Easing::Evaluate(ease, t); });
+    }
+}
+
+size_t TweenEngine::LaneRunEnd(size_t begin) const {
+    // Eight members at a time: runs are usually long, often the whole batch.
+    const Ease ease = _laneEase[begin];
+    const size_t count = _laneEase.size();
+    uint64_t pattern;
+    std::memset(&pattern, static_cast<int>(ease), sizeof pattern);
+    size_t end = begin + 1;
+    for (uint64_t word; end + 8 <= count; end += 8) {
+        std::memcpy(&word, &_laneEase[end], sizeof word);
+        if (word != pattern)
+            break;
+    }
+    while (end < count && _laneEase[end] == ease)
+        ++end;
+    return end;
+}
+
+void TweenEngine::RunLane(float delta) {
+    _laneExits.clear();
+    const size_t count = _laneSlot.size();
+    for (size_t begin = 0; begin < count;) {
+        const size_t end = LaneRunEnd(begin);
+        if (StepLaneRun(_laneEase[begin], begin, end, delta)) {
+            for (size_t j = begin; j < end; ++j)
+                if (_laneElapsed[j] >= _laneLimit[j])
+                    _laneExits.push_back(_laneSlot[j]);
+        }
+        begin = end;
+    }
+    // A loop that ends goes through the pool, which handles loops, completion and callbacks; this frame's
+    // time is already counted in its elapsed time.
+    for (uint32_t index : _laneExits) {
+        TweenSlot& tween = SlotAt(index);
+        LeaveLane(tween);
+        Advance(tween, 0);
+    }
 }
 
 } // namespace Engine

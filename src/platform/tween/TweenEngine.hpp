@@ -77,6 +77,18 @@ private:
     void ResetShake(TweenDetail& detail);
     Vector3 NextShakePoint(TweenDetail& detail, int point);
     void Compact();
+    // The batch: in-place float tweens that are simply running (no delay, target, callback, snapping or
+    // real time) are updated from tight arrays instead of the pool, which is what makes tens of thousands
+    // of them cheap. Any operation on one of them first takes it back out.
+    bool FitsLane(const TweenSlot& tween) const;
+    void EnterLane(TweenSlot& tween);
+    void LeaveLane(TweenSlot& tween);
+    void RunLane(float delta);
+    // Where the run of members with the ease of the one at begin ends.
+    size_t LaneRunEnd(size_t begin) const;
+    // Steps members [begin, end), which share one ease; true when a loop among them ended.
+    bool StepLaneRun(Ease ease, size_t begin, size_t end, float delta);
+    template <class Curve> bool StepLane(size_t begin, size_t end, float delta, Curve curve);
 
     Runtime& _runtime;
     std::vector<std::unique_ptr<TweenSlot[]>> _slots;
@@ -84,6 +96,15 @@ private:
     std::vector<uint32_t> _free;
     // Live slot indices in creation order: tweens update in the order they were made.
     std::vector<uint32_t> _active;
+    // Per member: seconds into the loop, 1 / loop seconds, the elapsed time at which the loop ends, start
+    // value and change over the loop.
+    std::vector<float> _laneElapsed, _laneInverse, _laneLimit, _laneFrom, _laneChange;
+    std::vector<float*> _laneValue;
+    std::vector<uint32_t> _laneSlot;
+    std::vector<Ease> _laneEase;
+    std::vector<uint8_t> _laneBackward;
+    // Batch members whose loop ended this frame; they finish through the pool.
+    std::vector<uint32_t> _laneExits;
     bool _needsCompact = false;
     bool _updating = false;
 };

@@ -53,6 +53,8 @@ struct TweenSlot {
     bool Snapping : 1 = false;
     bool HasOnUpdate : 1 = false;
     bool Delaying : 1 = false; // the delay has not passed yet
+    bool InLane : 1 = false;   // in the engine's batch of plain in-place floats; its Elapsed lives there
+    bool Listed : 1 = false;   // in the engine's list of pool tweens
 };
 
 struct TweenDetail {
@@ -67,6 +69,7 @@ struct TweenDetail {
     int32_t CompletedLoops = 0;
     // Integer tweens keep whole numbers exact at any size.
     int32_t IntFrom = 0, IntTo = 0;
+    uint32_t LanePosition = 0; // index in the engine's batch while InLane
     Ref<Object> Target;
     // The target seen through the type its kind needs; only used while Target is present.
     void* Typed = nullptr;
