@@ -1,0 +1,100 @@
+#include "platform/services/LocalJavaBridge.hpp"
+
+#include "platform/Log.hpp"
+
+namespace Engine {
+namespace {
+
+const char* KindName(bool vibrator) {
+    return vibrator ? "vibrator" : "activity";
+}
+
+} // namespace
+
+LocalJavaBridge::LocalJavaBridge() = default;
+
+void LocalJavaBridge::ClearCalls() {
+    _calls.clear();
+    _vibrations.clear();
+}
+
+bool LocalJavaBridge::Record(Call call) {
+    bool succeeded = call.Succeeded;
+    _calls.push_back(std::move(call));
+    return succeeded;
+}
+
+JavaObject LocalJavaBridge::Make(Kind kind) {
+    JavaObject object{_nextId++};
+    _objects[object.Id] = kind;
+    return object;
+}
+
+const std::string* LocalJavaBridge::ObjectName(JavaObject object) const {
+    static const std::string activity = KindName(false);
+    static const std::string vibrator = KindName(true);
+    auto found = _objects.find(object.Id);
+    if (found == _objects.end())
+        return nullptr;
+    return found->second == Kind::Vibrator ? &vibrator : &activity;
+}
+
+JavaClass LocalJavaBridge::FindClass(const std::string& className) {
+    bool known = className == Android::PlayerClass;
+    Record({"FindClass", className, {}, {}, known});
+    if (!known) {
+        Log::Error("[JAVA] No class named " + className + ".");
+        return {};
+    }
+    JavaClass handle{_nextId++};
+    _classes[handle.Id] = className;
+    return handle;
+}
+
+JavaObject LocalJavaBridge::GetStaticObjectField(JavaClass javaClass, const std::string& field) {
+    auto found = _classes.find(javaClass.Id);
+    std::string target = found != _classes.end() ? found->second : std::string("null");
+    bool ok = found != _classes.end() && field == Android::CurrentActivityField && _activityRunning;
+    Record({"GetStaticObjectField", target, field, {}, ok});
+    if (!ok) {
+        Log::Error("[JAVA] Static field " + field + " of " + target + " is not available.");
+        return {};
+    }
+    return Make(Kind::Activity);
+}
+
+JavaObject LocalJavaBridge::CallObjectMethod(JavaObject target, const std::string& method,
+                                             const std::vector<JavaValue>& args) {
+    const std::string* name = ObjectName(target);
+    auto found = _objects.find(target.Id);
+    bool isActivity = found != _objects.end() && found->second == Kind::Activity;
+    const std::string* service = args.size() == 1 ? std::get_if<std::string>(&args[0]) : nullptr;
+    bool ok = isActivity && method == "getSystemService" && service != nullptr && *service == "vibrator" &&
+              _vibratorAvailable;
+    Record({"CallObjectMethod", name != nullptr ? *name : "null", method, args, ok});
+    if (!ok) {
+        Log::Error("[JAVA] " + method + " on " + (name != nullptr ? *name : std::string("null")) +
+                   " failed.");
+        return {};
+    }
+    return Make(Kind::Vibrator);
+}
+
+bool LocalJavaBridge::CallVoidMethod(JavaObject target, const std::string& method,
+                                     const std::vector<JavaValue>& args) {
+    const std::string* name = ObjectName(target);
+    auto found = _objects.find(target.Id);
+    bool isVibrator = found != _objects.end() && found->second == Kind::Vibrator;
+    const JavaLong* length = args.size() == 1 ? std::get_if<JavaLong>(&args[0]) : nullptr;
+    bool ok = isVibrator && method == "vibrate" && length != nullptr;
+    Record({"CallVoidMethod", name != nullptr ? *name : "null", method, args, ok});
+    if (!ok) {
+        Log::Error("[JAVA] " + method + " on " + (name != nullptr ? *name : std::string("null")) +
+                   " failed.");
+        return false;
+    }
+    _vibrations.push_back(length->Value);
+    return true;
+}
+
+} // namespace Engine

@@ -1,0 +1,86 @@
+#include "platform/services/SdkEventLog.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Log.hpp"
+
+namespace Engine::Sdk {
+
+SdkEventLog::SdkEventLog(std::string folder)
+    : _path(folder.empty() ? std::string() : (std::filesystem::path(folder) / FileName).string()) {}
+
+void SdkEventLog::Append(std::string_view sdk, std::string_view call, std::string_view name,
+                         const nlohmann::json& params, const nlohmann::json& extra) {
+    nlohmann::json line = {{"sdk", sdk}, {"call", call}};
+    if (!name.empty())
+        line["name"] = name;
+    if (!params.is_null())
+        line["params"] = params;
+    if (extra.is_object())
+        for (const auto& [key, value] : extra.items())
+            if (!line.contains(key))
+                line[key] = value;
+    // Replace keeps a stray invalid UTF-8 byte from an event name from throwing out of the log.
+    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+
+    std::lock_guard lock(_mutex);
+    ++_appended;
+    if (_path.empty() || _openFailed)
+        return;
+    if (!_file.is_open()) {
+        // Append mode: lines of earlier runs stay, and a second log on the same file never overwrites.
+        _file.open(_path, std::ios::out | std::ios::app | std::ios::binary);
+        if (!_file.is_open()) {
+            _openFailed = true;
+            Log::Error("[SDK] Cannot open the SDK event log " + _path + " for appending.");
+            return;
+        }
+    }
+    _file << text << '\n';
+    // One flush per line, so a crash loses at most the line being written.
+    _file.flush();
+    if (!_file) {
+        Log::Error("[SDK] Writing to the SDK event log " + _path + " failed.");
+        _file.clear();
+    }
+}
+
+int SdkEventLog::AppendedCount() const {
+    std::lock_guard lock(_mutex);
+    return _appended;
+}
+
+SdkEventLog::ReadResult SdkEventLog::Read(const std::string& path) {
+    ReadResult result;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return result;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        result.Error = path + ": cannot be opened for reading";
+        return result;
+    }
+    std::string text;
+    int lineNumber = 0;
+    while (std::getline(file, text)) {
+        ++lineNumber;
+        if (text.empty())
+            continue;
+        nlohmann::json line = nlohmann::json::parse(text, nullptr, false);
+        if (line.is_discarded() || !line.is_object()) {
+            result.Error = path + ": line " + std::to_string(lineNumber) + " is not a JSON object";
+            return result;
+        }
+        if (!line.contains("sdk") || !line["sdk"].is_string() || !line.contains("call") ||
+            !line["call"].is_string()) {
+            result.Error =
+                path + ": line " + std::to_string(lineNumber) + " lacks the text fields sdk and call";
+            return result;
+        }
+        result.Lines.push_back(std::move(line));
+    }
+    return result;
+}
+
+} // namespace Engine::Sdk
