@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "platform/GameObject.hpp"
@@ -109,8 +110,9 @@ bool AudioSource::RenderVoice(Voice& voice, float* output, int frames, int outpu
             const int64_t frame = static_cast<int64_t>(voice.Position);
             const float left = clip->GetSample(frame, 0);
             const float right = stereo ? clip->GetSample(frame, 1) : left;
-            output[2 * i] += left * level;
-            output[2 * i + 1] += right * level;
+            float* frameOut = output + 2 * static_cast<ptrdiff_t>(i);
+            frameOut[0] += left * level;
+            frameOut[1] += right * level;
             voice.Position += step;
         }
     }

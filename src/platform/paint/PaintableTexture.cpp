@@ -65,12 +65,12 @@ int PaintableTexture::ApplyCoverage(const Color& color) {
     const float strength = std::clamp(color.A, 0.0f, 1.0f);
     std::vector<Rgba8>& pixels = _texture->Pixels();
     int changed = 0;
-    auto blend = [](uint8_t from, uint8_t to, float k) {
-        // The result stays within [0, 255], so adding a half and truncating rounds it.
-        return static_cast<uint8_t>(from + (static_cast<float>(to) - from) * k + 0.5f);
+    // Fixed point with 16 fraction bits; the shift floors, so adding a half first rounds.
+    auto blend = [](uint8_t from, uint8_t to, int32_t k16) {
+        return static_cast<uint8_t>(from + (((static_cast<int32_t>(to) - from) * k16 + 32768) >> 16));
     };
     for (uint32_t index : _covered) {
-        const float k = _coverage[index] * strength;
+        const auto k = static_cast<int32_t>(_coverage[index] * strength * 65536.0f);
         _coverage[index] = 0.0f;
         Rgba8& pixel = pixels[index];
         const Rgba8 before = pixel;

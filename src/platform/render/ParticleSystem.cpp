@@ -76,7 +76,7 @@ void ParticleSystem::EmitOne() {
 void ParticleSystem::EmitFor(float from, float to) {
     for (const ParticleBurst& burst : Bursts) {
         for (int cycle = 0; cycle < std::max(burst.Cycles, 1); ++cycle) {
-            const float at = burst.Time + cycle * burst.Interval;
+            const float at = burst.Time + static_cast<float>(cycle) * burst.Interval;
             if (at >= from && at < to)
                 Emit(burst.Count);
         }

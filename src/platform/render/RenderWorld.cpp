@@ -9,23 +9,55 @@
 
 namespace Engine {
 
-#define PELLO_RENDER_WORLD_LIST(Type, list, getter)                                                          \
-    void RenderWorld::Add(Type& item) {                                                                      \
-        list.Add(item);                                                                                      \
-    }                                                                                                        \
-    void RenderWorld::Remove(Type& item) {                                                                   \
-        list.Remove(item);                                                                                   \
-    }                                                                                                        \
-    std::vector<Type*> RenderWorld::getter() const {                                                         \
-        return list.Live();                                                                                  \
-    }
+void RenderWorld::Add(Renderer& renderer) {
+    _renderers.Add(renderer);
+}
+void RenderWorld::Remove(Renderer& renderer) {
+    _renderers.Remove(renderer);
+}
+std::vector<Renderer*> RenderWorld::GetRenderers() const {
+    return _renderers.Live();
+}
 
-PELLO_RENDER_WORLD_LIST(Renderer, _renderers, GetRenderers)
-PELLO_RENDER_WORLD_LIST(Camera, _cameras, GetCameras)
-PELLO_RENDER_WORLD_LIST(Light, _lights, GetLights)
-PELLO_RENDER_WORLD_LIST(ParticleSystem, _particleSystems, GetParticleSystems)
-PELLO_RENDER_WORLD_LIST(PostProcessVolume, _volumes, GetVolumes)
-#undef PELLO_RENDER_WORLD_LIST
+void RenderWorld::Add(Camera& camera) {
+    _cameras.Add(camera);
+}
+void RenderWorld::Remove(Camera& camera) {
+    _cameras.Remove(camera);
+}
+std::vector<Camera*> RenderWorld::GetCameras() const {
+    return _cameras.Live();
+}
+
+void RenderWorld::Add(Light& light) {
+    _lights.Add(light);
+}
+void RenderWorld::Remove(Light& light) {
+    _lights.Remove(light);
+}
+std::vector<Light*> RenderWorld::GetLights() const {
+    return _lights.Live();
+}
+
+void RenderWorld::Add(ParticleSystem& system) {
+    _particleSystems.Add(system);
+}
+void RenderWorld::Remove(ParticleSystem& system) {
+    _particleSystems.Remove(system);
+}
+std::vector<ParticleSystem*> RenderWorld::GetParticleSystems() const {
+    return _particleSystems.Live();
+}
+
+void RenderWorld::Add(PostProcessVolume& volume) {
+    _volumes.Add(volume);
+}
+void RenderWorld::Remove(PostProcessVolume& volume) {
+    _volumes.Remove(volume);
+}
+std::vector<PostProcessVolume*> RenderWorld::GetVolumes() const {
+    return _volumes.Live();
+}
 
 RenderWorld::RenderWorld(Runtime& runtime) : _runtime(runtime) {
     _runtime.AddSystem(FramePhase::Render, *this);

@@ -16,7 +16,8 @@ Rgba8 Rgba8::FromColor(const Color& color) {
 }
 
 Color Rgba8::ToColor() const {
-    return {R / 255.0f, G / 255.0f, B / 255.0f, A / 255.0f};
+    auto channel = [](uint8_t value) { return static_cast<float>(value) / 255.0f; };
+    return {channel(R), channel(G), channel(B), channel(A)};
 }
 
 Texture::Texture(int width, int height, Rgba8 fill)
