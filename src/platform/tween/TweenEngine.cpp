@@ -559,6 +559,8 @@ void TweenEngine::EnterLane(TweenSlot& tween) {
 }
 
 void TweenEngine::LeaveLane(TweenSlot& tween) {
+    if (!tween.InLane)
+        return;
     const uint32_t position = DetailAt(tween.Index).LanePosition;
     tween.Elapsed = _laneElapsed[position];
     tween.InLane = false;
@@ -652,9 +654,13 @@ void TweenEngine::RunLane(float delta) {
     // A loop that ends goes through the pool, which handles loops, completion and callbacks; this frame's
     // time is already counted in its elapsed time.
     for (uint32_t index : _laneExits) {
+        // An earlier completion's callback may have taken this one out, paused or killed it already.
         TweenSlot& tween = SlotAt(index);
+        if (tween.Killed)
+            continue;
         LeaveLane(tween);
-        Advance(tween, 0);
+        if (tween.Playing && !tween.Finished)
+            Advance(tween, 0);
     }
 }
 

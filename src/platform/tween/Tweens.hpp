@@ -40,8 +40,10 @@ public:
     // Value tweens: the getter gives the start value, the setter receives every new value.
     static Tween ToFloat(std::function<float()> getter, std::function<void(float)> setter, float end,
                          float duration);
-    // Writes straight into value, the cheapest tween there is. The value must outlive the tween: give the
-    // tween the object that holds it as its target (SetTarget) unless it lives longer than the tween.
+    // Writes straight into value, the cheapest tween there is: while it simply runs (no target, update
+    // callback, snapping, delay or real time) it is stepped in a batch, after the other tweens of the
+    // frame. The value must outlive the tween: give the tween the object that holds it as its target
+    // (SetTarget) unless it lives longer than the tween.
     static Tween ToFloat(float& value, float end, float duration);
     static Tween ToInt(std::function<int()> getter, std::function<void(int)> setter, int end, float duration);
     // A rigid body moved through its kinematic move each frame; body is the tween's target.

@@ -103,3 +103,31 @@ TEST_F(InPlaceTweenTest, KillAllAndCallbacksReachBatchedTweens) {
     Runner->RunFrames(5);
     EXPECT_EQ(c, cStopped);
 }
+
+TEST_F(InPlaceTweenTest, ACompletionMayStopBatchedTweensEndingInTheSameFrame) {
+    // Three floats end on the same frame; whichever completes first kills one of the others and pauses
+    // the last, so exactly one completion is reported.
+    float values[3] = {0, 0, 0};
+    Tween tweens[3];
+    for (int i = 0; i < 3; ++i)
+        tweens[i] = Tweens::ToFloat(values[i], 10, 0.5f).SetAutoKill(false);
+    Runner->RunFrames(5);
+    int completes = 0;
+    for (int i = 0; i < 3; ++i)
+        tweens[i].OnComplete([&tweens, &completes, i] {
+            ++completes;
+            tweens[(i + 1) % 3].Kill();
+            tweens[(i + 2) % 3].Pause();
+        });
+    Runner->RunFrames(40);
+    EXPECT_EQ(completes, 1);
+    int completed = 0, killed = 0, paused = 0;
+    for (const Tween& tween : tweens) {
+        completed += tween.IsComplete() ? 1 : 0;
+        killed += tween.IsActive() ? 0 : 1;
+        paused += tween.IsActive() && !tween.IsComplete() && !tween.IsPlaying() ? 1 : 0;
+    }
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(killed, 1);
+    EXPECT_EQ(paused, 1);
+}
