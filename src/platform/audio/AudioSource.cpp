@@ -9,6 +9,7 @@
 #include "platform/Log.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/audio/AudioSystem.hpp"
+#include "platform/render/RefList.hpp"
 
 namespace Engine {
 
@@ -147,7 +148,7 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {
     Stop();
-    Runtime::Current().Service<AudioSystem>().Remove(*this);
+    LeaveRegistry<AudioSystem>(*this);
 }
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "platform/paint/Paintable.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
+#include "platform/render/RefList.hpp"
 
 namespace Engine {
 
@@ -50,7 +51,7 @@ void PaintDecal::OnEnable() {
 }
 
 void PaintDecal::OnDisable() {
-    Runtime::Current().Service<PaintWorld>().Remove(*this);
+    LeaveRegistry<PaintWorld>(*this);
 }
 
 } // namespace Engine

@@ -10,6 +10,7 @@
 #include "platform/paint/PaintWorld.hpp"
 #include "platform/paint/PaintableTexture.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/render/RefList.hpp"
 
 namespace Engine {
 
@@ -207,7 +208,7 @@ void Paintable::OnEnable() {
 }
 
 void Paintable::OnDisable() {
-    Runtime::Current().Service<PaintWorld>().Remove(*this);
+    LeaveRegistry<PaintWorld>(*this);
 }
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "platform/Runtime.hpp"
 #include "platform/Transform.hpp"
+#include "platform/render/RefList.hpp"
 #include "platform/render/RenderWorld.hpp"
 
 namespace Engine {
@@ -61,7 +62,7 @@ void Camera::OnEnable() {
 }
 
 void Camera::OnDisable() {
-    Runtime::Current().Service<RenderWorld>().Remove(*this);
+    LeaveRegistry<RenderWorld>(*this);
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "platform/Runtime.hpp"
 #include "platform/Transform.hpp"
+#include "platform/render/RefList.hpp"
 #include "platform/render/RenderWorld.hpp"
 
 namespace Engine {
@@ -15,7 +16,7 @@ void Light::OnEnable() {
 }
 
 void Light::OnDisable() {
-    Runtime::Current().Service<RenderWorld>().Remove(*this);
+    LeaveRegistry<RenderWorld>(*this);
 }
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "platform/Runtime.hpp"
 #include "platform/Transform.hpp"
+#include "platform/render/RefList.hpp"
 #include "platform/render/RenderWorld.hpp"
 
 namespace Engine {
@@ -125,7 +126,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     Stop(true);
-    Runtime::Current().Service<RenderWorld>().Remove(*this);
+    LeaveRegistry<RenderWorld>(*this);
 }
 
 } // namespace Engine

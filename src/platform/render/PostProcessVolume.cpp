@@ -1,6 +1,7 @@
 #include "platform/render/PostProcessVolume.hpp"
 
 #include "platform/Runtime.hpp"
+#include "platform/render/RefList.hpp"
 #include "platform/render/RenderWorld.hpp"
 
 namespace Engine {
@@ -10,7 +11,7 @@ void PostProcessVolume::OnEnable() {
 }
 
 void PostProcessVolume::OnDisable() {
-    Runtime::Current().Service<RenderWorld>().Remove(*this);
+    LeaveRegistry<RenderWorld>(*this);
 }
 
 } // namespace Engine

@@ -1,10 +1,12 @@
-// An ordered list of weak references to components, for registries that must never keep a dead entry.
+// An ordered list of weak references to components, for registries that must never keep a dead entry, and
+// the safe way out of such a registry.
 #pragma once
 
 #include <algorithm>
 #include <vector>
 
 #include "platform/Ref.hpp"
+#include "platform/Runtime.hpp"
 
 namespace Engine {
 
@@ -32,5 +34,14 @@ public:
 private:
     std::vector<Ref<T>> _entries;
 };
+
+// Leaving a registry never creates it: a component disabled while the runtime shuts down must not bring a
+// service back to life.
+template <class Service, class T> void LeaveRegistry(T& item) {
+    if (!Runtime::HasCurrent())
+        return;
+    if (Service* service = Runtime::Current().FindService<Service>())
+        service->Remove(item);
+}
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/Runtime.hpp"
+#include "platform/render/RefList.hpp"
 #include "platform/render/RenderWorld.hpp"
 
 namespace Engine {
@@ -87,7 +88,7 @@ void Renderer::OnEnable() {
 }
 
 void Renderer::OnDisable() {
-    Runtime::Current().Service<RenderWorld>().Remove(*this);
+    LeaveRegistry<RenderWorld>(*this);
 }
 
 } // namespace Engine
