@@ -6,8 +6,9 @@
 #include <string>
 
 #include "core/IndestructibleSingletonBehaviour.hpp"
-#include "data/AssetFolder.hpp"
 #include "data/ConfigLog.hpp"
+#include "platform/Log.hpp"
+#include "platform/storage/AssetFolder.hpp"
 
 namespace Velto::Data {
 
@@ -19,7 +20,13 @@ public:
     // The asset in use. A file with problems logs every one of them and leaves an empty asset, whose
     // readers then report what is missing.
     const T& Data() {
-        if (!_data.has_value() && !Load(AssetFolder::File(Self::FileName)))
+        if (_data.has_value())
+            return *_data;
+        std::string path = Engine::AssetFolder::PathOf(Self::FileName);
+        if (path.empty())
+            Engine::Log::Error(std::string(Self::LogTag) + " No assets folder holds " + Self::FileName +
+                               " (set PELLO_ASSETS_DIR).");
+        if (path.empty() || !Load(path))
             _data.emplace();
         return *_data;
     }
