@@ -159,6 +159,32 @@ TEST_F(ProfileTest, SavingAnnouncesTheSaveThenTheChangeAndRepeatsItselfExactly) 
     EXPECT_EQ(Logs.Lines().size(), 0u);
 }
 
+// A device store whose disk refuses writes until told otherwise.
+class RefusingStore final : public Engine::IKeyValueStore {
+public:
+    std::optional<std::string> Get(const std::string& key) const override { return Values.Get(key); }
+    void Set(const std::string& key, const std::string& value) override { Values.Set(key, value); }
+    bool Has(const std::string& key) const override { return Values.Has(key); }
+    void Delete(const std::string& key) override { Values.Delete(key); }
+    bool Save() override { return Accepting && Values.Save(); }
+    bool Accepting = false;
+    Engine::MemoryKeyValueStore Values;
+};
+
+TEST_F(ProfileTest, ASaveTheStoreRefusesIsReportedAndNotAnnounced) {
+    auto& store = Runtime->Service<Engine::KeyValueStorage>().Install(std::make_unique<RefusingStore>());
+    Profile& profile = CreateProfile(true);
+    Events.clear();
+    Runtime->SendApplicationPause(true);
+    EXPECT_TRUE(Events.empty()) << "nothing was saved, so nothing is announced as saved";
+    EXPECT_TRUE(Logs.Contains(LogLevel::Error, Tag + "The profile could not be written"));
+    EXPECT_EQ(Logs.Count(LogLevel::Info, "Save local data."), 0);
+    store.Accepting = true;
+    Runtime->Quit();
+    EXPECT_EQ(store.Values.GetSaved(Profile::DataKey), TextOf(profile.State()));
+    EXPECT_EQ(Events, (std::vector<std::string>{"save " + TextOf(profile.State()), "change"}));
+}
+
 TEST_F(ProfileTest, RemoteTextReplacesTheProfileWhenItReadsAndIsSavedEitherWay) {
     StoreSave(Initial());
     Profile& profile = CreateProfile(true);
