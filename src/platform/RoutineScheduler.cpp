@@ -8,6 +8,10 @@
 #include "platform/Log.hpp"
 #include "platform/MonoBehaviour.hpp"
 
+// The routine step's helpers are inlined into it: resuming a waiting routine should cost about as much as
+// a behaviour's per-frame call, and a call per helper is a large part of that.
+#define PELLO_ROUTINE_HOT __attribute__((always_inline)) inline
+
 namespace Engine {
 namespace {
 constexpr double TimeTolerance = 1e-7;
@@ -69,7 +73,7 @@ long RoutineScheduler::IndexOf(uint64_t id) const {
     return it != _entries.end() && it->Id == id ? static_cast<long>(it - _entries.begin()) : -1;
 }
 
-bool RoutineScheduler::IsAlive(const Entry& entry) const {
+PELLO_ROUTINE_HOT bool RoutineScheduler::IsAlive(const Entry& entry) const {
     const MonoBehaviour* owner = entry.Owner;
     if (owner->IsGoingAway() || !owner->GetGameObject().IsActiveInHierarchy())
         return false;
@@ -83,7 +87,7 @@ bool RoutineScheduler::IsAlive(const Entry& entry) const {
     return component == nullptr || !component->IsGoingAway();
 }
 
-bool RoutineScheduler::IsTimeUp(const Routine::promise_type& promise) const {
+PELLO_ROUTINE_HOT bool RoutineScheduler::IsTimeUp(const Routine::promise_type& promise) const {
     if (promise.WaitFrame >= _frame)
         return false;
     // The tolerance absorbs the rounding of summed frame deltas (sixty steps of 1/60 s fall just short of 1).
@@ -134,7 +138,7 @@ void RoutineScheduler::Step() {
     Compact();
 }
 
-void RoutineScheduler::Resume(size_t index) {
+PELLO_ROUTINE_HOT void RoutineScheduler::Resume(size_t index) {
     Routine::Handle handle = _entries[index].Handle;
     Routine::promise_type& promise = handle.promise();
     if (promise.Wait == WaitKind::Until || promise.Wait == WaitKind::While)
