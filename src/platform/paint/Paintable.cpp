@@ -47,12 +47,12 @@ Vector3 ClosestPointOnTriangle(const Vector3& p, const Vector3& a, const Vector3
 
 const std::vector<Paintable::WorldTriangle>* Paintable::Triangles() {
     const auto* renderer = GetComponent<MeshRenderer>();
-    const Mesh* mesh = renderer != nullptr ? renderer->GetMesh() : nullptr;
+    Mesh* mesh = renderer != nullptr ? renderer->GetMesh() : nullptr;
     const Matrix4 matrix = GetTransform().GetLocalToWorldMatrix();
-    if (mesh != nullptr && mesh == _cachedMesh && matrix == _cachedMatrix &&
-        mesh->Indices.size() == _cachedIndexCount)
+    if (mesh != nullptr && mesh == _cachedMesh.Get() && matrix == _cachedMatrix &&
+        mesh->GetVersion() == _cachedVersion)
         return &_triangles;
-    _cachedMesh = nullptr;
+    _cachedMesh.Reset();
     if (mesh == nullptr || mesh->Uvs.size() != mesh->Positions.size() || !mesh->IsValid()) {
         Log::Error("[PAINT] '" + GetGameObject().GetName() +
                    "' cannot be painted: it needs a mesh renderer whose mesh has one UV per position");
@@ -71,9 +71,9 @@ const std::vector<Paintable::WorldTriangle>* Paintable::Triangles() {
                                 glm::dot(triangle.P2 - triangle.Centre, triangle.P2 - triangle.Centre)}));
         _triangles.push_back(triangle);
     }
-    _cachedMesh = mesh;
+    _cachedMesh = Ref<Mesh>(mesh);
     _cachedMatrix = matrix;
-    _cachedIndexCount = mesh->Indices.size();
+    _cachedVersion = mesh->GetVersion();
     return &_triangles;
 }
 

@@ -3,10 +3,12 @@
 // follow the surface across triangles and never bleed into parts of the image that are elsewhere.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Behaviour.hpp"
 #include "platform/Math.hpp"
+#include "platform/Ref.hpp"
 #include "platform/paint/Brush.hpp"
 #include "platform/render/Mesh.hpp"
 
@@ -42,11 +44,11 @@ private:
     void Rasterise(const WorldTriangle& triangle, const Vector3& centre, const Brush& brush,
                    PaintableTexture& texture) const;
 
-    // The mesh in world space, rebuilt when the object moves or the mesh changes.
+    // The mesh in world space, rebuilt when the object moves or the mesh is marked changed.
     std::vector<WorldTriangle> _triangles;
     Matrix4 _cachedMatrix{0.0f};
-    const Mesh* _cachedMesh = nullptr;
-    size_t _cachedIndexCount = 0;
+    Ref<Mesh> _cachedMesh;
+    uint64_t _cachedVersion = 0;
 };
 
 } // namespace Engine

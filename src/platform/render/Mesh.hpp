@@ -34,11 +34,19 @@ public:
     // Three per triangle, counter-clockwise seen from the front.
     std::vector<uint32_t> Indices;
 
+    // Whoever edits the arrays after the mesh is in use calls MarkChanged, so that what was derived from
+    // them (the painting layer's world-space copy, the GPU buffers) is rebuilt.
+    void MarkChanged() { ++_version; }
+    uint64_t GetVersion() const { return _version; }
+
     int GetTriangleCount() const { return static_cast<int>(Indices.size() / 3); }
     // Local-space box around every position.
     BoundingBox GetBounds() const;
     // Every index names a position, and normals and uvs are empty or one per position.
     bool IsValid() const;
+
+private:
+    uint64_t _version = 1;
 };
 
 } // namespace Engine

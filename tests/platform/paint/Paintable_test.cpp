@@ -57,6 +57,46 @@ TEST_F(PaintableTest, HardBrushPaintsExactlyTheTexelsWithinItsRadius) {
     EXPECT_NEAR(inside, 3.14159f * 0.2f * 0.2f * Size * Size, 12.0f);
 }
 
+TEST_F(PaintableTest, MarksStayRoundOnTheSurfaceWhateverTheUvLayout) {
+    // UV = M * (world xy + 0.5) + offset; each layout turns, mirrors, squashes or shears the image, so a
+    // round mark on the surface is some other shape in the texture.
+    struct Layout {
+        const char* Name;
+        glm::mat2 M;
+        Vector2 Offset;
+    };
+    const Layout layouts[] = {
+        {"turned", glm::mat2(0, 1, -1, 0), {1, 0}},
+        {"mirrored", glm::mat2(-1, 0, 0, 1), {1, 0}},
+        {"squashed", glm::mat2(0.5f, 0, 0, 1), {0.25f, 0}},
+        {"sheared", glm::mat2(0.7f, 0, 0.3f, 1), {0, 0}},
+    };
+    const Vector3 centre(0.1f, -0.05f, 0);
+    const Brush brush{Red, 0.2f, 0.0f};
+    for (const Layout& layout : layouts) {
+        for (size_t i = 0; i < Quad.Positions.size(); ++i)
+            Quad.Uvs[i] = layout.M * (Vector2(Quad.Positions[i]) + 0.5f) + layout.Offset;
+        Quad.MarkChanged();
+        Layer->Undo();
+        Surface->Paint(centre, brush);
+        const glm::mat2 inverse = glm::inverse(layout.M);
+        int wrong = 0;
+        for (int y = 0; y < Size; ++y) {
+            for (int x = 0; x < Size; ++x) {
+                const Vector2 uv((x + 0.5f) / Size, (y + 0.5f) / Size);
+                const Vector2 world = inverse * (uv - layout.Offset) - 0.5f;
+                const bool onQuad = std::abs(world.x) <= 0.5f && std::abs(world.y) <= 0.5f;
+                const float distance = glm::length(world - Vector2(centre));
+                if (std::abs(distance - brush.Radius) < 1e-3f)
+                    continue;
+                const bool within = onQuad && distance < brush.Radius;
+                wrong += Pixel(x, y) == (within ? Rgba8{255, 0, 0, 255} : White) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << layout.Name;
+    }
+}
+
 TEST_F(PaintableTest, HalfStrengthPaintIsEvenAcrossTheQuadsDiagonal) {
     // The quad's two triangles share the diagonal that texel centres (i, i) lie on; they must be painted
     // once, like their neighbours.
