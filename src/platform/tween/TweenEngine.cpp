@@ -85,15 +85,20 @@ void TweenEngine::RunPhase(FramePhase phase) {
         if (!tween.Playing || tween.Finished)
             continue;
         const float delta = tween.RealTime ? unscaled : scaled;
-        if (tween.Direct != nullptr && tween.Started && !tween.Delaying && !tween.Snapping &&
+        if (tween.Kind == TweenKind::Float && tween.Started && !tween.Delaying && !tween.Snapping &&
             !tween.HasOnUpdate) {
-            // A float written in place, in the middle of a loop: the common case, kept to the slot alone.
+            // A float value in the middle of a loop: the common case, with no detour through the kinds.
             const float elapsed = tween.Elapsed + delta;
             if (elapsed < tween.Duration - TimeSlack) {
                 tween.Elapsed = elapsed;
                 const float p = elapsed / tween.Duration;
                 const float e = Easing::Evaluate(tween.EaseType, tween.Backward ? 1 - p : p);
-                *tween.Direct = tween.ScalarFrom + (tween.ScalarTo - tween.ScalarFrom) * e;
+                const float value = tween.ScalarFrom + (tween.ScalarTo - tween.ScalarFrom) * e;
+                if (tween.Direct == nullptr) {
+                    DetailAt(tween.Index).SetFloat(value);
+                    continue;
+                }
+                *tween.Direct = value;
                 if (FitsLane(tween))
                     EnterLane(tween);
                 continue;

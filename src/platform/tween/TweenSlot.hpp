@@ -58,6 +58,8 @@ struct TweenSlot {
 };
 
 struct TweenDetail {
+    // First, as a running float value tween reads nothing else of its detail each frame.
+    std::function<void(float)> SetFloat;
     uint32_t Id = 0; // 0 while the slot is free; unique across all tweens ever made otherwise
     ::Engine::LoopType Loop = LoopType::Restart;
     bool AutoKill = true;
@@ -76,7 +78,6 @@ struct TweenDetail {
     Vector3 From{0}, To{0};
     Quaternion FromRotation{1, 0, 0, 0}, ToRotation{1, 0, 0, 0};
     std::function<float()> GetFloat;
-    std::function<void(float)> SetFloat;
     std::function<int()> GetInt;
     std::function<void(int)> SetInt;
     std::function<Vector3()> GetVector;

@@ -41,7 +41,7 @@ public:
     static Tween ToFloat(std::function<float()> getter, std::function<void(float)> setter, float end,
                          float duration);
     // Writes straight into value, the cheapest tween there is: while it simply runs (no target, update
-    // callback, snapping, delay or real time) it is stepped in a batch, after the other tweens of the
+    // callback, snapping, delay or real time) it is stepped in a batch, before the other tweens of the
     // frame. The value must outlive the tween: give the tween the object that holds it as its target
     // (SetTarget) unless it lives longer than the tween.
     static Tween ToFloat(float& value, float end, float duration);
