@@ -14,9 +14,7 @@ PaintableTexture::PaintableTexture(int width, int height, int materialIndex)
 PaintableTexture::PaintableTexture(const PaintableTexture& other)
     : Behaviour(other), BaseColor(other.BaseColor), StoreOnAwake(other.StoreOnAwake),
       _texture(std::make_unique<Texture>(*other._texture)), _stored(other._stored),
-      _materialIndex(other._materialIndex) {
-    _texture->SetName(other._texture->GetName());
-}
+      _materialIndex(other._materialIndex) {}
 
 PaintableTexture::~PaintableTexture() = default;
 

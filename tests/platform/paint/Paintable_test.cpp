@@ -4,6 +4,7 @@
 
 #include "EngineFixture.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/Objects.hpp"
 #include "platform/paint/PaintDecal.hpp"
 #include "platform/paint/Paintable.hpp"
 #include "platform/paint/PaintableTexture.hpp"
@@ -191,6 +192,24 @@ TEST_F(PaintableTest, PaintLayerShowsThroughTheRenderersOwnMaterialAndStartsFrom
     EXPECT_EQ(renderer.GetSharedMaterial(0), &Skin);
     EXPECT_EQ(layer.GetTexture().GetPixel(0, 0), (Rgba8{10, 20, 30, 255}));
     EXPECT_EQ(layer.GetTexture().GetPixel(3, 3), (Rgba8{200, 0, 0, 255}));
+}
+
+TEST_F(PaintableTest, CopyOfAPaintedObjectKeepsThePaintButPaintsOnItsOwn) {
+    Surface->Paint({0.2f, 0.2f, 0}, Brush{Red, 0.1f, 0.0f});
+    const std::vector<Rgba8> original = Layer->GetTexture().Pixels();
+    GameObject& copy = Instantiate(Surface->GetGameObject());
+    auto* copiedLayer = copy.GetComponent<PaintableTexture>();
+    ASSERT_NE(copiedLayer, nullptr);
+    ASSERT_NE(&copiedLayer->GetTexture(), &Layer->GetTexture());
+    EXPECT_EQ(copiedLayer->GetTexture().Pixels(), original);
+    EXPECT_EQ(copy.GetComponent<MeshRenderer>()->GetRenderMaterial()->GetMainTexture(),
+              &copiedLayer->GetTexture());
+
+    copy.GetComponent<Paintable>()->Paint({-0.2f, -0.2f, 0}, Brush{Red, 0.1f, 0.0f});
+    EXPECT_EQ(Layer->GetTexture().Pixels(), original);
+    EXPECT_NE(copiedLayer->GetTexture().Pixels(), original);
+    EXPECT_EQ(Surface->GetComponent<MeshRenderer>()->GetRenderMaterial()->GetMainTexture(),
+              &Layer->GetTexture());
 }
 
 TEST_F(PaintableTest, ObjectWithoutAMeshCannotBePainted) {
