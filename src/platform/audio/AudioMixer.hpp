@@ -38,11 +38,11 @@ public:
     AudioMixerSnapshot* GetCurrentSnapshot() const { return _target; }
     bool IsTransitioning() const { return _transitionSeconds > 0.0f; }
 
-    // Transitions follow real time by default; Normal makes them follow the scaled game time.
-    AudioMixerUpdateMode UpdateMode = AudioMixerUpdateMode::UnscaledTime;
-
     // The audio system calls this once per frame with both clocks' steps in seconds.
     void Advance(double realSeconds, double scaledSeconds);
+
+    // Transitions follow real time by default; Normal makes them follow the scaled game time.
+    AudioMixerUpdateMode UpdateMode = AudioMixerUpdateMode::UnscaledTime;
 
 private:
     void ApplyTransition(float progress);

@@ -50,12 +50,12 @@ public:
     // nullptr: then the voices only move on), and advances them by those frames.
     void Render(float* output, int frames, int outputRate);
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     bool Mute = false;
     bool Loop = false;
     bool PlayOnAwake = false;
-
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     struct Voice {

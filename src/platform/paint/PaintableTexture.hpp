@@ -54,13 +54,13 @@ public:
     // of texels changed and clears the coverage.
     int ApplyCoverage(const Color& color);
 
+    void Awake() override;
+
     // The image starts as a copy of the slot's texture (resampled to this size), or this colour when the
     // slot has none.
     Color BaseColor;
     // Store the starting image when created, so Undo always has a clean state to return to.
     bool StoreOnAwake = true;
-
-    void Awake() override;
 
 private:
     void FillFromMaterial();

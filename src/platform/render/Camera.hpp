@@ -30,6 +30,9 @@ public:
     // or enabled state.
     void CopyFrom(const Camera& other);
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Vertical field of view in degrees.
     float FieldOfView = 60.0f;
     // Clip plane distances in world units.
@@ -41,9 +44,6 @@ public:
     float OrthographicSize = 5.0f;
     // Cameras draw in increasing depth.
     float Depth = 0.0f;
-
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     float HalfHeightAt(float distance) const;

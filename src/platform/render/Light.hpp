@@ -17,6 +17,9 @@ public:
     // Directional lights shine along the object's forward axis.
     Vector3 GetDirection() const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     LightType Type = LightType::Directional;
     Color LightColor;
     float Intensity = 1.0f;
@@ -24,9 +27,6 @@ public:
     float Range = 10.0f;
     // Degrees; spot lights only.
     float SpotAngle = 30.0f;
-
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 } // namespace Engine

@@ -65,6 +65,9 @@ public:
     // Seconds into the current cycle.
     float GetTime() const { return _time; }
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Length of one emission cycle in seconds.
     float Duration = 5.0f;
     bool Looping = true;
@@ -87,9 +90,6 @@ public:
     bool UseUnscaledTime = false;
     // 0: seeded from the object's slot, so every run of the same scene is the same.
     uint32_t RandomSeed = 0;
-
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void EmitOne();

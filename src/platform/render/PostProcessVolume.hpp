@@ -18,13 +18,13 @@ public:
     const PostProcessProfile& GetProfile() const { return _profile; }
     void SetProfile(const PostProcessProfile& profile) { _profile = profile; }
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     bool IsGlobal = true;
     // 0 (no effect) to 1 (full effect).
     float Weight = 1.0f;
     float Priority = 0.0f;
-
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     PostProcessProfile _profile;

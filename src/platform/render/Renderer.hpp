@@ -34,13 +34,14 @@ public:
     // stays the slot's shared material.
     void SetMaterial(Material* material, int index = 0);
 
-    // Kept out of the picture while set, whatever the enabled switch says.
-    bool ForceRenderingOff = false;
     // Enabled, active in the hierarchy and not forced off.
     bool IsVisible() const { return IsActiveAndEnabled() && !ForceRenderingOff; }
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // Kept out of the picture while set, whatever the enabled switch says.
+    bool ForceRenderingOff = false;
 
 protected:
     Renderer() = default;
