@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/RectTransform.hpp"
 #include "platform/Transform.hpp"
 #include "platform/tween/IAlphaTarget.hpp"
+#include "platform/tween/ShakePath.hpp"
 
 namespace Engine {
 
@@ -28,18 +28,6 @@ uint32_t NewTweenId() {
 
 Vector3 Snap(const Vector3& value) {
     return {std::round(value.x), std::round(value.y), std::round(value.z)};
-}
-
-Vector3 RandomDirection(RandomSource& random) {
-    float z = random.Range(-1.0f, 1.0f);
-    float angle = random.Range(0.0f, 6.2831853f);
-    float ring = std::sqrt(std::max(0.0f, 1 - z * z));
-    return {ring * std::cos(angle), ring * std::sin(angle), z};
-}
-
-Vector3 AnyPerpendicular(const Vector3& v) {
-    Vector3 other = std::fabs(v.x) < 0.9f ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
-    return glm::normalize(glm::cross(v, other));
 }
 
 } // namespace
@@ -71,10 +59,10 @@ void TweenEngine::RunPhase(FramePhase phase) {
     _updating = true;
     // Tweens made by callbacks during this pass, and batch members that leave it, are not in this count.
     const size_t count = _active.size();
-    RunLane(scaled);
+    RunBatch(scaled);
     for (size_t i = 0; i < count; ++i) {
         TweenSlot& tween = SlotAt(_active[i]);
-        if (tween.Killed || tween.InLane)
+        if (tween.Killed || tween.InBatch)
             continue;
         // Paused and finished tweens are checked too, so they do not outlive their target in the pool.
         if (tween.HasTarget && TargetGone(tween)) {
@@ -99,8 +87,8 @@ void TweenEngine::RunPhase(FramePhase phase) {
                     continue;
                 }
                 *tween.Direct = value;
-                if (FitsLane(tween))
-                    EnterLane(tween);
+                if (FitsBatch(tween))
+                    EnterBatch(tween);
                 continue;
             }
         }
@@ -144,16 +132,8 @@ void TweenEngine::Reserve(int count) {
         const size_t capacity = _slots.size() * ChunkSize;
         _free.reserve(capacity);
         _active.reserve(capacity);
-        _laneElapsed.reserve(capacity);
-        _laneInverse.reserve(capacity);
-        _laneLimit.reserve(capacity);
-        _laneFrom.reserve(capacity);
-        _laneChange.reserve(capacity);
-        _laneValue.reserve(capacity);
-        _laneSlot.reserve(capacity);
-        _laneEase.reserve(capacity);
-        _laneBackward.reserve(capacity);
-        _laneExits.reserve(capacity);
+        _batch.Reserve(capacity);
+        _batchEnded.reserve(capacity);
         // Lowest index on top, so a fresh pool hands out slots in memory order.
         for (uint32_t i = ChunkSize; i > 0; --i)
             _free.push_back(first + i - 1);
@@ -166,8 +146,8 @@ TweenSlot* TweenEngine::Resolve(uint32_t slot, uint32_t id) {
     TweenSlot& tween = SlotAt(slot);
     if (DetailAt(slot).Id != id || tween.Killed)
         return nullptr;
-    if (tween.InLane)
-        LeaveLane(tween);
+    if (tween.InBatch)
+        LeaveBatch(tween);
     return &tween;
 }
 
@@ -204,8 +184,8 @@ int TweenEngine::SetPlaying(const Object& target, bool playing) {
 }
 
 void TweenEngine::KillAll() {
-    while (!_laneSlot.empty())
-        LeaveLane(SlotAt(_laneSlot.back()));
+    while (_batch.Size() > 0)
+        LeaveBatch(SlotAt(_batch.SlotIndexAt(static_cast<uint32_t>(_batch.Size() - 1))));
     for (uint32_t index : _active)
         SlotAt(index).Killed = true;
     _needsCompact = true;
@@ -214,10 +194,10 @@ void TweenEngine::KillAll() {
 }
 
 int TweenEngine::ActiveCount() const {
-    auto live = static_cast<int>(_laneSlot.size());
+    auto live = static_cast<int>(_batch.Size());
     for (uint32_t index : _active) {
         const TweenSlot& tween = _slots[index / ChunkSize][index % ChunkSize];
-        if (!tween.Killed && !tween.InLane)
+        if (!tween.Killed && !tween.InBatch)
             ++live;
     }
     return live;
@@ -276,7 +256,7 @@ void TweenEngine::Rewind(TweenSlot& tween) {
     const bool fresh = !tween.Started;
     EnsureStarted(tween);
     if (tween.Kind == TweenKind::ShakePosition && !fresh)
-        ResetShake(detail);
+        ShakePath::Reset(detail, _runtime.GetRandom());
     Apply(tween, 0);
 }
 
@@ -333,7 +313,7 @@ void TweenEngine::Advance(TweenSlot& tween, float delta) {
         SetCompletedLoops(tween, detail, detail.CompletedLoops + static_cast<int32_t>(passed));
         tween.Elapsed = std::max(0.0f, tween.Elapsed - static_cast<float>(passed * tween.Duration));
         if (tween.Kind == TweenKind::ShakePosition)
-            ResetShake(detail);
+            ShakePath::Reset(detail, _runtime.GetRandom());
     }
     Apply(tween, tween.Elapsed / tween.Duration);
     if (detail.OnUpdate)
@@ -415,7 +395,7 @@ void TweenEngine::EnsureStarted(TweenSlot& tween) {
         detail.IntTo += detail.IntFrom;
     }
     if (tween.Kind == TweenKind::ShakePosition)
-        ResetShake(detail);
+        ShakePath::Reset(detail, _runtime.GetRandom());
 }
 
 void TweenEngine::Apply(TweenSlot& tween, float position) {
@@ -477,50 +457,9 @@ void TweenEngine::Apply(TweenSlot& tween, float position) {
     }
 }
 
-void TweenEngine::ApplyShake(TweenSlot& tween, TweenDetail& detail, float p) {
-    // A shake follows its own zig-zag path in even time steps; easing does not apply to it.
-    Vector3 offset{0};
-    if (p < 1) {
-        const float along = p * static_cast<float>(detail.ShakeSegments);
-        const int segment = std::min(detail.ShakeSegments - 1, static_cast<int>(along));
-        while (detail.ShakeSegment < segment) {
-            ++detail.ShakeSegment;
-            detail.ShakeFrom = detail.ShakeTo;
-            detail.ShakeTo = NextShakePoint(detail, detail.ShakeSegment + 1);
-        }
-        offset = glm::mix(detail.ShakeFrom, detail.ShakeTo, along - static_cast<float>(segment));
-    }
-    const Vector3 local = detail.From + offset;
+void TweenEngine::ApplyShake(TweenSlot& tween, TweenDetail& detail, float position) {
+    const Vector3 local = detail.From + ShakePath::OffsetAt(detail, position, _runtime.GetRandom());
     static_cast<Transform*>(detail.Typed)->SetLocalPosition(tween.Snapping ? Snap(local) : local);
-}
-
-void TweenEngine::ResetShake(TweenDetail& detail) {
-    detail.ShakeSegment = 0;
-    detail.ShakeDirection = Vector3(0);
-    detail.ShakeFrom = Vector3(0);
-    detail.ShakeTo = NextShakePoint(detail, 1);
-}
-
-Vector3 TweenEngine::NextShakePoint(TweenDetail& detail, int point) {
-    if (point >= detail.ShakeSegments)
-        return Vector3(0);
-    RandomSource& random = _runtime.GetRandom();
-    Vector3 direction;
-    if (detail.ShakeDirection == Vector3(0)) {
-        direction = RandomDirection(random);
-    } else {
-        // Swing back across the start, turned away from straight back by up to the randomness.
-        const Vector3 back = -detail.ShakeDirection;
-        Vector3 axis = glm::cross(back, RandomDirection(random));
-        const float length = glm::length(axis);
-        axis = length < 1e-5f ? AnyPerpendicular(back) : axis / length;
-        const float angle = glm::radians(random.Range(0.0f, detail.Randomness));
-        direction = glm::angleAxis(angle, axis) * back;
-    }
-    detail.ShakeDirection = direction;
-    const float strength =
-        detail.FadeOut ? static_cast<float>(detail.ShakeSegments - point) / detail.ShakeSegments : 1.0f;
-    return direction * detail.ShakeStrength * strength;
 }
 
 void TweenEngine::Compact() {
@@ -532,7 +471,7 @@ void TweenEngine::Compact() {
             tween = TweenSlot{};
             DetailAt(index) = TweenDetail{};
             _free.push_back(index);
-        } else if (tween.InLane) {
+        } else if (tween.InBatch) {
             tween.Listed = false;
         } else {
             _active[kept++] = index;
@@ -541,56 +480,28 @@ void TweenEngine::Compact() {
     _active.resize(kept);
 }
 
-bool TweenEngine::FitsLane(const TweenSlot& tween) const {
+bool TweenEngine::FitsBatch(const TweenSlot& tween) const {
     return tween.Direct != nullptr && tween.Started && tween.Playing && !tween.Finished && !tween.Killed &&
            !tween.Delaying && !tween.HasTarget && !tween.HasOnUpdate && !tween.Snapping && !tween.RealTime &&
            tween.Duration > 0;
 }
 
-void TweenEngine::EnterLane(TweenSlot& tween) {
-    DetailAt(tween.Index).LanePosition = static_cast<uint32_t>(_laneSlot.size());
-    _laneElapsed.push_back(tween.Elapsed);
-    _laneInverse.push_back(1 / tween.Duration);
-    _laneLimit.push_back(tween.Duration - TimeSlack);
-    _laneFrom.push_back(tween.ScalarFrom);
-    _laneChange.push_back(tween.ScalarTo - tween.ScalarFrom);
-    _laneValue.push_back(tween.Direct);
-    _laneSlot.push_back(tween.Index);
-    _laneEase.push_back(tween.EaseType);
-    _laneBackward.push_back(tween.Backward ? 1 : 0);
-    tween.InLane = true;
+void TweenEngine::EnterBatch(TweenSlot& tween) {
+    DetailAt(tween.Index).BatchPosition = _batch.Add(tween, TimeSlack);
+    tween.InBatch = true;
     // Out of the pool's list at the next compaction; it comes back (at the end) when it leaves the batch.
     _needsCompact = true;
 }
 
-void TweenEngine::LeaveLane(TweenSlot& tween) {
-    if (!tween.InLane)
+void TweenEngine::LeaveBatch(TweenSlot& tween) {
+    if (!tween.InBatch)
         return;
-    const uint32_t position = DetailAt(tween.Index).LanePosition;
-    tween.Elapsed = _laneElapsed[position];
-    tween.InLane = false;
-    const size_t last = _laneSlot.size() - 1;
-    if (position != last) {
-        _laneElapsed[position] = _laneElapsed[last];
-        _laneInverse[position] = _laneInverse[last];
-        _laneLimit[position] = _laneLimit[last];
-        _laneFrom[position] = _laneFrom[last];
-        _laneChange[position] = _laneChange[last];
-        _laneValue[position] = _laneValue[last];
-        _laneSlot[position] = _laneSlot[last];
-        _laneEase[position] = _laneEase[last];
-        _laneBackward[position] = _laneBackward[last];
-        DetailAt(_laneSlot[position]).LanePosition = position;
-    }
-    _laneElapsed.pop_back();
-    _laneInverse.pop_back();
-    _laneLimit.pop_back();
-    _laneFrom.pop_back();
-    _laneChange.pop_back();
-    _laneValue.pop_back();
-    _laneSlot.pop_back();
-    _laneEase.pop_back();
-    _laneBackward.pop_back();
+    const uint32_t position = DetailAt(tween.Index).BatchPosition;
+    tween.Elapsed = _batch.ElapsedAt(position);
+    tween.InBatch = false;
+    const uint32_t moved = _batch.Remove(position);
+    if (moved != TweenBatch::NoSlot)
+        DetailAt(moved).BatchPosition = position;
     // A member that joined this frame is still listed until the list is compacted.
     if (!tween.Listed) {
         _active.push_back(tween.Index);
@@ -598,72 +509,17 @@ void TweenEngine::LeaveLane(TweenSlot& tween) {
     }
 }
 
-template <class Curve> bool TweenEngine::StepLane(size_t begin, size_t end, float delta, Curve curve) {
-    // No branch per member: a loop that ends this frame is only counted here, and sorted out after.
-    int endings = 0;
-    for (size_t j = begin; j < end; ++j) {
-        const float elapsed = _laneElapsed[j] + delta;
-        _laneElapsed[j] = elapsed;
-        const float p = std::min(elapsed * _laneInverse[j], 1.0f);
-        const float t = _laneBackward[j] != 0 ? 1 - p : p;
-        *_laneValue[j] = _laneFrom[j] + _laneChange[j] * curve(t);
-        endings += elapsed >= _laneLimit[j] ? 1 : 0;
-    }
-    return endings > 0;
-}
-
-bool TweenEngine::StepLaneRun(Ease ease, size_t begin, size_t end, float delta) {
-    switch (ease) {
-    case Ease::Linear:
-        return StepLane(begin, end, delta, [](float t) { return t; });
-    case Ease::InQuad:
-        return StepLane(begin, end, delta, [](float t) { return t * t; });
-    case Ease::OutQuad:
-        return StepLane(begin, end, delta, [](float t) { return t * (2 - t); });
-    case Ease::OutCubic:
-        return StepLane(begin, end, delta, [](float t) { return 1 - (1 - t) * (1 - t) * (1 - t); });
-    default:
-        return StepLane(begin, end, delta, [ease](float t) { return Easing::Evaluate(ease, t); });
-    }
-}
-
-size_t TweenEngine::LaneRunEnd(size_t begin) const {
-    // Eight members at a time: runs are usually long, often the whole batch.
-    const Ease ease = _laneEase[begin];
-    const size_t count = _laneEase.size();
-    uint64_t pattern;
-    std::memset(&pattern, static_cast<int>(ease), sizeof pattern);
-    size_t end = begin + 1;
-    for (uint64_t word; end + 8 <= count; end += 8) {
-        std::memcpy(&word, &_laneEase[end], sizeof word);
-        if (word != pattern)
-            break;
-    }
-    while (end < count && _laneEase[end] == ease)
-        ++end;
-    return end;
-}
-
-void TweenEngine::RunLane(float delta) {
-    _laneExits.clear();
-    const size_t count = _laneSlot.size();
-    for (size_t begin = 0; begin < count;) {
-        const size_t end = LaneRunEnd(begin);
-        if (StepLaneRun(_laneEase[begin], begin, end, delta)) {
-            for (size_t j = begin; j < end; ++j)
-                if (_laneElapsed[j] >= _laneLimit[j])
-                    _laneExits.push_back(_laneSlot[j]);
-        }
-        begin = end;
-    }
+void TweenEngine::RunBatch(float delta) {
+    _batchEnded.clear();
+    _batch.Step(delta, _batchEnded);
     // A loop that ends goes through the pool, which handles loops, completion and callbacks; this frame's
     // time is already counted in its elapsed time.
-    for (uint32_t index : _laneExits) {
+    for (uint32_t index : _batchEnded) {
         // An earlier completion's callback may have taken this one out, paused or killed it already.
         TweenSlot& tween = SlotAt(index);
         if (tween.Killed)
             continue;
-        LeaveLane(tween);
+        LeaveBatch(tween);
         if (tween.Playing && !tween.Finished)
             Advance(tween, 0);
     }

@@ -8,6 +8,7 @@
 
 #include "platform/Runtime.hpp"
 #include "platform/tween/Tween.hpp"
+#include "platform/tween/TweenBatch.hpp"
 #include "platform/tween/TweenSlot.hpp"
 
 namespace Engine {
@@ -74,21 +75,14 @@ private:
     void Apply(TweenSlot& tween, float position);
     void ApplyShake(TweenSlot& tween, TweenDetail& detail, float position);
     void Finish(TweenSlot& tween);
-    void ResetShake(TweenDetail& detail);
-    Vector3 NextShakePoint(TweenDetail& detail, int point);
     void Compact();
     // The batch: in-place float tweens that are simply running (no delay, target, callback, snapping or
-    // real time) are updated from tight arrays instead of the pool, which is what makes tens of thousands
-    // of them cheap. Any operation on one of them first takes it back out.
-    bool FitsLane(const TweenSlot& tween) const;
-    void EnterLane(TweenSlot& tween);
-    void LeaveLane(TweenSlot& tween);
-    void RunLane(float delta);
-    // Where the run of members with the ease of the one at begin ends.
-    size_t LaneRunEnd(size_t begin) const;
-    // Steps members [begin, end), which share one ease; true when a loop among them ended.
-    bool StepLaneRun(Ease ease, size_t begin, size_t end, float delta);
-    template <class Curve> bool StepLane(size_t begin, size_t end, float delta, Curve curve);
+    // real time) are stepped from the batch's arrays instead of the pool. Any operation on one of them
+    // first takes it back out.
+    bool FitsBatch(const TweenSlot& tween) const;
+    void EnterBatch(TweenSlot& tween);
+    void LeaveBatch(TweenSlot& tween);
+    void RunBatch(float delta);
 
     Runtime& _runtime;
     std::vector<std::unique_ptr<TweenSlot[]>> _slots;
@@ -96,15 +90,9 @@ private:
     std::vector<uint32_t> _free;
     // Live slot indices in creation order: tweens update in the order they were made.
     std::vector<uint32_t> _active;
-    // Per member: seconds into the loop, 1 / loop seconds, the elapsed time at which the loop ends, start
-    // value and change over the loop.
-    std::vector<float> _laneElapsed, _laneInverse, _laneLimit, _laneFrom, _laneChange;
-    std::vector<float*> _laneValue;
-    std::vector<uint32_t> _laneSlot;
-    std::vector<Ease> _laneEase;
-    std::vector<uint8_t> _laneBackward;
+    TweenBatch _batch;
     // Batch members whose loop ended this frame; they finish through the pool.
-    std::vector<uint32_t> _laneExits;
+    std::vector<uint32_t> _batchEnded;
     bool _needsCompact = false;
     bool _updating = false;
 };

@@ -53,7 +53,7 @@ struct TweenSlot {
     bool Snapping : 1 = false;
     bool HasOnUpdate : 1 = false;
     bool Delaying : 1 = false; // the delay has not passed yet
-    bool InLane : 1 = false;   // in the engine's batch of plain in-place floats; its Elapsed lives there
+    bool InBatch : 1 = false;  // in the engine's batch of plain in-place floats; its Elapsed lives there
     bool Listed : 1 = false;   // in the engine's list of pool tweens
 };
 
@@ -71,7 +71,7 @@ struct TweenDetail {
     int32_t CompletedLoops = 0;
     // Integer tweens keep whole numbers exact at any size.
     int32_t IntFrom = 0, IntTo = 0;
-    uint32_t LanePosition = 0; // index in the engine's batch while InLane
+    uint32_t BatchPosition = 0; // index in the engine's batch while InBatch
     Ref<Object> Target;
     // The target seen through the type its kind needs; only used while Target is present.
     void* Typed = nullptr;
