@@ -96,8 +96,12 @@ int Paintable::Paint(const Vector3& worldPoint, const Brush& brush) {
     for (PaintableTexture* texture : GetGameObject().GetComponents<PaintableTexture>()) {
         if (!texture->IsEnabled())
             continue;
-        for (const WorldTriangle& triangle : *triangles)
-            Rasterise(triangle, worldPoint, brush, *texture);
+        for (const WorldTriangle& triangle : *triangles) {
+            const Vector3 toCentre = worldPoint - triangle.Centre;
+            const float reach = brush.Radius + triangle.Reach;
+            if (glm::dot(toCentre, toCentre) < reach * reach)
+                Rasterise(triangle, worldPoint, brush, *texture);
+        }
         changed += texture->ApplyCoverage(brush.PaintColor);
     }
     return changed;
@@ -109,10 +113,6 @@ int Paintable::Paint(const Vector3& worldPoint, const Brush& brush) {
 void Paintable::Rasterise(const WorldTriangle& triangle, const Vector3& centre, const Brush& brush,
                           PaintableTexture& texture) const {
     const float radius = brush.Radius;
-    const Vector3 toCentre = centre - triangle.Centre;
-    const float sphereReach = radius + triangle.Reach;
-    if (glm::dot(toCentre, toCentre) >= sphereReach * sphereReach)
-        return;
     const Vector3 closest = ClosestPointOnTriangle(centre, triangle.P0, triangle.P1, triangle.P2);
     if (glm::dot(closest - centre, closest - centre) >= radius * radius)
         return;
