@@ -88,7 +88,8 @@ private:
     std::vector<std::unique_ptr<TweenSlot[]>> _slots;
     std::vector<std::unique_ptr<TweenDetail[]>> _details;
     std::vector<uint32_t> _free;
-    // Live slot indices in creation order: tweens update in the order they were made.
+    // Slot indices of the tweens outside the batch, in the order they update: the order they were made in,
+    // except that a tween back from the batch joins the end.
     std::vector<uint32_t> _active;
     TweenBatch _batch;
     // Batch members whose loop ended this frame; they finish through the pool.
