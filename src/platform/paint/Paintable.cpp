@@ -54,8 +54,11 @@ const std::vector<Paintable::WorldTriangle>* Paintable::Triangles() {
         return &_triangles;
     _cachedMesh.Reset();
     if (mesh == nullptr || mesh->Uvs.size() != mesh->Positions.size() || !mesh->IsValid()) {
-        Log::Error("[PAINT] '" + GetGameObject().GetName() +
-                   "' cannot be painted: it needs a mesh renderer whose mesh has one UV per position");
+        // Once per object: decals would otherwise repeat it every physics step.
+        if (!_reportedUnpaintable)
+            Log::Error("[PAINT] '" + GetGameObject().GetName() +
+                       "' cannot be painted: it needs a mesh renderer whose mesh has one UV per position");
+        _reportedUnpaintable = true;
         return nullptr;
     }
     _triangles.clear();
@@ -71,6 +74,7 @@ const std::vector<Paintable::WorldTriangle>* Paintable::Triangles() {
                                 glm::dot(triangle.P2 - triangle.Centre, triangle.P2 - triangle.Centre)}));
         _triangles.push_back(triangle);
     }
+    _reportedUnpaintable = false;
     _cachedMesh = Ref<Mesh>(mesh);
     _cachedMatrix = matrix;
     _cachedVersion = mesh->GetVersion();

@@ -49,6 +49,7 @@ private:
     Matrix4 _cachedMatrix{0.0f};
     Ref<Mesh> _cachedMesh;
     uint64_t _cachedVersion = 0;
+    bool _reportedUnpaintable = false;
 };
 
 } // namespace Engine

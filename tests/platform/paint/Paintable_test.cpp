@@ -217,7 +217,8 @@ TEST_F(PaintableTest, ObjectWithoutAMeshCannotBePainted) {
     object.AddComponent<PaintableTexture>(8, 8);
     auto& surface = object.AddComponent<Paintable>();
     EXPECT_EQ(surface.Paint({0, 0, 0}, Brush{Red, 1.0f, 0.0f}), 0);
-    EXPECT_TRUE(Logs.Contains(LogLevel::Error, "'ghost' cannot be painted"));
+    EXPECT_EQ(surface.Paint({0, 0, 0}, Brush{Red, 1.0f, 0.0f}), 0);
+    EXPECT_EQ(Logs.Count(LogLevel::Error, "'ghost' cannot be painted"), 1) << "said once, not every step";
 }
 
 TEST_F(PaintableTest, DecalPaintsWhatItTouchesEachPhysicsStepOnly) {
