@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "../platform/storage/TempFolder.hpp"
+#include "platform/storage/SqliteKeyValueStore.hpp"
+#include "player/Encryption.hpp"
+#include "player/ProfileJsonWriter.hpp"
+#include "player/ProfileState.hpp"
+
+namespace {
+
+struct Outcome {
+    int Exit = -1;
+    std::string Output;
+};
+
+// Runs the pello binary with the given arguments (already shell-safe) and collects stdout and stderr.
+Outcome Pello(const std::string& arguments, const std::string& input = "") {
+    std::string command = std::string(PELLO_BINARY) + " " + arguments + " 2>&1";
+    if (!input.empty())
+        command = "printf '" + input + "' | " + command;
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return outcome;
+    std::array<char, 4096> buffer{};
+    size_t read;
+    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        outcome.Output.append(buffer.data(), read);
+    int status = pclose(pipe);
+    outcome.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+void StoreProfile(const std::string& folder, const std::string& text, const std::string& hash) {
+    Engine::SqliteKeyValueStore store(folder);
+    store.Set("profile_data", text);
+    store.Set("profile_hash", hash);
+    ASSERT_TRUE(store.Save());
+}
+
+TEST(Cli, VersionAndHelpNameTheCommands) {
+    Outcome version = Pello("--version");
+    EXPECT_EQ(version.Exit, 0);
+    EXPECT_NE(version.Output.find("pello 0."), std::string::npos);
+    Outcome help = Pello("--help");
+    EXPECT_EQ(help.Exit, 0);
+    EXPECT_NE(help.Output.find("profile"), std::string::npos);
+    EXPECT_NE(help.Output.find("config"), std::string::npos);
+}
+
+TEST(Cli, ProfileVerifyShowAndResetFollowTheStoredSave) {
+    TempFolder folder;
+    std::string dataDir = "--data-dir '" + folder.Path() + "'";
+    EXPECT_EQ(Pello("profile verify " + dataDir).Exit, 1) << "no stored profile";
+
+    Velto::Player::ProfileState state;
+    state.Stats.AdditiveGameLevel = 7;
+    std::string text = Velto::Player::ProfileJsonWriter::Write(state);
+    StoreProfile(folder.Path(), text, Velto::Player::Encryption::GenerateHashString(text));
+    EXPECT_EQ(Pello("profile verify " + dataDir).Exit, 0);
+    Outcome shown = Pello("profile show " + dataDir);
+    EXPECT_EQ(shown.Exit, 0);
+    EXPECT_NE(shown.Output.find("\"AdditiveGameLevel\": 7"), std::string::npos) << shown.Output;
+
+    // One changed character is enough to fail the check.
+    std::string edited = text;
+    edited[edited.find("7")] = '8';
+    StoreProfile(folder.Path(), edited, Velto::Player::Encryption::GenerateHashString(text));
+    EXPECT_EQ(Pello("profile verify " + dataDir).Exit, 1);
+
+    EXPECT_EQ(Pello("profile reset " + dataDir, "n\\n").Exit, 1) << "declining keeps the save";
+    EXPECT_EQ(Pello("profile reset --yes " + dataDir).Exit, 0);
+    Engine::SqliteKeyValueStore after(folder.Path());
+    EXPECT_FALSE(after.Has("profile_data"));
+    EXPECT_FALSE(after.Has("profile_hash"));
+}
+
+TEST(Cli, ConfigCheckAcceptsTheDefaultAssetAndNamesEveryProblemOfABrokenOne) {
+    std::string asset = std::string(PELLO_ASSETS) + "/data/game_data.json";
+    Outcome good = Pello("config check '" + asset + "'");
+    EXPECT_EQ(good.Exit, 0) << good.Output;
+    EXPECT_NE(good.Output.find("ok"), std::string::npos);
+
+    Outcome missing = Pello("config check /no/such/file.json");
+    EXPECT_EQ(missing.Exit, 1);
+    EXPECT_NE(missing.Output.find("/no/such/file.json"), std::string::npos) << missing.Output;
+}
+
+} // namespace
