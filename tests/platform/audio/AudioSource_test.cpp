@@ -43,6 +43,26 @@ TEST_F(AudioSourceTest, LoopingClipWrapsAndKeepsPlayingUntilStopped) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(AudioSourceTest, PauseHoldsThePlaceAndPlayRestarts) {
+    auto clip = Constant(1.0);
+    auto& source = GameObject::Create("music").AddComponent<AudioSource>();
+    source.SetClip(clip.get());
+    source.Play();
+    Runner->RunSeconds(0.3);
+    source.Pause();
+    EXPECT_FALSE(source.IsPlaying());
+    Runner->RunSeconds(0.5);
+    EXPECT_NEAR(source.GetTime(), 0.3, 1.0 / 60.0);
+    source.UnPause();
+    Runner->RunSeconds(0.2);
+    EXPECT_NEAR(source.GetTime(), 0.5, 1.0 / 60.0);
+    source.Play();
+    EXPECT_EQ(source.GetTime(), 0.0);
+    auto other = Constant(1.0);
+    source.SetClip(other.get());
+    EXPECT_FALSE(source.IsPlaying()) << "a new clip stops the old one";
+}
+
 TEST_F(AudioSourceTest, MixCarriesVolumeMuteAndGroupGain) {
     Record();
     auto clip = Constant(2.0, 0.5f);
