@@ -3,6 +3,9 @@
 #include <thread>
 
 #include "ServicesFixture.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Scene.hpp"
+#include "platform/services/AttributionAgent.hpp"
 #include "platform/services/LocalAppAnalyticsSdk.hpp"
 #include "platform/services/LocalAttributionSdk.hpp"
 #include "platform/services/LocalGameAnalyticsSdk.hpp"
@@ -182,4 +185,15 @@ TEST(RecordingSdks, LetTheTestDecideWhatTheSdksReport) {
     worker.join();
     EXPECT_EQ(got, DependencyStatus::Missing);
     EXPECT_EQ(app.PendingChecks(), 0);
+}
+
+TEST_F(AnalyticsSdksTest, TheAttributionAgentTellsTheSdkOfPauseAndResume) {
+    auto& attribution = Services().Install(std::make_unique<RecordingAttributionSdk>());
+    LoadTestScene("attribution", [](Scene& scene) {
+        scene.CreateObject(AttributionAgent::ObjectName).AddComponent<AttributionAgent>();
+    });
+    Runner->StepFrame();
+    Runtime->SendApplicationPause(true);
+    Runtime->SendApplicationPause(false);
+    EXPECT_EQ(attribution.Recorder.Sequence(), (std::vector<std::string>{"pause", "resume"}));
 }

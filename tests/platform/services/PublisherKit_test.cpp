@@ -3,6 +3,7 @@
 #include "ServicesFixture.hpp"
 #include "platform/Time.hpp"
 #include "platform/services/LocalPublisherKit.hpp"
+#include "platform/services/RecordingPublisherKit.hpp"
 
 using namespace Engine;
 using namespace Engine::Sdk;
@@ -242,4 +243,36 @@ TEST_F(PublisherKitTest, RelaysEveryLoggedEventAndUserAcquisitionEventsToTheirSu
     kit.UnsubscribeGameEvents(gameId);
     kit.TrackLevelFailed("004", std::nullopt);
     EXPECT_EQ(game.size(), 5u);
+}
+
+// Game tests drive ads through the double; its order must be the local kit's.
+TEST(RecordingPublisherKit, RecordsCallsAndEndsShowsInTheKitsOrder) {
+    RecordingPublisherKit kit(AdSettings());
+    int initialised = 0;
+    kit.SubscribeInitialized([&] { ++initialised; });
+    kit.ReportInitialized();
+    EXPECT_EQ(initialised, 1);
+
+    std::vector<std::string> trace;
+    kit.ShowRewarded(TracingRequest(trace), 3);
+    kit.ShowRewarded(TracingRequest(trace), 3);
+    kit.ShowInterstitial(TracingRequest(trace), 4);
+    EXPECT_TRUE(kit.ClickShow());
+    EXPECT_TRUE(kit.CompleteShow(AdOutcome::Reward));
+    EXPECT_TRUE(kit.CompleteShow(AdOutcome::FailedToDisplay, -7));
+    EXPECT_TRUE(kit.CompleteShow(AdOutcome::Reward));
+    EXPECT_FALSE(kit.CompleteShow(AdOutcome::Closed));
+    EXPECT_EQ(trace, (std::vector<std::string>{"clicked rew-android", "displayed rew-android",
+                                               "reward rew-android 5 Coins", "hidden rew-android",
+                                               "failed rew-android -7", "displayed int-android",
+                                               "hidden int-android"}));
+    EXPECT_EQ(kit.Recorder.Count("show"), 3);
+    EXPECT_EQ(kit.Recorder.Last("show")->Params["level"], 4);
+
+    kit.CreateBanner(BannerPosition::BottomCenter, {});
+    EXPECT_TRUE(kit.IsBannerCreated());
+    std::vector<std::string> relayed;
+    kit.SubscribeUaEvents([&](const GameEvent& e) { relayed.push_back(e.EventName); });
+    kit.RaiseUaEvent({"install", {}});
+    EXPECT_EQ(relayed, std::vector<std::string>{"install"});
 }
