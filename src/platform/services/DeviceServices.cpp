@@ -18,12 +18,6 @@ DeviceServices::DeviceServices(Runtime& runtime)
 
 DeviceServices::~DeviceServices() {
     _runtime.RemoveSystem(FramePhase::Input, *this);
-    // The SDKs go before the log and the queue they write to; the app analytics SDK joins its workers.
-    _appAnalytics.reset();
-    _attribution.reset();
-    _gameAnalytics.reset();
-    _social.reset();
-    _kit.reset();
 }
 
 DeviceServices& DeviceServices::Current() {

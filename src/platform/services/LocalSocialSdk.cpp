@@ -11,6 +11,10 @@ constexpr const char* Sdk = "social";
 
 } // namespace
 
+LocalSocialSdk::~LocalSocialSdk() {
+    _context.MainThread.Cancel(this);
+}
+
 void LocalSocialSdk::SetAppId(int index, const std::string& appId) {
     _context.Log.Append(Sdk, "set_app_id", {}, {{"index", index}, {"app_id", appId}});
     if (index < 0)
@@ -34,17 +38,19 @@ void LocalSocialSdk::Initialize(std::function<void()> onInitialized) {
     }
     if (_initialized || _initializing) {
         // Already (being) started: the caller still hears of it, on the next frame like the first caller.
-        _context.MainThread.Post(std::move(onInitialized));
+        _context.MainThread.Post(std::move(onInitialized), this);
         return;
     }
     _initializing = true;
-    _context.MainThread.Post([this, onInitialized = std::move(onInitialized)] {
-        _initializing = false;
-        _initialized = true;
-        _context.Log.Append(Sdk, "initialized");
-        if (onInitialized)
-            onInitialized();
-    });
+    _context.MainThread.Post(
+        [this, onInitialized = std::move(onInitialized)] {
+            _initializing = false;
+            _initialized = true;
+            _context.Log.Append(Sdk, "initialized");
+            if (onInitialized)
+                onInitialized();
+        },
+        this);
 }
 
 void LocalSocialSdk::ActivateApp() {

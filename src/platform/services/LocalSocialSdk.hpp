@@ -13,6 +13,10 @@ namespace Engine::Sdk {
 class LocalSocialSdk final : public ISocialSdk {
 public:
     explicit LocalSocialSdk(SdkContext context) : _context(context) {}
+    // A start still waiting for its frame is dropped with the SDK.
+    ~LocalSocialSdk() override;
+    LocalSocialSdk(const LocalSocialSdk&) = delete;
+    LocalSocialSdk& operator=(const LocalSocialSdk&) = delete;
 
     void SetAppId(int index, const std::string& appId) override;
     void SetClientToken(int index, const std::string& clientToken) override;

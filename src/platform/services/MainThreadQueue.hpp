@@ -15,7 +15,10 @@ public:
     // The thread that constructs the queue is the main thread.
     MainThreadQueue();
 
-    void Post(std::function<void()> work);
+    // owner tags work that refers to an object which may go away first; that object calls Cancel(this)
+    // as it ends, and its work never runs.
+    void Post(std::function<void()> work, const void* owner = nullptr);
+    void Cancel(const void* owner);
     // Runs everything posted before the call; work posted while running waits for the next drain.
     // Main thread only. Returns the number of items run.
     int Drain();
@@ -26,10 +29,19 @@ public:
     void WaitForPosted(int count);
 
 private:
+    bool IsCancelled(const void* owner);
+
     std::thread::id _mainThread;
     std::mutex _mutex;
     std::condition_variable _posted;
-    std::vector<std::function<void()>> _pending;
+    struct Item {
+        std::function<void()> Work;
+        const void* Owner;
+    };
+    std::vector<Item> _pending;
+    // Owners cancelled during the current drain (an address may be reused by a new owner afterwards).
+    std::vector<const void*> _cancelled;
+    bool _draining = false;
     int _postedCount = 0;
 };
 

@@ -90,6 +90,34 @@ TEST_F(AnalyticsSdksTest, WorkPostedFromManyThreadsRunsOnTheMainThreadInPostingO
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(AnalyticsSdksTest, WorkOfAnOwnerThatWentAwayNeverRuns) {
+    MainThreadQueue& queue = Services().MainThread();
+    int owner = 0;
+    int other = 0;
+    std::vector<std::string> ran;
+    queue.Post([&] { ran.push_back("first"); }, &owner);
+    queue.Post([&] { ran.push_back("other"); }, &other);
+    queue.Cancel(&owner);
+    // Work that ends an owner during a drain also stops that owner's later items in the same drain.
+    queue.Post([&] { queue.Cancel(&other); });
+    queue.Post([&] { ran.push_back("other again"); }, &other);
+    Runner->StepFrame();
+    EXPECT_EQ(ran, std::vector<std::string>{"other"});
+    // A cancellation does not stick to the address: new work under it runs.
+    queue.Post([&] { ran.push_back("reused"); }, &owner);
+    Runner->StepFrame();
+    EXPECT_EQ(ran.back(), "reused");
+
+    // The social SDK replaced while its start waits for the frame: the start is dropped with it.
+    ISocialSdk& social = Services().Social();
+    social.SetAppId(0, "123456789012345");
+    bool started = false;
+    social.Initialize([&] { started = true; });
+    Services().Install(std::make_unique<RecordingSocialSdk>());
+    Runner->StepFrame();
+    EXPECT_FALSE(started);
+}
+
 TEST_F(AnalyticsSdksTest, TheSocialSdkStartsOnTheNextFrameAndRefusesEventsBeforeThat) {
     ISocialSdk& social = Services().Social();
     int completions = 0;
