@@ -1,0 +1,112 @@
+#include "ui/PelloUIManager.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/input/Input.hpp"
+
+namespace {
+
+// The choice change steps away from current, stopping at the first and the last real choice (never at
+// Count). Wide arithmetic, so no change can wrap round.
+template <class E> E Stepped(E current, int change) {
+    const int64_t last = static_cast<int64_t>(E::Count) - 1;
+    return static_cast<E>(std::clamp<int64_t>(static_cast<int64_t>(current) + change, 0, last));
+}
+
+void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
+    if (Engine::GameObject* target = object.Get())
+        target->SetActive(active);
+}
+
+template <class E> void ShowName(const Engine::Ref<Engine::Text>& label, E value) {
+    if (Engine::Text* text = label.Get())
+        text->SetText(std::string(Velto::Core::EnumName(value).value_or("")));
+}
+
+void FollowToggle(const Engine::Ref<Engine::GameObject>& piece, const Engine::Ref<Engine::Toggle>& toggle) {
+    if (const Engine::Toggle* control = toggle.Get())
+        SetActive(piece, control->GetIsOn());
+}
+
+} // namespace
+
+void PelloUIManager::Start() {
+    // The wardrobe is played with the pointer, even on a desktop build that hid or captured it.
+    Engine::Input::SetCursorVisible(true);
+    Engine::Input::SetCursorLocked(false);
+    UpdateDressState();
+
+    BindStepper(DressLeftBtn, &PelloUIManager::ApplyDressTypeChange, -1);
+    BindStepper(DressRightBtn, &PelloUIManager::ApplyDressTypeChange, +1);
+    BindStepper(ShirtLeftBtn, &PelloUIManager::ApplyShirtTypeChange, -1);
+    BindStepper(ShirtRightBtn, &PelloUIManager::ApplyShirtTypeChange, +1);
+    BindStepper(PantLeftBtn, &PelloUIManager::ApplyPantTypeChange, -1);
+    BindStepper(PantRightBtn, &PelloUIManager::ApplyPantTypeChange, +1);
+
+    BindToggle(HatToggle, &PelloUIManager::UpdatePelloHatState);
+    BindToggle(WatchToggle, &PelloUIManager::UpdatePelloWatchState);
+    BindToggle(ShoesToggle, &PelloUIManager::UpdatePelloShoesState);
+}
+
+void PelloUIManager::BindStepper(const Engine::Ref<Engine::Button>& button,
+                                 void (PelloUIManager::*apply)(int), int change) {
+    if (Engine::Button* control = button.Get())
+        control->OnClick.AddListener(*this, [this, apply, change] { (this->*apply)(change); });
+}
+
+void PelloUIManager::BindToggle(const Engine::Ref<Engine::Toggle>& toggle, void (PelloUIManager::*update)()) {
+    // The new value the toggle passes is not needed: the state is read from the toggle itself.
+    if (Engine::Toggle* control = toggle.Get())
+        control->OnValueChanged.AddListener(*this, [this, update](bool) { (this->*update)(); });
+}
+
+void PelloUIManager::ApplyDressTypeChange(int change) {
+    CurDressType = Stepped(CurDressType, change);
+    UpdateDressState();
+}
+
+void PelloUIManager::ApplyShirtTypeChange(int change) {
+    CurShirtType = Stepped(CurShirtType, change);
+    UpdateDressState();
+}
+
+void PelloUIManager::ApplyPantTypeChange(int change) {
+    CurPantType = Stepped(CurPantType, change);
+    UpdateDressState();
+}
+
+void PelloUIManager::UpdateDressState() {
+    const bool custom = CurDressType == DressType::Custom;
+    SetActive(ShirtPanelGO, custom);
+    SetActive(PantPanelGO, custom);
+
+    ShowName(DressText, CurDressType);
+    ShowName(ShirtText, CurShirtType);
+    ShowName(PantText, CurPantType);
+
+    SetActive(PelloDressA, CurDressType == DressType::DressA);
+    SetActive(PelloDressB, CurDressType == DressType::DressB);
+
+    // The shirt and pants choices stay stored under another dress and come back with the custom outfit.
+    SetActive(PelloShirtA, custom && CurShirtType == ShirtType::ShirtA);
+    SetActive(PelloShirtB, custom && CurShirtType == ShirtType::ShirtB);
+    SetActive(PelloShirtC, custom && CurShirtType == ShirtType::ShirtC);
+
+    SetActive(PelloPantA, custom && CurPantType == PantType::PantA);
+    SetActive(PelloPantB, custom && CurPantType == PantType::PantB);
+    SetActive(PelloPantC, custom && CurPantType == PantType::PantC);
+    SetActive(PelloPantD, custom && CurPantType == PantType::PantD);
+}
+
+void PelloUIManager::UpdatePelloHatState() {
+    FollowToggle(PelloHatGO, HatToggle);
+}
+
+void PelloUIManager::UpdatePelloWatchState() {
+    FollowToggle(PelloWatchGO, WatchToggle);
+}
+
+void PelloUIManager::UpdatePelloShoesState() {
+    FollowToggle(PelloShoesGO, ShoesToggle);
+}

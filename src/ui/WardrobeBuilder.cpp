@@ -1,0 +1,177 @@
+#include "ui/WardrobeBuilder.hpp"
+
+#include <string>
+
+#include "platform/Math.hpp"
+#include "platform/RectTransform.hpp"
+#include "platform/ui/Image.hpp"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector2;
+
+// Canvas units, on the 720x1280 reference: the rows sit under the mascot, the toggles at the bottom.
+constexpr float DressRowY = 520;
+constexpr float ShirtRowY = 400;
+constexpr float PantRowY = 280;
+constexpr float ToggleRowY = 140;
+constexpr float RowWidth = 600;
+constexpr float RowHeight = 110;
+constexpr float ArrowSize = 100;
+constexpr float ArrowX = 240;
+constexpr float LabelWidth = 340;
+constexpr float ToggleWidth = 170;
+constexpr float ToggleHeight = 100;
+constexpr float ToggleSpacing = 200;
+
+const Engine::Color Ink = Engine::Color::FromHex("#3D2C4A");
+const Engine::Color Accent = Engine::Color::FromHex("#FF6F91");
+const Engine::Color Panel = Engine::Color::FromHex("#FFFFFFEB");
+
+// A rectangle of the given size whose centre sits at centre, measured from the bottom centre of its parent.
+GameObject& Place(GameObject& parent, const std::string& name, Vector2 centre, Vector2 size) {
+    GameObject& object = parent.CreateChild(name, Engine::TransformKind::Rect);
+    Engine::RectTransform& rect = *object.GetRectTransform();
+    rect.AnchorMin = rect.AnchorMax = {0.5f, 0.0f};
+    rect.Pivot = {0.5f, 0.5f};
+    rect.AnchoredPosition = centre;
+    rect.SizeDelta = size;
+    return object;
+}
+
+// Fills its parent.
+GameObject& Stretch(GameObject& parent, const std::string& name) {
+    GameObject& object = parent.CreateChild(name, Engine::TransformKind::Rect);
+    Engine::RectTransform& rect = *object.GetRectTransform();
+    rect.AnchorMin = {0.0f, 0.0f};
+    rect.AnchorMax = {1.0f, 1.0f};
+    rect.SizeDelta = {0.0f, 0.0f};
+    return object;
+}
+
+// Decoration only: it never takes the hits meant for the control under it.
+Engine::Text& AddLabel(GameObject& object, const std::string& text, int fontSize) {
+    Engine::Text& label = object.AddComponent<Engine::Text>();
+    label.SetText(text);
+    label.SetColor(Ink);
+    label.FontSize = fontSize;
+    label.Alignment = Engine::TextAnchor::MiddleCenter;
+    label.Style = Engine::FontStyle::Bold;
+    label.RaycastTarget = false;
+    return label;
+}
+
+Engine::Image& AddPanel(GameObject& object) {
+    Engine::Image& panel = object.AddComponent<Engine::Image>();
+    panel.SetColor(Panel);
+    panel.Type = Engine::Image::ImageType::Sliced;
+    panel.RaycastTarget = false;
+    return panel;
+}
+
+Engine::Button& AddArrow(GameObject& row, const std::string& name, float x, const char* glyph) {
+    GameObject& object = Place(row, name, {x, RowHeight * 0.5f}, {ArrowSize, ArrowSize});
+    Engine::Image& image = object.AddComponent<Engine::Image>();
+    image.SetColor(Accent);
+    Engine::Button& button = object.AddComponent<Engine::Button>();
+    button.TargetGraphic = image;
+    AddLabel(Stretch(object, "Glyph"), glyph, 56).SetColor(Engine::Color{1, 1, 1, 1});
+    return button;
+}
+
+// A row of the chooser: an arrow each side of the choice's name.
+struct Stepper {
+    GameObject* Row;
+    Engine::Button* Left;
+    Engine::Text* Label;
+    Engine::Button* Right;
+};
+
+Stepper AddStepper(GameObject& screen, const std::string& name, float y) {
+    GameObject& row = Place(screen, name + "Panel", {0, y}, {RowWidth, RowHeight});
+    AddPanel(row);
+    Stepper stepper{&row, nullptr, nullptr, nullptr};
+    stepper.Left = &AddArrow(row, name + "LeftBtn", -ArrowX, "<");
+    stepper.Label =
+        &AddLabel(Place(row, name + "Text", {0, RowHeight * 0.5f}, {LabelWidth, RowHeight}), "None", 40);
+    stepper.Right = &AddArrow(row, name + "RightBtn", ArrowX, ">");
+    return stepper;
+}
+
+Engine::Toggle& AddToggle(GameObject& row, const std::string& name, float x) {
+    GameObject& object = Place(row, name + "Toggle", {x, ToggleHeight * 0.5f}, {ToggleWidth, ToggleHeight});
+    Engine::Image& background = object.AddComponent<Engine::Image>();
+    background.SetColor(Panel);
+    GameObject& check =
+        Place(object, "Checkmark", {0, ToggleHeight * 0.5f}, {ToggleWidth - 16, ToggleHeight - 16});
+    Engine::Image& checkmark = check.AddComponent<Engine::Image>();
+    checkmark.SetColor(Accent);
+    checkmark.RaycastTarget = false;
+    AddLabel(Stretch(object, "Label"), name, 34);
+    Engine::Toggle& toggle = object.AddComponent<Engine::Toggle>();
+    toggle.TargetGraphic = background;
+    toggle.Checkmark = checkmark;
+    toggle.SetIsOnWithoutNotify(false);
+    return toggle;
+}
+
+Engine::Ref<GameObject> AddPiece(GameObject& mascot, const char* name, bool active) {
+    GameObject& piece = mascot.CreateChild(name);
+    piece.SetActive(active);
+    return Engine::Ref<GameObject>(piece);
+}
+
+} // namespace
+
+PelloUIManager& WardrobeBuilder::Build(Engine::GameObject& parent) {
+    return Build(parent, nullptr);
+}
+
+PelloUIManager& WardrobeBuilder::Build(Engine::GameObject& controlsParent, Engine::GameObject& mascotParent) {
+    return Build(controlsParent, &mascotParent);
+}
+
+PelloUIManager& WardrobeBuilder::Build(Engine::GameObject& controlsParent, Engine::GameObject* mascotParent) {
+    GameObject& screen = Stretch(controlsParent, ScreenName);
+    PelloUIManager& manager = screen.AddComponent<PelloUIManager>();
+
+    GameObject& mascot = (mascotParent != nullptr ? *mascotParent : screen).CreateChild(MascotName);
+    // Worn or not is decided by the manager at start; the accessories follow their toggles (off).
+    manager.PelloHatGO = AddPiece(mascot, "PelloHat", false);
+    manager.PelloWatchGO = AddPiece(mascot, "PelloWatch", false);
+    manager.PelloShoesGO = AddPiece(mascot, "PelloShoes", false);
+    manager.PelloDressA = AddPiece(mascot, "PelloDressA", false);
+    manager.PelloDressB = AddPiece(mascot, "PelloDressB", false);
+    manager.PelloShirtA = AddPiece(mascot, "PelloShirtA", false);
+    manager.PelloShirtB = AddPiece(mascot, "PelloShirtB", false);
+    manager.PelloShirtC = AddPiece(mascot, "PelloShirtC", false);
+    manager.PelloPantA = AddPiece(mascot, "PelloPantA", false);
+    manager.PelloPantB = AddPiece(mascot, "PelloPantB", false);
+    manager.PelloPantC = AddPiece(mascot, "PelloPantC", false);
+    manager.PelloPantD = AddPiece(mascot, "PelloPantD", false);
+
+    const Stepper dress = AddStepper(screen, "Dress", DressRowY);
+    manager.DressLeftBtn = *dress.Left;
+    manager.DressText = *dress.Label;
+    manager.DressRightBtn = *dress.Right;
+
+    const Stepper shirt = AddStepper(screen, "Shirt", ShirtRowY);
+    manager.ShirtPanelGO = *shirt.Row;
+    manager.ShirtLeftBtn = *shirt.Left;
+    manager.ShirtText = *shirt.Label;
+    manager.ShirtRightBtn = *shirt.Right;
+
+    const Stepper pant = AddStepper(screen, "Pant", PantRowY);
+    manager.PantPanelGO = *pant.Row;
+    manager.PantLeftBtn = *pant.Left;
+    manager.PantText = *pant.Label;
+    manager.PantRightBtn = *pant.Right;
+
+    GameObject& toggles =
+        Place(screen, "Toggles", {0, ToggleRowY}, {ToggleSpacing * 2 + ToggleWidth, ToggleHeight});
+    manager.HatToggle = AddToggle(toggles, "Hat", -ToggleSpacing);
+    manager.WatchToggle = AddToggle(toggles, "Watch", 0);
+    manager.ShoesToggle = AddToggle(toggles, "Shoes", ToggleSpacing);
+    return manager;
+}
