@@ -42,6 +42,7 @@ public:
     Sdk::IAppAnalyticsSdk& AppAnalytics();
 
     // Replaces the local publisher kit with one made with these settings (ad units, delays, outcomes).
+    // Call it before anything subscribes to the kit: subscriptions stay with the kit they were made on.
     Sdk::IPublisherKit& ConfigureKit(Sdk::KitSettings settings);
 
     // Takes ownership of service and puts it in the slot of the interface it implements; returns it for

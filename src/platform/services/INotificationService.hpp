@@ -23,6 +23,10 @@ public:
     virtual void CancelAll() = 0;
     // Scheduled notifications not yet delivered nor cancelled, in delivery order.
     virtual std::vector<Notification> Pending() = 0;
+    // The game tells the device when it comes to the foreground and goes to the background; the device
+    // stops counting the notifications it has shown as pending.
+    virtual void OnForeground() = 0;
+    virtual void OnBackground() = 0;
 };
 
 } // namespace Engine

@@ -3,14 +3,6 @@
 #include "platform/Log.hpp"
 
 namespace Engine {
-namespace {
-
-const char* KindName(bool vibrator) {
-    return vibrator ? "vibrator" : "activity";
-}
-
-} // namespace
-
 LocalJavaBridge::LocalJavaBridge() = default;
 
 void LocalJavaBridge::ClearCalls() {
@@ -30,13 +22,16 @@ JavaObject LocalJavaBridge::Make(Kind kind) {
     return object;
 }
 
-const std::string* LocalJavaBridge::ObjectName(JavaObject object) const {
-    static const std::string activity = KindName(false);
-    static const std::string vibrator = KindName(true);
+const char* LocalJavaBridge::ObjectName(JavaObject object) const {
     auto found = _objects.find(object.Id);
     if (found == _objects.end())
-        return nullptr;
-    return found->second == Kind::Vibrator ? &vibrator : &activity;
+        return "null";
+    return found->second == Kind::Vibrator ? "vibrator" : "activity";
+}
+
+bool LocalJavaBridge::Is(JavaObject object, Kind kind) const {
+    auto found = _objects.find(object.Id);
+    return found != _objects.end() && found->second == kind;
 }
 
 JavaClass LocalJavaBridge::FindClass(const std::string& className) {
@@ -65,16 +60,13 @@ JavaObject LocalJavaBridge::GetStaticObjectField(JavaClass javaClass, const std:
 
 JavaObject LocalJavaBridge::CallObjectMethod(JavaObject target, const std::string& method,
                                              const std::vector<JavaValue>& args) {
-    const std::string* name = ObjectName(target);
-    auto found = _objects.find(target.Id);
-    bool isActivity = found != _objects.end() && found->second == Kind::Activity;
+    const char* name = ObjectName(target);
     const std::string* service = args.size() == 1 ? std::get_if<std::string>(&args[0]) : nullptr;
-    bool ok = isActivity && method == "getSystemService" && service != nullptr && *service == "vibrator" &&
-              _vibratorAvailable;
-    Record({"CallObjectMethod", name != nullptr ? *name : "null", method, args, ok});
+    bool ok = Is(target, Kind::Activity) && method == "getSystemService" && service != nullptr &&
+              *service == "vibrator" && _vibratorAvailable;
+    Record({"CallObjectMethod", name, method, args, ok});
     if (!ok) {
-        Log::Error("[JAVA] " + method + " on " + (name != nullptr ? *name : std::string("null")) +
-                   " failed.");
+        Log::Error("[JAVA] " + method + " on " + name + " failed.");
         return {};
     }
     return Make(Kind::Vibrator);
@@ -82,15 +74,12 @@ JavaObject LocalJavaBridge::CallObjectMethod(JavaObject target, const std::strin
 
 bool LocalJavaBridge::CallVoidMethod(JavaObject target, const std::string& method,
                                      const std::vector<JavaValue>& args) {
-    const std::string* name = ObjectName(target);
-    auto found = _objects.find(target.Id);
-    bool isVibrator = found != _objects.end() && found->second == Kind::Vibrator;
+    const char* name = ObjectName(target);
     const JavaLong* length = args.size() == 1 ? std::get_if<JavaLong>(&args[0]) : nullptr;
-    bool ok = isVibrator && method == "vibrate" && length != nullptr;
-    Record({"CallVoidMethod", name != nullptr ? *name : "null", method, args, ok});
+    bool ok = Is(target, Kind::Vibrator) && method == "vibrate" && length != nullptr;
+    Record({"CallVoidMethod", name, method, args, ok});
     if (!ok) {
-        Log::Error("[JAVA] " + method + " on " + (name != nullptr ? *name : std::string("null")) +
-                   " failed.");
+        Log::Error("[JAVA] " + method + " on " + name + " failed.");
         return false;
     }
     _vibrations.push_back(length->Value);

@@ -43,7 +43,8 @@ public:
 
 private:
     enum class Kind { Activity, Vibrator };
-    const std::string* ObjectName(JavaObject object) const;
+    const char* ObjectName(JavaObject object) const;
+    bool Is(JavaObject object, Kind kind) const;
     JavaObject Make(Kind kind);
     bool Record(Call call);
 

@@ -104,6 +104,16 @@ std::vector<Notification> LocalNotificationService::Pending() {
     return _contents.Notifications;
 }
 
+void LocalNotificationService::OnForeground() {
+    _inForeground = true;
+    DropDelivered();
+}
+
+void LocalNotificationService::OnBackground() {
+    _inForeground = false;
+    DropDelivered();
+}
+
 void LocalNotificationService::DropDelivered() {
     DeviceTime now = _now();
     auto& list = _contents.Notifications;

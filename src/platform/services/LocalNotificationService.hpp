@@ -24,6 +24,9 @@ public:
     bool Cancel(int32_t id) override;
     void CancelAll() override;
     std::vector<Notification> Pending() override;
+    void OnForeground() override;
+    void OnBackground() override;
+    bool IsInForeground() const { return _inForeground; }
 
     const std::string& Path() const { return _path; }
 
@@ -36,6 +39,7 @@ private:
     NowFunction _now;
     NotificationFile::Contents _contents;
     int32_t _lastId = 0;
+    bool _inForeground = true;
 };
 
 } // namespace Engine

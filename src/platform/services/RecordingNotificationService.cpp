@@ -28,4 +28,14 @@ void RecordingNotificationService::CancelAll() {
     _memory.CancelAll();
 }
 
+void RecordingNotificationService::OnForeground() {
+    Recorder.Record("foreground");
+    _memory.OnForeground();
+}
+
+void RecordingNotificationService::OnBackground() {
+    Recorder.Record("background");
+    _memory.OnBackground();
+}
+
 } // namespace Engine

@@ -19,6 +19,8 @@ public:
     bool Cancel(int32_t id) override;
     void CancelAll() override;
     std::vector<Notification> Pending() override { return _memory.Pending(); }
+    void OnForeground() override;
+    void OnBackground() override;
 
     Sdk::CallRecorder Recorder;
     // Every notification handed to Schedule, in order, refused ones included.

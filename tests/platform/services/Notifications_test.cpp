@@ -67,8 +67,10 @@ TEST_F(NotificationsTest, ScheduleListAndCancel) {
     ASSERT_EQ(service.Pending().size(), 2u);
     EXPECT_EQ(service.Pending()[0].Title, "day moved");
 
-    // Delivered notifications are no longer pending.
+    // Delivered notifications are no longer pending, and no longer in the file once the game is away.
     Now += 100h;
+    service.OnBackground();
+    EXPECT_EQ(NotificationFile::Read(Folder / NotificationFile::FileName).Value.Notifications.size(), 1u);
     ASSERT_EQ(service.Pending().size(), 1u);
     EXPECT_EQ(service.Pending()[0].Title, "week");
 
