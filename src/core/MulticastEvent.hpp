@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace Velto::Currency {
+namespace Velto::Core {
 
 namespace MulticastEventDetail {
 // Shared by every event, so an id handed to the wrong event's Remove matches nothing there.
@@ -103,4 +103,4 @@ private:
     std::shared_ptr<const List> _list;
 };
 
-} // namespace Velto::Currency
+} // namespace Velto::Core

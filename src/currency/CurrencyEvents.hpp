@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
+#include "core/MulticastEvent.hpp"
 #include "currency/CurrencyType.hpp"
-#include "currency/MulticastEvent.hpp"
 
 namespace Velto::Currency {
 
 class CurrencyEvents {
 public:
-    using Event = MulticastEvent<CurrencyType, int32_t, int32_t>;
+    using Event = Velto::Core::MulticastEvent<CurrencyType, int32_t, int32_t>;
     // Called with the currency, its balance before and its balance after.
     using Handler = Event::Handler;
     using SubscriptionId = Event::SubscriptionId;

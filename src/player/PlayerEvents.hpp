@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "currency/MulticastEvent.hpp"
+#include "core/MulticastEvent.hpp"
 
 namespace Velto::Player {
 
 class PlayerEvents {
 public:
-    using Notice = Velto::Currency::MulticastEvent<>;
+    using Notice = Velto::Core::MulticastEvent<>;
     // Called with a profile's JSON text.
-    using TextNotice = Velto::Currency::MulticastEvent<const std::string&>;
+    using TextNotice = Velto::Core::MulticastEvent<const std::string&>;
     using SubscriptionId = Notice::SubscriptionId;
 
     // After every local save, following OnSaveProfile.

@@ -5,12 +5,12 @@
 #include <thread>
 #include <vector>
 
+#include "core/MulticastEvent.hpp"
 #include "currency/CurrencyEvents.hpp"
-#include "currency/MulticastEvent.hpp"
 
+using Velto::Core::MulticastEvent;
 using Velto::Currency::CurrencyEvents;
 using Velto::Currency::CurrencyType;
-using Velto::Currency::MulticastEvent;
 
 TEST(MulticastEvent, CallsSubscribersInOrderUntilTheyLeave) {
     MulticastEvent<int> event;

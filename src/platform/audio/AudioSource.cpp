@@ -9,7 +9,7 @@
 #include "platform/Log.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/audio/AudioSystem.hpp"
-#include "platform/render/RefList.hpp"
+#include "platform/RefList.hpp"
 
 namespace Engine {
 

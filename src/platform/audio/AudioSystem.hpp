@@ -11,7 +11,7 @@
 #include "platform/Runtime.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/audio/AudioOutput.hpp"
-#include "platform/render/RefList.hpp"
+#include "platform/RefList.hpp"
 
 namespace Engine {
 

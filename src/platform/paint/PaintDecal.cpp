@@ -7,7 +7,7 @@
 #include "platform/paint/Paintable.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
-#include "platform/render/RefList.hpp"
+#include "platform/RefList.hpp"
 
 namespace Engine {
 

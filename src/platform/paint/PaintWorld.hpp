@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Runtime.hpp"
-#include "platform/render/RefList.hpp"
+#include "platform/RefList.hpp"
 
 namespace Engine {
 

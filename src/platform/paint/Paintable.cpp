@@ -10,7 +10,7 @@
 #include "platform/paint/PaintWorld.hpp"
 #include "platform/paint/PaintableTexture.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "platform/render/RefList.hpp"
+#include "platform/RefList.hpp"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 
 #include "platform/Runtime.hpp"
 #include "platform/Transform.hpp"
-#include "platform/render/RefList.hpp"
+#include "platform/RefList.hpp"
 #include "platform/render/RenderWorld.hpp"
 
 namespace Engine {

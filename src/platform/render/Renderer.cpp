@@ -5,7 +5,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/Runtime.hpp"
-#include "platform/render/RefList.hpp"
+#include "platform/RefList.hpp"
 #include "platform/render/RenderWorld.hpp"
 
 namespace Engine {
