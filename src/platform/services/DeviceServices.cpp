@@ -54,9 +54,8 @@ Sdk::IPublisherKit& DeviceServices::Kit() {
     return *_kit;
 }
 
-Sdk::IPublisherKit& DeviceServices::ConfigureKit(Sdk::KitSettings settings) {
-    _kit = std::make_unique<Sdk::LocalPublisherKit>(_runtime, Context(), std::move(settings));
-    return *_kit;
+Sdk::LocalPublisherKit& DeviceServices::ConfigureKit(Sdk::KitSettings settings) {
+    return Install(std::make_unique<Sdk::LocalPublisherKit>(_runtime, Context(), std::move(settings)));
 }
 
 Sdk::ISocialSdk& DeviceServices::Social() {

@@ -20,6 +20,10 @@
 #include "platform/services/SdkContext.hpp"
 #include "platform/services/SdkEventLog.hpp"
 
+namespace Engine::Sdk {
+class LocalPublisherKit;
+}
+
 namespace Engine {
 
 class DeviceServices final : public RuntimeService, public IFrameSystem {
@@ -43,7 +47,7 @@ public:
 
     // Replaces the local publisher kit with one made with these settings (ad units, delays, outcomes).
     // Call it before anything subscribes to the kit: subscriptions stay with the kit they were made on.
-    Sdk::IPublisherKit& ConfigureKit(Sdk::KitSettings settings);
+    Sdk::LocalPublisherKit& ConfigureKit(Sdk::KitSettings settings);
 
     // Takes ownership of service and puts it in the slot of the interface it implements; returns it for
     // the caller to drive.

@@ -3,6 +3,7 @@
 #include "platform/Log.hpp"
 
 namespace Engine {
+
 LocalJavaBridge::LocalJavaBridge() = default;
 
 void LocalJavaBridge::ClearCalls() {

@@ -41,7 +41,7 @@ ShowAdRequest TracingRequest(std::vector<std::string>& trace) {
 class PublisherKitTest : public ServicesTest {
 protected:
     LocalPublisherKit& MakeKit(KitSettings settings = AdSettings()) {
-        return static_cast<LocalPublisherKit&>(Services().ConfigureKit(std::move(settings)));
+        return Services().ConfigureKit(std::move(settings));
     }
 };
 
