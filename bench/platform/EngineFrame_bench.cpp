@@ -50,6 +50,23 @@ void RoutineResume(benchmark::State& state) {
 }
 BENCHMARK(RoutineResume);
 
+// The floor under any scheduler: the same thousand coroutines resumed directly, with no checks at all.
+void BareCoroutineResume(benchmark::State& state) {
+    World world;
+    std::vector<Engine::Routine::Handle> handles;
+    for (Ticker* ticker : world.Tickers)
+        handles.push_back(ticker->EveryFrame().Release());
+    for (auto _ : state) {
+        for (Engine::Routine::Handle handle : handles)
+            handle.resume();
+        benchmark::ClobberMemory();
+    }
+    for (Engine::Routine::Handle handle : handles)
+        handle.destroy();
+    state.SetItemsProcessed(state.iterations() * Behaviours);
+}
+BENCHMARK(BareCoroutineResume);
+
 // The same thousand behaviours called through their virtual per-frame step, with the engine's checks.
 void VirtualUpdate(benchmark::State& state) {
     World world;
@@ -83,6 +100,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("routine resume vs virtual per-frame call", "RoutineResume", "VirtualUpdate",
                         "target: at most 2x");
+    reporter.PrintRatio("bare coroutine resume vs virtual per-frame call", "BareCoroutineResume",
+                        "VirtualUpdate", "the floor for any routine scheduler");
     reporter.PrintFrameShare("engine frame with 1000 behaviours", "FrameWithThousandBehaviours");
     benchmark::Shutdown();
     return 0;

@@ -74,9 +74,10 @@ long RoutineScheduler::IndexOf(uint64_t id) const {
 }
 
 PELLO_ROUTINE_HOT bool RoutineScheduler::IsAlive(const Entry& entry) const {
-    const MonoBehaviour* owner = entry.Owner;
-    if (owner->IsGoingAway() || !owner->GetGameObject().IsActiveInHierarchy())
-        return false;
+    // Every way an owner can go (marked for destroy, deactivated, torn down) stops its routines at once,
+    // so an entry that is still waiting always has a live, active owner. Checked in every test build.
+    assert(!entry.Owner->IsGoingAway() && entry.Owner->GetGameObject().IsActiveInHierarchy() &&
+           "a waiting routine outlived its owner");
     if (!entry.ForeignMember)
         return true;
     // A routine whose member object is gone must never resume into it, whoever runs it.

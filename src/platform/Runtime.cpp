@@ -167,8 +167,15 @@ void Runtime::RefreshEnableState(Behaviour& behaviour) {
 
 void Runtime::ActivationChanged(GameObject& object, bool nowActive) {
     Scene* scene = object.GetScene();
-    if (scene != nullptr && scene->IsBuilding())
+    if (scene != nullptr && scene->IsBuilding()) {
+        // Creation and enable steps wait for the build to finish, but a routine already running on an
+        // object that a builder switches off must end now, as anywhere else.
+        if (!nowActive)
+            for (const auto& component : object.Components())
+                if (auto* mono = dynamic_cast<MonoBehaviour*>(component.get()))
+                    _routines->StopAll(*mono);
         return;
+    }
     // Copy the list: a creation or disable step may add components to this object.
     std::vector<Behaviour*> behaviours;
     for (const auto& component : object.Components())
