@@ -51,13 +51,19 @@ void BaseScreen::SetAlpha(float alpha) {
         group->SetAlpha(alpha);
 }
 
+// A timer of no length would run its default one-second span, so a screen set to switch without a fade
+// ends its fade in the step it starts.
+bool BaseScreen::IsInstant() const {
+    return _transitionTime <= 0.0f;
+}
+
 Engine::Routine BaseScreen::FadeIn() {
     SetActive(false);
     OnWillShow();
     if (Engine::Canvas* canvas = _canvas.Get())
         canvas->SetEnabled(true);
     Velto::Core::Duration duration(_transitionTime, true);
-    while (!duration.IsDone()) {
+    while (!IsInstant() && !duration.IsDone()) {
         SetAlpha(duration.Progress01());
         co_await Engine::WaitForNextFrame{};
     }
@@ -71,7 +77,7 @@ Engine::Routine BaseScreen::FadeOut() {
     if (Engine::CanvasGroup* group = _canvasGroup.Get())
         group->Interactable = false;
     Velto::Core::Duration duration(_transitionTime, true);
-    while (!duration.IsDone()) {
+    while (!IsInstant() && !duration.IsDone()) {
         SetAlpha(1.0f - duration.Progress01());
         co_await Engine::WaitForNextFrame{};
     }

@@ -54,6 +54,7 @@ protected:
 private:
     void SetActive(bool status);
     void SetAlpha(float alpha);
+    bool IsInstant() const;
     Engine::Routine FadeIn();
     Engine::Routine FadeOut();
 

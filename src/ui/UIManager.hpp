@@ -12,7 +12,8 @@ namespace Velto::UI {
 class UIManager : public Velto::Core::SingletonBehaviour<UIManager>, public ScreenRegistry {
 public:
     // Gameplay HUD operations go here; they reach the registry's fields (such as _currentMenu, which the
-    // level-closing operations clear) as members of this class.
+    // level-closing operations clear) as members of this class. A creation step of its own runs the
+    // base class's Awake first.
 };
 
 } // namespace Velto::UI

@@ -149,6 +149,26 @@ TEST_F(BaseScreenTest, OverlappingFadesEndInTheStateOfTheOneThatEndsLast) {
                                             "OnWillShow", "OnHidden", "OnShown"));
 }
 
+TEST_F(BaseScreenTest, AScreenWithNoTransitionTimeSwitchesInTheStepItIsAskedTo) {
+    RecordingMenu& screen = Build(UIStatus::Show, 0.0f);
+    EXPECT_EQ(LookOf(screen), Shown);
+    screen.TransitionOut();
+    EXPECT_EQ(LookOf(screen), Hidden);
+    EXPECT_THAT(screen.Hooks(),
+                ElementsAre("OnScreenAwake", "OnWillShow", "OnShown", "OnWillHide", "OnHidden"));
+}
+
+TEST_F(BaseScreenTest, AScreenBuiltBeforeTheManagerStillRegisters) {
+    RecordingMenu* screen = nullptr;
+    LoadTestScene("screen first", [&](Engine::Scene& scene) {
+        screen = &ScreenTest::AddScreen<RecordingMenu>(scene, "Menu");
+        screen->MenuScreenType = MenuScreenType::Victory;
+        ScreenTest::AddManager(scene);
+    });
+    EXPECT_EQ(UIManager::Instance().GetMenuScreen(MenuScreenType::Victory), screen);
+    EXPECT_EQ(Logs.Count(Engine::LogLevel::Warning), 0);
+}
+
 TEST_F(BaseScreenTest, HomeScreenFadesButNeverRegisters) {
     Velto::UI::HomeScreen* home = nullptr;
     LoadTestScene("home", [&](Engine::Scene& scene) {
