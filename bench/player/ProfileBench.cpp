@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../../tests/platform/storage/TempFolder.hpp"
+#include "TempFolder.hpp"
 #include "BudgetReporter.hpp"
 #include "platform/storage/SqliteKeyValueStore.hpp"
 #include "player/Encryption.hpp"

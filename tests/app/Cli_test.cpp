@@ -6,7 +6,7 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "../platform/storage/TempFolder.hpp"
+#include "TempFolder.hpp"
 #include "platform/storage/SqliteKeyValueStore.hpp"
 #include "player/Encryption.hpp"
 #include "player/ProfileJsonWriter.hpp"

@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../platform/storage/TempFolder.hpp"
+#include "TempFolder.hpp"
 #include "platform/Log.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/storage/KeyValueStorage.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../storage/TempFolder.hpp"
+#include "TempFolder.hpp"
 #include "EngineFixture.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/services/SdkEventLog.hpp"
