@@ -29,25 +29,26 @@ const Engine::Color Ink = Engine::Color::FromHex("#3D2C4A");
 const Engine::Color Accent = Engine::Color::FromHex("#FF6F91");
 const Engine::Color Panel = Engine::Color::FromHex("#FFFFFFEB");
 
-// A rectangle of the given size whose centre sits at centre, measured from the bottom centre of its parent.
-GameObject& Place(GameObject& parent, const std::string& name, Vector2 centre, Vector2 size) {
+GameObject& AddRect(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
+                    Vector2 position, Vector2 size) {
     GameObject& object = parent.CreateChild(name, Engine::TransformKind::Rect);
     Engine::RectTransform& rect = *object.GetRectTransform();
-    rect.AnchorMin = rect.AnchorMax = {0.5f, 0.0f};
+    rect.AnchorMin = anchorMin;
+    rect.AnchorMax = anchorMax;
     rect.Pivot = {0.5f, 0.5f};
-    rect.AnchoredPosition = centre;
+    rect.AnchoredPosition = position;
     rect.SizeDelta = size;
     return object;
 }
 
+// A rectangle of the given size whose centre sits at centre, measured from the bottom centre of its parent.
+GameObject& Place(GameObject& parent, const std::string& name, Vector2 centre, Vector2 size) {
+    return AddRect(parent, name, {0.5f, 0.0f}, {0.5f, 0.0f}, centre, size);
+}
+
 // Fills its parent.
 GameObject& Stretch(GameObject& parent, const std::string& name) {
-    GameObject& object = parent.CreateChild(name, Engine::TransformKind::Rect);
-    Engine::RectTransform& rect = *object.GetRectTransform();
-    rect.AnchorMin = {0.0f, 0.0f};
-    rect.AnchorMax = {1.0f, 1.0f};
-    rect.SizeDelta = {0.0f, 0.0f};
-    return object;
+    return AddRect(parent, name, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
 }
 
 // Decoration only: it never takes the hits meant for the control under it.
