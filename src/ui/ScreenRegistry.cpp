@@ -1,6 +1,7 @@
 #include "ui/ScreenRegistry.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
