@@ -1,0 +1,43 @@
+// Turns the clip names of the asset registry into playable PCM clips: each entry names the synthesiser
+// that makes it and the pitch it is played at. Clips are made on first use and kept for the whole run,
+// since sources and configuration records only refer to them.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/Runtime.hpp"
+#include "platform/assets/AssetDefinitions.hpp"
+#include "platform/audio/AudioClip.hpp"
+
+namespace Velto::Audio {
+
+class ClipLibrary final : public Engine::RuntimeService {
+public:
+    explicit ClipLibrary(Engine::Runtime& runtime);
+    ~ClipLibrary() override;
+
+    // The clip of a registry entry; nullptr for a none handle, and nullptr with an error line naming
+    // the clip and its generator when no synthesiser of that id exists.
+    Engine::AudioClip* Get(Engine::AudioClipHandle handle);
+    // The same for an entry named in the registry; nullptr with an error line when there is none.
+    Engine::AudioClip* Find(std::string_view name);
+
+    // The clip a synthesiser id makes at a pitch in hertz (ignored by unpitched generators), outside
+    // the registry; nullptr when the id is unknown.
+    static std::unique_ptr<Engine::AudioClip> Make(std::string_view generator, std::string_view name,
+                                                   float pitch);
+
+private:
+    struct Entry {
+        std::unique_ptr<Engine::AudioClip> Clip;
+        // A failed entry is reported once, not at every play.
+        bool Tried = false;
+    };
+    Engine::Runtime& _runtime;
+    // Indexed by registry handle.
+    std::vector<Entry> _entries;
+};
+
+} // namespace Velto::Audio
