@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TempFolder.hpp"
+#include "notifications/PendingNotificationsFile.hpp"
+
+using Velto::NotificationSamples::GameNotification;
+using Velto::NotificationSamples::LocalDateTime;
+using Velto::NotificationSamples::PendingNotificationsFile;
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values)
+        out.push_back(static_cast<char>(v));
+    return out;
+}
+
+// Two records written out by hand from the file's layout.
+struct Fixture {
+    // 15 January 2027 09:30:00 and 0.1234567 s, local; the sub-millisecond ticks must survive too.
+    static constexpr int64_t FirstTicks = 639'356'022'001'234'567;
+
+    std::string First = Bytes({0x01, 0x07, 0x00, 0x00, 0x00}) +    // has id, id 7
+                        Bytes({0x05}) + "Paint" +                  // title
+                        Bytes({0x0D}) + "Come back \xE2\x9C\x8B" + // body, 13 bytes of UTF-8
+                        Bytes({0x00}) +                            // subtitle: empty
+                        Bytes({0x05}) + "daily" +                  // group
+                        Bytes({0x01, 0x03, 0x00, 0x00, 0x00}) +    // has badge, badge 3
+                        Bytes({0x87, 0xF2, 0x63, 0x20, 0xEA, 0x72, 0xDF, 0x08});
+    std::string Second = Bytes({0x00}) +                                          // no id
+                         Bytes({0xC8, 0x01}) + std::string(200, 'a') +            // title: a two-byte length
+                         Bytes({0x00}) +                                          // body: empty
+                         Bytes({0x03}) + "sub" +                                  // subtitle
+                         Bytes({0x00}) +                                          // group: empty
+                         Bytes({0x00}) +                                          // no badge
+                         Bytes({0xFF, 0x3F, 0x37, 0xF4, 0x75, 0x28, 0xCA, 0x2B}); // the calendar's last tick
+    std::string Header = Bytes({0x00, 0x02, 0x00, 0x00, 0x00});
+
+    std::string File() const { return Header + First + Second; }
+    size_t SecondStart() const { return Header.size() + First.size(); }
+};
+
+GameNotification Made() {
+    GameNotification n;
+    n.ChannelId = "made by the platform";
+    return n;
+}
+
+PendingNotificationsFile::ReadResult Decode(const std::string& bytes) {
+    return PendingNotificationsFile::Decode(bytes, Made, "notifications.bin");
+}
+
+} // namespace
+
+TEST(PendingNotificationsFile, TheHandWrittenFileReadsAndWritesBackByteForByte) {
+    Fixture fixture;
+    auto read = Decode(fixture.File());
+    ASSERT_TRUE(read.Ok()) << read.Error;
+    ASSERT_EQ(read.Notifications.size(), 2u);
+
+    const GameNotification& first = read.Notifications[0];
+    EXPECT_EQ(first.Id, 7);
+    EXPECT_EQ(first.Title, "Paint");
+    EXPECT_EQ(first.Body, "Come back \xE2\x9C\x8B");
+    EXPECT_EQ(first.Subtitle, "");
+    EXPECT_EQ(first.Group, "daily");
+    EXPECT_EQ(first.BadgeNumber, 3);
+    EXPECT_EQ(first.DeliveryTime.Ticks, Fixture::FirstTicks);
+    EXPECT_EQ(first.ChannelId, "made by the platform");
+
+    const GameNotification& second = read.Notifications[1];
+    EXPECT_FALSE(second.Id.has_value());
+    EXPECT_EQ(second.Title, std::string(200, 'a'));
+    EXPECT_EQ(second.Subtitle, "sub");
+    EXPECT_FALSE(second.BadgeNumber.has_value());
+    EXPECT_EQ(second.DeliveryTime.Ticks, LocalDateTime::MaxTicks);
+
+    EXPECT_EQ(PendingNotificationsFile::Encode(read.Notifications), fixture.File());
+    EXPECT_EQ(PendingNotificationsFile::Encode({}), Bytes({0, 0, 0, 0, 0}));
+}
+
+TEST(PendingNotificationsFile, DamagedFilesKeepTheRecordsBeforeTheDamage) {
+    Fixture f;
+    auto replace = [&](size_t at, const std::string& with, size_t length) {
+        std::string file = f.File();
+        return file.replace(at, length, with);
+    };
+    const size_t firstTitle = f.Header.size() + 5;
+    const size_t secondTitle = f.SecondStart() + 1;
+    const size_t secondTime = f.File().size() - 8;
+    struct Case {
+        const char* Label;
+        std::string Bytes;
+        size_t Kept;
+        const char* Error;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", "", 0, "version"},
+        {"no count", Bytes({0x00, 0x02}), 0, "count"},
+        {"count beyond the file", replace(1, Bytes({0xFF, 0xFF, 0xFF, 0x7F}), 4), 0, "cannot fit"},
+        {"negative count", replace(1, Bytes({0xFF, 0xFF, 0xFF, 0xFF}), 4), 0, "negative"},
+        {"one record more than written", replace(1, Bytes({0x03}), 1), 2, "record 3 of 3: has id"},
+        {"string longer than the file", replace(secondTitle, Bytes({0xFF, 0x7F}), 2), 1,
+         "title: length 16383"},
+        {"string length past 32 bits", replace(secondTitle, Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x0F}), 2), 1,
+         "out of range"},
+        {"string length over five bytes",
+         replace(secondTitle, Bytes({0x80, 0x80, 0x80, 0x80, 0x80, 0x01}), 2), 1, "five bytes"},
+        {"overlong form", replace(firstTitle + 1, Bytes({0xC0, 0x80}), 2), 0, "title: not UTF-8 (byte 0"},
+        {"surrogate", replace(firstTitle + 1, Bytes({0xED, 0xA0, 0x80}), 3), 0, "not UTF-8"},
+        {"past U+10FFFF", replace(firstTitle + 1, Bytes({0xF4, 0x90, 0x80, 0x80}), 4), 0, "not UTF-8"},
+        {"lone continuation byte", replace(firstTitle + 3, Bytes({0x80}), 1), 0, "not UTF-8 (byte 2"},
+        {"character cut by the length", replace(f.Header.size() + 11, Bytes({0x0C}), 1), 0,
+         "body: not UTF-8"},
+        {"has id neither 0 nor 1", replace(f.Header.size(), Bytes({0x02}), 1), 0, "has id: 2"},
+        {"has badge neither 0 nor 1", replace(f.SecondStart() - 13, Bytes({0x05}), 1), 0, "has badge: 5"},
+        {"time before the calendar", replace(secondTime + 7, Bytes({0x80}), 1), 1, "outside the calendar"},
+        {"time after the calendar", replace(secondTime, Bytes({0x00, 0x40}), 2), 1, "outside the calendar"},
+        {"bytes after the last record", f.File() + "x", 2, "1 bytes follow"},
+    };
+    for (const Case& c : cases) {
+        auto read = Decode(c.Bytes);
+        EXPECT_EQ(read.Notifications.size(), c.Kept) << c.Label;
+        EXPECT_NE(read.Error.find(c.Error), std::string::npos) << c.Label << ": " << read.Error;
+        EXPECT_EQ(read.Error.rfind("notifications.bin: ", 0), 0u) << c.Label << ": " << read.Error;
+    }
+}
+
+TEST(PendingNotificationsFile, EveryCutOfTheFileIsAnErrorAfterTheWholeRecords) {
+    Fixture f;
+    std::string file = f.File();
+    for (size_t length = 0; length < file.size(); ++length) {
+        auto read = Decode(file.substr(0, length));
+        EXPECT_FALSE(read.Ok()) << length;
+        EXPECT_EQ(read.Notifications.size(), length < f.SecondStart() ? 0u : 1u) << length;
+    }
+}
+
+TEST(PendingNotificationsFile, OnDiskAMissingFileIsEmptyAndAnOversizedOneIsRefused) {
+    TempFolder folder;
+    std::string path = folder / PendingNotificationsFile::FileName;
+    auto missing = PendingNotificationsFile::Read(path, Made);
+    EXPECT_TRUE(missing.Ok());
+    EXPECT_TRUE(missing.Notifications.empty());
+
+    Fixture f;
+    auto fixture = Decode(f.File());
+    ASSERT_EQ(PendingNotificationsFile::Write(path, fixture.Notifications), "");
+    EXPECT_EQ(TempFolder::ReadBytes(path), f.File());
+    EXPECT_EQ(PendingNotificationsFile::Read(path, Made).Notifications, fixture.Notifications);
+    // Rewritten whole: a shorter list leaves nothing of the longer one behind.
+    ASSERT_EQ(PendingNotificationsFile::Write(path, {fixture.Notifications[0]}), "");
+    EXPECT_EQ(TempFolder::ReadBytes(path), Bytes({0x00, 0x01, 0x00, 0x00, 0x00}) + f.First);
+
+    // Sparse, so the test writes almost nothing.
+    std::filesystem::resize_file(path, PendingNotificationsFile::MaxFileBytes + 1);
+    auto huge = PendingNotificationsFile::Read(path, Made);
+    EXPECT_TRUE(huge.Notifications.empty());
+    EXPECT_NE(huge.Error.find(path), std::string::npos) << huge.Error;
+
+    EXPECT_NE(PendingNotificationsFile::Write(folder / "no such folder/notifications.bin", {}), "");
+}
