@@ -75,6 +75,8 @@ protected:
         MusicGroup = &Mixer->AddGroup("Music");
         SfxGroup = &Mixer->AddGroup("SFX");
         UiGroup = &Mixer->AddGroup("UI");
+        // Following the game clock, so that only the manager's start-up can put it on real time.
+        Mixer->UpdateMode = Engine::AudioMixerUpdateMode::Normal;
         Menu = &AddSnapshot("Menu", MenuLevels);
         Game = &AddSnapshot("Game", GameLevels);
         Pause = &AddSnapshot("Pause", PauseLevels);
