@@ -11,16 +11,7 @@ using Velto::Audio::SnapshotType;
 
 namespace {
 
-class AudioManagerTest : public AudioRigTest {
-protected:
-    std::vector<AudioSource*> EffectSources() {
-        std::vector<AudioSource*> sources;
-        for (AudioSource* source : Audio->GetSources())
-            if (&source->GetGameObject() == &Sfx->GetGameObject())
-                sources.push_back(source);
-        return sources;
-    }
-};
+using AudioManagerTest = AudioRigTest;
 
 TEST_F(AudioManagerTest, StartUpFindsThePlayersAndReachesTheStartSnapshotOnRealTime) {
     CreateProfile(AudioState{true, true});

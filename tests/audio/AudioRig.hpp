@@ -110,6 +110,15 @@ protected:
         EXPECT_NEAR(UiGroup->GetVolumeDb(), levels.Ui, 0.01f);
     }
 
+    // Every source on the effects player's object: its one-shot ring and its looping pool.
+    std::vector<Engine::AudioSource*> EffectSources() const {
+        std::vector<Engine::AudioSource*> sources;
+        for (Engine::AudioSource* source : Audio->GetSources())
+            if (&source->GetGameObject() == &Sfx->GetGameObject())
+                sources.push_back(source);
+        return sources;
+    }
+
     Velto::Audio::AudioState& SavedSwitches() { return *Velto::Player::Profile::Instance().State().Audio; }
     Engine::MemoryKeyValueStore& Store() { return *_store; }
 

@@ -178,6 +178,21 @@ TEST_F(MusicPlayerTest, FadesQueueOneAfterAnotherAndFollowTheGameTimeScale) {
     EXPECT_FALSE(Music->IsSettingVolume());
 }
 
+TEST_F(MusicPlayerTest, AFadeOfNoLengthSwitchesAtOnceEvenInTheFirstSecondOfTheRun) {
+    CreateProfile(AudioState{true, true});
+    BuildAudio();
+    Runner->RunFrames(2);
+    Music->PlayMenuTheme(0.5f, 0.0f);
+    EXPECT_EQ(Source().GetClip(), MenuTheme.get());
+    EXPECT_EQ(Source().GetVolume(), 0.5f);
+    Runner->StepFrame();
+    Music->PlayGameTheme(0.7f, 0.0f);
+    EXPECT_EQ(Source().GetClip(), GameTheme.get());
+    EXPECT_TRUE(Source().IsPlaying());
+    EXPECT_EQ(Source().GetVolume(), 0.7f);
+    EXPECT_FALSE(Music->IsSettingVolume());
+}
+
 TEST_F(MusicPlayerTest, AFadeCutShortByDeactivationDoesNotBlockLaterFades) {
     CreateProfile(AudioState{true, true});
     BuildAudio();

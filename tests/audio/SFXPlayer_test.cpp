@@ -38,12 +38,7 @@ protected:
         std::vector<AudioSource*> ring = Sfx->GetOneShotSources();
         return static_cast<size_t>(std::find(ring.begin(), ring.end(), source) - ring.begin());
     }
-    int SourcesOnPlayer() {
-        int count = 0;
-        for (AudioSource* source : Audio->GetSources())
-            count += &source->GetGameObject() == &Sfx->GetGameObject() ? 1 : 0;
-        return count;
-    }
+    int SourcesOnPlayer() const { return static_cast<int>(EffectSources().size()); }
 
     std::unique_ptr<Engine::AudioClip> Long;
     std::unique_ptr<Engine::AudioClip> Other;
@@ -183,9 +178,8 @@ TEST_F(SFXPlayerTest, MuteReachesEverySourceAndTheProfile) {
         EXPECT_EQ(Sfx->IsMuted(), mute);
         EXPECT_EQ(SavedSwitches().UseSfx, !mute);
         EXPECT_TRUE(SavedSwitches().UseMusic);
-        for (AudioSource* source : Audio->GetSources())
-            if (&source->GetGameObject() == &Sfx->GetGameObject())
-                EXPECT_EQ(source->Mute, mute);
+        for (AudioSource* source : EffectSources())
+            EXPECT_EQ(source->Mute, mute);
     }
 }
 
