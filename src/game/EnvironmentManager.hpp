@@ -1,0 +1,46 @@
+// Shows the scenery of the level's environment and gives the painting canvas the level's material.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/SingletonBehaviour.hpp"
+#include "data/EnvironmentType.hpp"
+#include "platform/Ref.hpp"
+#include "platform/assets/AssetDefinitions.hpp"
+
+namespace Engine {
+class Material;
+class MeshRenderer;
+} // namespace Engine
+class EnvironmentObject;
+
+class EnvironmentManager : public Velto::Core::SingletonBehaviour<EnvironmentManager> {
+public:
+    static constexpr const char* LogTag = "[ENVIRONMENT MANAGER]";
+
+    EnvironmentManager();
+    ~EnvironmentManager() override;
+
+    // Activates exactly the scenery objects of that environment, in list order; objects already in the
+    // right state are not touched, so their enable and disable steps do not run again.
+    void SetEnvironment(::EnvironmentType environmentType);
+    // Makes the registry's material the canvas renderer's material. Each asset becomes one engine
+    // material, made on first use and shared by every later call with the same asset.
+    void SetCanvasMaterial(Engine::MaterialHandle canvasMaterial);
+    void SetCanvasMaterial(Engine::Material* canvasMaterial);
+
+    // Scene data.
+    void SetEnvironments(const std::vector<EnvironmentObject*>& environments);
+    void AddEnvironment(EnvironmentObject& environment);
+    void SetMeshRenderer(Engine::MeshRenderer* meshRenderer);
+    Engine::MeshRenderer* GetMeshRenderer() const;
+
+private:
+    Engine::Material* MaterialFor(Engine::MaterialHandle handle);
+
+    std::vector<Engine::Ref<EnvironmentObject>> _environments;
+    Engine::Ref<Engine::MeshRenderer> _meshRenderer;
+    // Engine materials made from registry entries, by entry index; the renderer only refers to them.
+    std::vector<std::unique_ptr<Engine::Material>> _materials;
+};
