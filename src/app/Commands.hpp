@@ -8,5 +8,6 @@ namespace Pello {
 // Each call adds one subcommand (with its options and handler) to the application.
 void AddProfileCommand(CLI::App& app);
 void AddConfigCommand(CLI::App& app);
+void AddNotificationsCommand(CLI::App& app);
 
 } // namespace Pello

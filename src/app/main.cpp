@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     // Subcommands register themselves here as their subsystems arrive.
     Pello::AddProfileCommand(app);
     Pello::AddConfigCommand(app);
+    Pello::AddNotificationsCommand(app);
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) {
         std::printf("pello %s: the game has no playable frontend in this build yet.\n", Pello::VersionText);

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include "TempFolder.hpp"
+
+namespace {
+
+struct Outcome {
+    int Exit = -1;
+    std::string Output;
+};
+
+// Runs the pello binary with the given arguments (already shell-safe) and collects stdout and stderr.
+Outcome Pello(const std::string& arguments) {
+    std::string command = std::string(PELLO_BINARY) + " " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return outcome;
+    std::array<char, 4096> buffer{};
+    size_t read;
+    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        outcome.Output.append(buffer.data(), read);
+    int status = pclose(pipe);
+    outcome.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+std::string Reminder(const std::string& title, const std::string& body, long long deliveryMs, int id) {
+    return R"({"id": )" + std::to_string(id) + R"(, "title": ")" + title + R"(", "body": ")" + body +
+           R"(", "subtitle": "", "group": "", "delivery_ms": )" + std::to_string(deliveryMs) +
+           R"(, "small_icon": "small_notification_icon", "large_icon": "large_notification_icon",
+              "channel": "NotificationsMainChannel"})";
+}
+
+// The local notification service's own file, as a run of the game leaves it.
+std::string ServiceFile(const std::string& notifications) {
+    return R"({"version": 1, "channels": [{"id": "NotificationsMainChannel", "name": "Default Game Channel",
+        "description": "Generic notifications", "importance": 4, "shows_badge": true, "lights": false,
+        "vibrates": true, "vibration_pattern": [], "visibility": 1}], "notifications": [)" +
+           notifications + "]}";
+}
+
+} // namespace
+
+TEST(NotificationsCli, ListsWhatIsStillDueWithItsUniversalDeliveryTime) {
+    TempFolder folder;
+    std::string dataDir = "--data-dir '" + folder.Path() + "'";
+    std::string path = folder / "device_notifications.json";
+
+    Outcome none = Pello("notifications " + dataDir);
+    EXPECT_EQ(none.Exit, 0);
+    EXPECT_NE(none.Output.find("No reminders are scheduled in " + path), std::string::npos) << none.Output;
+
+    TempFolder::WriteBytes(
+        path, ServiceFile(Reminder("Long gone", "was due in 2001", 1'000'000'000'000, 1) + "," +
+                          Reminder("Paint again", "Your hand\\nmisses you", 4'086'504'000'000, 2) + "," +
+                          Reminder("A week!", "Come back", 4'102'444'805'000, 3)));
+    Outcome listed = Pello("notifications " + dataDir);
+    EXPECT_EQ(listed.Exit, 0) << listed.Output;
+    EXPECT_EQ(listed.Output, "Scheduled reminders in " + path +
+                                 ":\n"
+                                 "2099-06-30 12:00:00 UTC  Paint again: Your hand misses you\n"
+                                 "2100-01-01 00:00:05 UTC  A week!: Come back\n"
+                                 "2 scheduled.\n"
+                                 "1 more already delivered.\n");
+    EXPECT_EQ(Pello("--help").Output.find("notifications") != std::string::npos, true);
+}
+
+TEST(NotificationsCli, ADamagedStoreOrFolderIsAnErrorNamingIt) {
+    TempFolder folder;
+    std::string path = folder / "device_notifications.json";
+    TempFolder::WriteBytes(path, ServiceFile(R"({"title": 5})"));
+    Outcome damaged = Pello("notifications --data-dir '" + folder.Path() + "'");
+    EXPECT_EQ(damaged.Exit, 2);
+    EXPECT_NE(damaged.Output.find(path), std::string::npos) << damaged.Output;
+    EXPECT_EQ(damaged.Output.find("Scheduled"), std::string::npos);
+
+    Outcome notAFolder = Pello("notifications --data-dir '" + path + "'");
+    EXPECT_EQ(notAFolder.Exit, 2);
+    EXPECT_NE(notAFolder.Output.find("is not a folder"), std::string::npos) << notAFolder.Output;
+}
