@@ -1,0 +1,71 @@
+// Draws a runtime's frame with OpenGL ES 3.0: the main camera's view (sky, lit meshes, shadows, sprites,
+// particles, lines) with chromatic aberration when a volume asks for it, then the canvases on top, all
+// in a 9:16 picture letterboxed into the target.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Math.hpp"
+#include "platform/RectTransform.hpp"
+#include "platform/gles/GlesApi.hpp"
+#include "platform/gles/RenderStats.hpp"
+
+namespace Engine {
+
+class GpuMeshCache;
+class GpuTextureCache;
+class Runtime;
+class UiPass;
+class WorldPass;
+
+class GlesRenderer {
+public:
+    // Needs a current GL ES 3 context; none (with the reason) when a program does not build or the font
+    // cannot be read.
+    static std::unique_ptr<GlesRenderer> Create(std::string& error);
+    ~GlesRenderer();
+    GlesRenderer(const GlesRenderer&) = delete;
+    GlesRenderer& operator=(const GlesRenderer&) = delete;
+
+    // One frame into the framebuffer (0: the window's) of the given size in pixels. The game's screen is
+    // the letterboxed picture inside it, and the input layer is told that size so canvases and touches
+    // agree with what is drawn.
+    void Render(Runtime& runtime, GLuint framebuffer, int width, int height);
+    const RenderStats& LastFrame() const { return _stats; }
+
+    // The largest picture of the game's aspect centred in a target of that size, in pixels from the
+    // bottom-left corner.
+    static Rect GameViewport(int width, int height, float aspect = GameAspect);
+    // Chromatic aberration strength the enabled global volumes ask for (0: the effect is off).
+    static float AberrationStrength(Runtime& runtime);
+
+    // Portrait phone: width over height.
+    static constexpr float GameAspect = 9.0f / 16.0f;
+    // Bars around the picture on screens of another shape: a muted plum that frames the pastel scene.
+    Color LetterboxColor = Color::FromHex("#4A3A57");
+
+private:
+    GlesRenderer();
+    bool Build(std::string& error);
+    void EnsureTargets(int width, int height);
+    void ReleaseTargets();
+    void DrawSky(const Color& top);
+    void DrawScreenQuad();
+
+    std::unique_ptr<GpuTextureCache> _textures;
+    std::unique_ptr<GpuMeshCache> _meshes;
+    std::unique_ptr<WorldPass> _world;
+    std::unique_ptr<UiPass> _ui;
+    struct Programs;
+    std::unique_ptr<Programs> _programs;
+    RenderStats _stats;
+    // The world is drawn multisampled, then resolved into a texture the final pass reads.
+    GLuint _msFramebuffer = 0, _msColor = 0, _msDepth = 0;
+    GLuint _resolveFramebuffer = 0, _resolveTexture = 0;
+    GLuint _screenArray = 0, _screenBuffer = 0;
+    int _targetWidth = 0, _targetHeight = 0;
+    int _samples = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,49 @@
+// Draws the canvases over the world, back to front: images (plain rounded blocks, sprites, linear and
+// radial fills), text labels set in DejaVu Sans, pressed controls a little smaller, group alpha applied.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/Math.hpp"
+#include "platform/RectTransform.hpp"
+#include "platform/gles/FontAtlas.hpp"
+#include "platform/gles/QuadBatch.hpp"
+#include "platform/gles/RenderStats.hpp"
+#include "platform/gles/ShaderProgram.hpp"
+
+namespace Engine {
+
+class GpuTextureCache;
+class Image;
+class Runtime;
+class Text;
+
+class UiPass {
+public:
+    bool Build(std::string& error);
+
+    // Into the bound framebuffer, whose viewport is the game's screen of the given size in pixels.
+    void Draw(Runtime& runtime, Vector2 screenSize, GpuTextureCache& textures, RenderStats& stats);
+
+    // The atlas for a style (normal, bold, italic, bold italic), loaded on first use; normal when the
+    // style's face cannot be read.
+    const FontAtlas& Font(int style);
+
+private:
+    void DrawImage(const Image& image, Rect rect, float scale, GpuTextureCache& textures, RenderStats& stats);
+    void DrawBlock(Rect rect, const Color& color, float cornerRadius, RenderStats& stats);
+    void DrawText(const Text& text, Rect rect, float scale, RenderStats& stats);
+    // Corners carry their offset from centre, the point the rounded shape and radial fill are measured from.
+    void AddRect(Rect rect, Vector2 uv0, Vector2 uv1, Vector2 centre);
+    void SetShape(Rect rect, float cornerRadius);
+
+    ShaderProgram _program;
+    QuadBatch _batch;
+    std::array<std::unique_ptr<FontAtlas>, 4> _fonts;
+    std::array<bool, 4> _fontTried{};
+    GpuTextureCache* _textures = nullptr;
+};
+
+} // namespace Engine

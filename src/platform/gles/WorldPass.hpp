@@ -1,0 +1,54 @@
+// Draws the camera's view of the world: lit meshes with depth, blob shadows, then sprites, particles and
+// lines blended over them.
+#pragma once
+
+#include <string>
+
+#include "platform/Math.hpp"
+#include "platform/gles/QuadBatch.hpp"
+#include "platform/gles/RenderStats.hpp"
+#include "platform/gles/ShaderProgram.hpp"
+
+namespace Engine {
+
+class Camera;
+class GpuMeshCache;
+class GpuTextureCache;
+class Runtime;
+
+struct ViewMatrices {
+    Matrix4 View{1.0f};
+    Matrix4 Projection{1.0f};
+    Matrix4 ViewProjection{1.0f};
+    Vector3 Position{0, 0, 0};
+    Vector3 Right{1, 0, 0};
+    Vector3 Up{0, 1, 0};
+};
+
+class WorldPass {
+public:
+    bool Build(std::string& error);
+
+    // The camera's matrices for a picture of the given aspect (width over height).
+    static ViewMatrices MatricesFor(const Camera& camera, float aspect);
+
+    // Into the bound framebuffer, whose depth was cleared.
+    void Draw(Runtime& runtime, const ViewMatrices& view, GpuTextureCache& textures, GpuMeshCache& meshes,
+              RenderStats& stats);
+
+private:
+    void DrawMeshes(Runtime& runtime, const ViewMatrices& view, GpuTextureCache& textures,
+                    GpuMeshCache& meshes, RenderStats& stats, bool transparent);
+    void DrawShadows(Runtime& runtime, RenderStats& stats);
+    void DrawSprites(Runtime& runtime, const ViewMatrices& view, GpuTextureCache& textures,
+                     RenderStats& stats);
+    void DrawParticles(Runtime& runtime, const ViewMatrices& view, RenderStats& stats);
+    void DrawLines(Runtime& runtime, const ViewMatrices& view, RenderStats& stats);
+    void Flush(int mode, RenderStats& stats);
+
+    ShaderProgram _mesh;
+    ShaderProgram _batchProgram;
+    QuadBatch _batch;
+};
+
+} // namespace Engine
