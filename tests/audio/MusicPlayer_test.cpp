@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioRig.hpp"
+#include "platform/Objects.hpp"
 #include "platform/Time.hpp"
 
 using Velto::Audio::AudioState;
@@ -208,6 +209,14 @@ TEST_F(MusicPlayerTest, AFadeCutShortByDeactivationDoesNotBlockLaterFades) {
     EXPECT_EQ(Source().GetClip(), MenuTheme.get());
     EXPECT_TRUE(Source().IsPlaying());
     EXPECT_FLOAT_EQ(Source().GetVolume(), 0.4f);
+
+    // A fade whose player goes away mid-way ends with it.
+    Engine::Ref<Engine::AudioSource> source(&Source());
+    Music->PlayMenuTheme(1.0f, 1.0f);
+    Runner->RunSeconds(0.2);
+    Engine::Destroy(&Music->GetGameObject());
+    Runner->RunSeconds(1.0);
+    EXPECT_TRUE(source.IsAbsent());
 }
 
 } // namespace
