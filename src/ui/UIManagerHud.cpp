@@ -1,0 +1,225 @@
+#include <string>
+
+#include "currency/CurrencyType.hpp"
+#include "data/DataManager.hpp"
+#include "platform/Log.hpp"
+#include "platform/assets/AssetRegistry.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/tween/TweenAnimation.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/UILayout.hpp"
+#include "player/Profile.hpp"
+#include "ui/CurrencyDisplay.hpp"
+#include "ui/Tutorial.hpp"
+#include "ui/UIManager.hpp"
+
+namespace Velto::UI {
+
+namespace {
+
+void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
+    if (Engine::GameObject* target = object.Get())
+        target->SetActive(active);
+}
+
+void SetText(const Engine::Ref<Engine::Text>& label, std::string text) {
+    if (Engine::Text* target = label.Get())
+        target->SetText(std::move(text));
+}
+
+void SetActiveAt(const std::vector<Engine::Ref<Engine::GameObject>>& list, size_t index, bool active) {
+    if (index < list.size())
+        SetActive(list[index], active);
+}
+
+} // namespace
+
+UIManager::UIManager(HudSetup hud) {
+    SetupHud(std::move(hud));
+}
+
+void UIManager::SetupHud(HudSetup hud) {
+    _currencyDisplays = std::move(hud.CurrencyDisplays);
+    _levelNumber = hud.LevelNumber;
+    _retryButtonObject = hud.RetryButtonObject;
+    _levelCanvas = hud.LevelCanvas;
+    _stepTwoButtonGameObject = hud.StepTwoButtonGameObject;
+    _steps = std::move(hud.Steps);
+    _selectedCircles = std::move(hud.SelectedCircles);
+    _completedCircles = std::move(hud.CompletedCircles);
+    _handColorGoal = hud.HandColorGoal;
+    _tapToReveal = hud.TapToReveal;
+    _dayNumberText = hud.DayNumberText;
+    _goalAnimation = hud.GoalAnimation;
+    _step2ButttonAnimation = hud.Step2ButttonAnimation;
+    _tapAndHold = hud.TapAndHold;
+    _onboarding = hud.Onboarding;
+}
+
+void UIManager::ShowPicture(Engine::Image& image, Engine::PictureHandle picture) {
+    const Engine::PictureAsset* asset =
+        Engine::Runtime::Current().Service<Engine::AssetRegistry>().Get(picture);
+    image.SpriteName = asset != nullptr ? asset->Name : std::string();
+}
+
+void UIManager::OnSingletonAwake() {
+    std::vector<Tutorial*> found;
+    GetGameObject().GetComponentsInChildren<Tutorial>(found, true);
+    _tutorials.assign(found.begin(), found.end());
+}
+
+void UIManager::SetCurrency(Velto::Currency::CurrencyType currencyType, int32_t amount) {
+    size_t index = currencyType == Velto::Currency::CurrencyType::Soft ? 0 : 1;
+    Velto::Currency::CurrencyDisplay* display =
+        index < _currencyDisplays.size() ? _currencyDisplays[index].Get() : nullptr;
+    if (display == nullptr) {
+        Engine::Log::Error("[UI MANAGER] No currency display " + std::to_string(index) + " for currency " +
+                           std::to_string(static_cast<int32_t>(currencyType)));
+        return;
+    }
+    display->Set(currencyType, amount);
+}
+
+void UIManager::SetLevelNumber(int32_t levelNumber) {
+    SetText(_levelNumber, std::to_string(static_cast<int64_t>(levelNumber) + 1));
+}
+
+void UIManager::SetDayNumber(int32_t levelNumber) {
+    SetText(_dayNumberText, "DAY " + std::to_string(static_cast<int64_t>(levelNumber) + 1));
+}
+
+void UIManager::WatchedRewardAd(bool watchedRewardAd) {
+    _watchedRewardAd = watchedRewardAd;
+}
+
+void UIManager::ToggleRetryButton(bool active) {
+    SetActive(_retryButtonObject, active);
+}
+
+Tutorial* UIManager::FindTutorial(::TutorialType tutorialType) const {
+    for (const Engine::Ref<Tutorial>& ref : _tutorials)
+        if (Tutorial* tutorial = ref.Get(); tutorial != nullptr && tutorial->TutorialType == tutorialType)
+            return tutorial;
+    return nullptr;
+}
+
+void UIManager::ToggleTutorial(bool active, ::TutorialType tutorialType) {
+    switch (tutorialType) {
+    case ::TutorialType::InfiniteLoop:
+    case ::TutorialType::HorizontalDrag:
+    case ::TutorialType::VerticalDrag:
+    case ::TutorialType::Tap:
+        if (Tutorial* tutorial = FindTutorial(tutorialType))
+            tutorial->GetGameObject().SetActive(active);
+        break;
+    default:
+        break;
+    }
+}
+
+void UIManager::RepositionTapTutorialHand(const Engine::Vector3& newPosition) {
+    Tutorial* tapHint = FindTutorial(::TutorialType::Tap);
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (tapHint == nullptr || camera == nullptr)
+        return;
+    Engine::Vector2 screenSize(static_cast<float>(Engine::Input::ScreenWidth()),
+                               static_cast<float>(Engine::Input::ScreenHeight()));
+    Engine::Vector3 screenPoint = camera->WorldToScreenPoint(newPosition, screenSize);
+    // On a screen-space canvas, placing the hint's pivot on the screen point is the round trip through
+    // the canvas's own rectangle and back to its space.
+    Engine::UILayout::MovePivotTo(tapHint->GetGameObject(), Engine::Vector2(screenPoint.x, screenPoint.y));
+}
+
+void UIManager::HideLevelNumberAndProgression(bool hide) {
+    if (hide)
+        HidePopup(PopupScreenType::ProgressBar);
+    else
+        ShowPopup(PopupScreenType::ProgressBar);
+    if (Engine::CanvasGroup* group = _levelCanvas.Get())
+        group->SetAlpha(hide ? 0.0f : 1.0f);
+}
+
+void UIManager::EnableStepTwoButton(bool enable) {
+    if (enable) {
+        if (_enabledNextButton)
+            return;
+        _enabledNextButton = true;
+        StartRoutine(StepButtonCr());
+        return;
+    }
+    if (!_enabledNextButton)
+        SetActive(_stepTwoButtonGameObject, false);
+}
+
+Engine::Routine UIManager::StepButtonCr() {
+    if (Engine::TweenAnimation* animation = _step2ButttonAnimation.Get())
+        animation->Restart();
+    co_await Engine::WaitForSeconds{StepTwoButtonDelay};
+    SetActive(_stepTwoButtonGameObject, true);
+}
+
+void UIManager::StepTwoSwitchFromCamera() {
+    ToggleTutorial(true, ::TutorialType::Tap);
+    ShowPopup(PopupScreenType::ProgressBar);
+    SwitchStepsUI(2);
+}
+
+void UIManager::SwitchStepsUI(int stepNumber) {
+    for (size_t j = 0; j < _steps.size(); ++j) {
+        int step = static_cast<int>(j) + 1;
+        if (step < stepNumber)
+            SetActiveAt(_completedCircles, j, true);
+        if (stepNumber == 1)
+            for (const Engine::Ref<Engine::GameObject>& circle : _completedCircles)
+                SetActive(circle, false);
+        bool current = step == stepNumber;
+        SetActive(_steps[j], current);
+        SetActiveAt(_selectedCircles, j, current);
+    }
+}
+
+void UIManager::TutorialStepTwo(bool reset) {
+    if (reset) {
+        ToggleTutorial(false, ::TutorialType::Tap);
+        _tutorialStepTwo = false;
+        return;
+    }
+    if (_tutorialStepTwo)
+        return;
+    _tutorialStepTwo = true;
+    ToggleTutorial(false, ::TutorialType::Tap);
+}
+
+void UIManager::SetHandGoalColor(bool slideHand) {
+    int32_t level = Velto::Player::Profile::Instance().State().Stats.CurrentGameLevel;
+    const Velto::Data::Level* levelData = Velto::Data::DataManager::Instance().Data().GetLevelData(level);
+    if (levelData == nullptr)
+        return;
+    if (Engine::Image* image = _handColorGoal.Get())
+        ShowPicture(*image, levelData->ColouredGoalHand);
+    if (Engine::TweenAnimation* animation = _goalAnimation.Get()) {
+        if (slideHand)
+            animation->Restart();
+        else
+            animation->Complete();
+    }
+}
+
+void UIManager::ToggleTapToRevealText(bool active) {
+    if (Engine::Text* label = _tapToReveal.Get())
+        label->SetEnabled(active);
+}
+
+void UIManager::ResetUI() {
+    _calledLevelEnd = false;
+    _enabledNextButton = false;
+}
+
+void UIManager::ToggleOnboarding(bool active) {
+    SetActive(_onboarding, active);
+}
+
+} // namespace Velto::UI
