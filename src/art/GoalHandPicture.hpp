@@ -1,0 +1,23 @@
+// The goal-hand card: the hand as it should look after dipping, skin with soft blotches of each of the
+// level's paint colours, in bands across the hand in bucket order.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "art/HandLayout.hpp"
+#include "art/PictureCanvas.hpp"
+
+namespace Velto::Art {
+
+class GoalHandPicture {
+public:
+    // No colours: a clean hand.
+    static std::unique_ptr<Engine::Texture> Draw(std::span<const Color> colors, int width, int height);
+    // The painted hand alone onto a canvas, scaled by `scale` about the origin: what the goal card shows
+    // and what a print of that hand leaves. `base` fills where no paint landed.
+    static void PaintHand(PictureCanvas& canvas, std::span<const Color> colors, const Color& base,
+                          float scale, float outline);
+};
+
+} // namespace Velto::Art

@@ -1,0 +1,45 @@
+// The game's colours in one place, and the few colour operations the generators share, so every
+// picture and mesh draws from the same soft pastel set.
+#pragma once
+
+#include <array>
+
+#include "platform/Math.hpp"
+
+namespace Velto::Art {
+
+using Engine::Color;
+
+namespace Palette {
+inline const Color Outline = Color::FromHex("#3D2C4A");
+inline const Color Skin = Color::FromHex("#F6C9A8");
+inline const Color Accent = Color::FromHex("#FF6F91");
+inline const Color Coin = Color::FromHex("#FFC93C");
+inline const Color Like = Color::FromHex("#FF4F79");
+inline const Color Cream = Color::FromHex("#FFF8EC");
+inline const Color Wood = Color::FromHex("#E8B98A");
+inline const Color White = Color::FromHex("#FFFFFF");
+inline const Color Blush = Color::FromHex("#FF9EB1");
+
+// Sky gradients of the three environments, top then bottom.
+inline const std::array<std::array<Color, 2>, 3> Skies = {{
+    {Color::FromHex("#FFE5D9"), Color::FromHex("#FFCAD4")},
+    {Color::FromHex("#E2F0CB"), Color::FromHex("#B5EAD7")},
+    {Color::FromHex("#D7E3FC"), Color::FromHex("#C1D3FE")},
+}};
+
+// The paint colours, in the order of the paint colour enumeration.
+inline const std::array<Color, 8> Paints = {
+    Color::FromHex("#F25F5C"), Color::FromHex("#3A86FF"), Color::FromHex("#3BB273"),
+    Color::FromHex("#FFD23F"), Color::FromHex("#E056FD"), Color::FromHex("#FF9F1C"),
+    Color::FromHex("#2EC4E6"), Color::FromHex("#FBFBFB"),
+};
+} // namespace Palette
+
+// Linear blend, alpha included.
+Color Mix(const Color& a, const Color& b, float t);
+// Towards black (amount > 0) or white (amount < 0) by |amount|, alpha kept.
+Color Shade(const Color& color, float amount);
+Color WithAlpha(const Color& color, float alpha);
+
+} // namespace Velto::Art

@@ -1,0 +1,93 @@
+#include "art/PictureCanvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velto::Art {
+
+namespace {
+float Ramp(float distance, float width) {
+    return std::clamp(0.5f - distance / width, 0.0f, 1.0f);
+}
+} // namespace
+
+PictureCanvas::PictureCanvas(int width, int height)
+    : _width(std::max(width, 1)), _height(std::max(height, 1)),
+      _pixelSize(2.0f / static_cast<float>(_height)),
+      _halfWidth(static_cast<float>(_width) / static_cast<float>(_height)),
+      _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height), glm::vec4(0)) {}
+
+Vector2 PictureCanvas::PixelCentre(int x, int y) const {
+    return {-_halfWidth + (static_cast<float>(x) + 0.5f) * _pixelSize,
+            -1.0f + (static_cast<float>(y) + 0.5f) * _pixelSize};
+}
+
+void PictureCanvas::ForEachPixel(const Box2& bounds, const std::function<void(glm::vec4&, Vector2)>& visit) {
+    const int x0 = std::max(0, static_cast<int>(std::floor((bounds.Min.x + _halfWidth) / _pixelSize)) - 1);
+    const int x1 =
+        std::min(_width - 1, static_cast<int>(std::ceil((bounds.Max.x + _halfWidth) / _pixelSize)) + 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor((bounds.Min.y + 1.0f) / _pixelSize)) - 1);
+    const int y1 = std::min(_height - 1, static_cast<int>(std::ceil((bounds.Max.y + 1.0f) / _pixelSize)) + 1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            visit(_pixels[static_cast<size_t>(y) * _width + x], PixelCentre(x, y));
+}
+
+void PictureCanvas::Paint(const Box2& bounds, const std::function<float(Vector2)>& coverage,
+                          const std::function<Color(Vector2)>& color) {
+    ForEachPixel(bounds, [&](glm::vec4& pixel, Vector2 point) {
+        const float cover = coverage(point);
+        if (cover <= 0.0f)
+            return;
+        const Color c = color(point);
+        const float alpha = std::clamp(c.A * cover, 0.0f, 1.0f);
+        pixel = glm::vec4(c.R * alpha, c.G * alpha, c.B * alpha, alpha) + pixel * (1.0f - alpha);
+    });
+}
+
+void PictureCanvas::Fill(const Shape& shape, const Color& color) {
+    Fill(shape, [&](Vector2) { return color; });
+}
+
+void PictureCanvas::Fill(const Shape& shape, const std::function<Color(Vector2)>& color) {
+    Paint(
+        shape.Bounds(), [&](Vector2 p) { return Ramp(shape.Distance(p), _pixelSize); }, color);
+}
+
+void PictureCanvas::FillOutlined(const Shape& shape, const Color& color, float width, const Color& outline) {
+    Fill(shape.Grown(width), outline);
+    Fill(shape, color);
+}
+
+void PictureCanvas::Shadow(const Shape& shape, float softness, const Color& color) {
+    const float width = std::max(softness, _pixelSize);
+    Paint(
+        shape.Bounds().Grown(width), [&](Vector2 p) { return Ramp(shape.Distance(p), width); },
+        [&](Vector2) { return color; });
+}
+
+void PictureCanvas::Erase(const Shape& shape) {
+    ForEachPixel(shape.Bounds(), [&](glm::vec4& pixel, Vector2 point) {
+        pixel *= 1.0f - Ramp(shape.Distance(point), _pixelSize);
+    });
+}
+
+void PictureCanvas::FillAll(const std::function<Color(Vector2)>& color) {
+    Paint(
+        {{-_halfWidth, -1.0f}, {_halfWidth, 1.0f}}, [](Vector2) { return 1.0f; }, color);
+}
+
+std::unique_ptr<Engine::Texture> PictureCanvas::ToTexture() const {
+    auto texture = std::make_unique<Engine::Texture>(_width, _height, Engine::Rgba8{0, 0, 0, 0});
+    std::vector<Engine::Rgba8>& out = texture->Pixels();
+    for (size_t i = 0; i < _pixels.size(); ++i) {
+        const glm::vec4& p = _pixels[i];
+        const float a = p.w;
+        out[i] =
+            a > 0.0f ? Engine::Rgba8::FromColor({p.x / a, p.y / a, p.z / a, a}) : Engine::Rgba8{0, 0, 0, 0};
+    }
+    texture->MarkChanged();
+    return texture;
+}
+
+} // namespace Velto::Art
