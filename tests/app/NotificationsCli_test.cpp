@@ -68,7 +68,7 @@ TEST(NotificationsCli, ListsWhatIsStillDueWithItsUniversalDeliveryTime) {
                                  "2100-01-01 00:00:05 UTC  A week!: Come back\n"
                                  "2 scheduled.\n"
                                  "1 more already delivered.\n");
-    EXPECT_EQ(Pello("--help").Output.find("notifications") != std::string::npos, true);
+    EXPECT_NE(Pello("--help").Output.find("notifications"), std::string::npos);
 }
 
 TEST(NotificationsCli, ADamagedStoreOrFolderIsAnErrorNamingIt) {

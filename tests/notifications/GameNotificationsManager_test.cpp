@@ -144,7 +144,7 @@ TEST_F(GameNotificationsManagerTest, GoingAwayRemembersThePendingAndComingBackAd
     Manager& manager = StartManager();
     Runtime->SendApplicationFocus(false);
     EXPECT_FALSE(manager.GetForegroundStatus());
-    EXPECT_EQ(Device->Recorder.Last("background") != nullptr, true);
+    EXPECT_NE(Device->Recorder.Last("background"), nullptr);
 
     auto remembered = RememberedFile();
     ASSERT_TRUE(remembered.Ok()) << remembered.Error;
