@@ -3,6 +3,8 @@
 // the kit's event relays and raises IsInitialized, which the boot screen waits for.
 #pragma once
 
+#include <string>
+
 #include "platform/services/IAppAnalyticsSdk.hpp"
 #include "platform/services/SdkTypes.hpp"
 #include "sdk/SdkDefaults.hpp"

@@ -42,10 +42,10 @@ const char* GoodSetting = R"({
 class SdkDefaultsTest : public SdkTest {
 protected:
     void WriteSetting(const std::string& text) {
-        std::filesystem::create_directories(Assets / "settings");
-        TempFolder::WriteBytes(Assets / SdkDefaults::SettingPath, text);
+        std::filesystem::create_directories(_assets / "settings");
+        TempFolder::WriteBytes(_assets / SdkDefaults::SettingPath, text);
     }
-    TempFolder Assets;
+    TempFolder _assets;
 };
 
 TEST_F(SdkDefaultsTest, ProblemsNameTheFileAndFieldButNeverAValue) {
@@ -83,7 +83,7 @@ TEST_F(SdkDefaultsTest, ProblemsNameTheFileAndFieldButNeverAValue) {
 
 TEST_F(SdkDefaultsTest, TheHookReadsTheBuildSettingAndWritesItsValues) {
     WriteSetting(GoodSetting);
-    AssetFolderOverride assets(Assets.Path());
+    AssetFolderOverride assets(_assets.Path());
     Doubles sdks = InstallDoubles();
     MarroImplementation::RegisterStartupHook(*Runtime);
     Runtime->Scenes().RegisterBuilder("startup", [](Engine::Scene&) {});
@@ -109,12 +109,12 @@ TEST_F(SdkDefaultsTest, AnUnreadableSettingFailsTheStartUpBlockWithoutStartingAn
         SCOPED_TRACE(c.Name);
         PrepareRun();
         Logs.Clear();
-        std::filesystem::remove_all(Assets / "settings");
+        std::filesystem::remove_all(_assets / "settings");
         if (c.Text)
             WriteSetting(*c.Text);
         else
-            std::filesystem::create_directories(Assets / "data");
-        AssetFolderOverride assets(Assets.Path());
+            std::filesystem::create_directories(_assets / "data");
+        AssetFolderOverride assets(_assets.Path());
         Doubles sdks = InstallDoubles();
 
         MarroImplementation::OnGameStart();
