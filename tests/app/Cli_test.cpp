@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
+#include "PelloProcess.hpp"
 #include "TempFolder.hpp"
 #include "platform/storage/SqliteKeyValueStore.hpp"
 #include "player/Encryption.hpp"
@@ -14,27 +12,10 @@
 
 namespace {
 
-struct Outcome {
-    int Exit = -1;
-    std::string Output;
-};
+using Outcome = PelloOutcome;
 
-// Runs the pello binary with the given arguments (already shell-safe) and collects stdout and stderr.
 Outcome Pello(const std::string& arguments, const std::string& input = "") {
-    std::string command = std::string(PELLO_BINARY) + " " + arguments + " 2>&1";
-    if (!input.empty())
-        command = "printf '" + input + "' | " + command;
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return outcome;
-    std::array<char, 4096> buffer{};
-    size_t read;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        outcome.Output.append(buffer.data(), read);
-    int status = pclose(pipe);
-    outcome.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+    return RunPello(arguments, input);
 }
 
 void StoreProfile(const std::string& folder, const std::string& text, const std::string& hash) {

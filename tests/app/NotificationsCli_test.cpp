@@ -1,33 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
+#include "PelloProcess.hpp"
 #include "TempFolder.hpp"
 
 namespace {
 
-struct Outcome {
-    int Exit = -1;
-    std::string Output;
-};
+using Outcome = PelloOutcome;
 
-// Runs the pello binary with the given arguments (already shell-safe) and collects stdout and stderr.
-Outcome Pello(const std::string& arguments) {
-    std::string command = std::string(PELLO_BINARY) + " " + arguments + " 2>&1";
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return outcome;
-    std::array<char, 4096> buffer{};
-    size_t read;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        outcome.Output.append(buffer.data(), read);
-    int status = pclose(pipe);
-    outcome.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+Outcome Pello(const std::string& arguments, const std::string& input = "") {
+    return RunPello(arguments, input);
 }
 
 std::string Reminder(const std::string& title, const std::string& body, long long deliveryMs, int id) {
