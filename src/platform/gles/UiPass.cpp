@@ -184,7 +184,7 @@ void UiPass::DrawImage(const Image& image, Rect rect, float scale, GpuTextureCac
     const float cornerRadius =
         texture == nullptr ? std::min(14.0f * scale, std::min(rect.Width, rect.Height) * 0.5f) : 0.0f;
     if (texture == nullptr && image.GetGameObject().GetComponent<Selectable>() != nullptr && !filled) {
-        const float lip = std::max(2.0f, rect.Height * 0.07f);
+        const float lip = std::clamp(rect.Height * 0.07f, 2.0f, 8.0f * scale);
         const Color edge{color.R * 0.78f, color.G * 0.78f, color.B * 0.78f, color.A};
         DrawBlock({rect.X, rect.Y - lip, rect.Width, rect.Height}, edge, cornerRadius, stats);
     }

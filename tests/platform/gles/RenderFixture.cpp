@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "platform/GameObject.hpp"
+#include "platform/Transform.hpp"
 #include "platform/render/Camera.hpp"
 
 using namespace Engine;
@@ -20,6 +22,14 @@ void RenderTest::SetUp() {
 void RenderTest::TearDown() {
     Renderer.reset();
     Context.reset();
+}
+
+Camera& RenderTest::AddMainCamera(Vector3 position, Vector3 euler) {
+    GameObject& object = GameObject::Create("Main Camera");
+    object.Tag = Camera::MainCameraTag;
+    object.GetTransform().SetPosition(position);
+    object.GetTransform().SetEulerAngles(euler);
+    return object.AddComponent<Camera>();
 }
 
 FrameImage RenderTest::RenderFrame(int width, int height) {

@@ -10,11 +10,17 @@
 #include "platform/gles/GlesRenderer.hpp"
 #include "platform/gles/HeadlessGlContext.hpp"
 
+namespace Engine {
+class Camera;
+}
+
 class RenderTest : public EngineTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A camera tagged as the main one, at a world position with Euler angles in degrees.
+    Engine::Camera& AddMainCamera(Engine::Vector3 position, Engine::Vector3 euler = {0, 0, 0});
     // Steps one frame and draws it into a target of the given size.
     Engine::FrameImage RenderFrame(int width = 360, int height = 640);
     // Compares with tests/platform/gles/reference/<name>.png (and writes the picture next to the test

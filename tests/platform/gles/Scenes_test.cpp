@@ -34,13 +34,6 @@ const Color Accent = Color::FromHex("#FF6F91");
 
 class SceneRenderTest : public RenderTest {
 protected:
-    Camera& AddCamera(Vector3 position, Vector3 euler) {
-        GameObject& object = GameObject::Create("Main Camera");
-        object.Tag = Camera::MainCameraTag;
-        object.GetTransform().SetPosition(position);
-        object.GetTransform().SetEulerAngles(euler);
-        return object.AddComponent<Camera>();
-    }
     void AddSun() {
         GameObject& object = GameObject::Create("Sun");
         object.GetTransform().SetEulerAngles({50, 30, 0});
@@ -55,7 +48,7 @@ protected:
     }
     // The cube scene: a blue cube and a yellow tub on a wooden table, both casting soft shadows.
     void BuildTable() {
-        AddCamera({0, 5, -7}, {35, 0, 0});
+        AddMainCamera({0, 5, -7}, {35, 0, 0});
         AddSun();
         AddMesh("Table", TableMesh, TableLook, {0, -0.1f, 0});
         GameObject& cube = AddMesh("Cube", CubeMesh, CubeLook, {-0.9f, 0.75f, 0});
@@ -157,7 +150,7 @@ TEST_F(SceneRenderTest, LitCubeWithShadowOnTheTable) {
 }
 
 TEST_F(SceneRenderTest, SpriteWithAlphaOverATexturedQuad) {
-    Camera& camera = AddCamera({0, 0, -10}, {0, 0, 0});
+    Camera& camera = AddMainCamera({0, 0, -10}, {0, 0, 0});
     camera.Orthographic = true;
     camera.OrthographicSize = 3;
     Texture checker(64, 64);
@@ -226,7 +219,7 @@ TEST_F(SceneRenderTest, CanvasGroupAlphaFadesTheBranch) {
     GameObject& panel = AddElement(canvas, "Panel", {0.5f, 0.5f}, {0, 0}, {400, 400});
     panel.AddComponent<Image>().SetColor({0, 0, 0, 1});
     CanvasGroup& group = panel.AddComponent<CanvasGroup>();
-    AddCamera({0, 0, -10}, {0, 0, 0});
+    AddMainCamera({0, 0, -10}, {0, 0, 0});
     const float opaque = Luminance(MeanColor(RenderFrame(), 180, 320));
     group.SetAlpha(0.5f);
     const float half = Luminance(MeanColor(RenderFrame(), 180, 320));

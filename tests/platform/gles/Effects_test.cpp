@@ -1,0 +1,91 @@
+// Particles and lines are drawn over the world; the frame counters count what was issued.
+#include <gtest/gtest.h>
+
+#include "RenderFixture.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Transform.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/LineRenderer.hpp"
+#include "platform/render/ParticleSystem.hpp"
+
+using namespace Engine;
+
+namespace {
+
+class EffectsRenderTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        if (IsSkipped())
+            return;
+        AddMainCamera({0, 0, -10});
+        // The sky and the final copy: the two draws of an empty world.
+        RenderFrame();
+        EmptyFrameDraws = Renderer->LastFrame().DrawCalls;
+    }
+    int EmptyFrameDraws = 0;
+};
+
+TEST_F(EffectsRenderTest, ParticlesAreSoftDiscsThatFadeAtTheEndOfTheirLife) {
+    GameObject& object = GameObject::Create("Confetti");
+    ParticleSystem& system = object.AddComponent<ParticleSystem>();
+    system.RateOverTime = 0;
+    system.StartSpeed = 0;
+    system.StartLifetime = 1.0f;
+    system.StartSize = 1.5f;
+    system.StartColor = Color::FromHex("#E056FD");
+    system.Emit(1);
+    FrameImage image = RenderFrame();
+    EXPECT_EQ(Renderer->LastFrame().DrawCalls, EmptyFrameDraws + 1);
+    const Vector2 centre = Project({0, 0, 0}, 360, 640);
+    const Color core = MeanColor(image, int(centre.x), int(centre.y), 1);
+    EXPECT_NEAR(core.R, 0xE0 / 255.0f, 0.03f);
+    EXPECT_NEAR(core.G, 0x56 / 255.0f, 0.03f);
+    // Soft rim: partway out the colour is already blending into the sky.
+    const Vector2 rim = Project({0.68f, 0, 0}, 360, 640);
+    const Color edge = MeanColor(image, int(rim.x), int(rim.y), 0);
+    EXPECT_GT(edge.G, core.G + 0.1f);
+
+    // Near the end of its life the particle is fainter than it was.
+    Runner->RunSeconds(0.85);
+    image = RenderFrame();
+    ASSERT_EQ(system.GetParticleCount(), 1);
+    const Color faded = MeanColor(image, int(centre.x), int(centre.y), 1);
+    EXPECT_GT(faded.G, core.G + 0.2f);
+}
+
+TEST_F(EffectsRenderTest, LineRibbonRunsFromItsStartColourToItsEndColour) {
+    GameObject& object = GameObject::Create("Trail");
+    LineRenderer& line = object.AddComponent<LineRenderer>();
+    line.SetPositions({{-2, 0, 0}, {0, 0.5f, 0}, {2, 0, 0}});
+    line.StartWidth = line.EndWidth = 0.3f;
+    line.StartColor = Color::FromHex("#F25F5C");
+    line.EndColor = Color::FromHex("#2EC4E6");
+    const FrameImage image = RenderFrame();
+    EXPECT_EQ(Renderer->LastFrame().DrawCalls, EmptyFrameDraws + 1);
+    const Vector2 start = Project({-1.8f, 0.05f, 0}, 360, 640);
+    const Vector2 end = Project({1.8f, 0.05f, 0}, 360, 640);
+    const Color a = MeanColor(image, int(start.x), int(start.y), 1);
+    const Color b = MeanColor(image, int(end.x), int(end.y), 1);
+    EXPECT_GT(a.R, a.B + 0.3f);
+    EXPECT_GT(b.B, b.R + 0.3f);
+    // Above the ribbon there is only sky.
+    const Vector2 above = Project({-1.8f, 1.0f, 0}, 360, 640);
+    EXPECT_NEAR(MeanColor(image, int(above.x), int(above.y), 1).B, Color::FromHex("#FFE5D9").B, 0.05f);
+}
+
+TEST_F(EffectsRenderTest, HiddenRenderersAndInactiveObjectsAddNoDraws) {
+    GameObject& object = GameObject::Create("Trail");
+    LineRenderer& line = object.AddComponent<LineRenderer>();
+    line.ForceRenderingOff = true;
+    RenderFrame();
+    EXPECT_EQ(Renderer->LastFrame().DrawCalls, EmptyFrameDraws);
+    line.ForceRenderingOff = false;
+    RenderFrame();
+    EXPECT_EQ(Renderer->LastFrame().DrawCalls, EmptyFrameDraws + 1);
+    object.SetActive(false);
+    RenderFrame();
+    EXPECT_EQ(Renderer->LastFrame().DrawCalls, EmptyFrameDraws);
+}
+
+} // namespace
