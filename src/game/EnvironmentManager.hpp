@@ -1,7 +1,6 @@
 // Shows the scenery of the level's environment and gives the painting canvas the level's material.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "core/SingletonBehaviour.hpp"
@@ -19,14 +18,10 @@ class EnvironmentManager : public Velto::Core::SingletonBehaviour<EnvironmentMan
 public:
     static constexpr const char* LogTag = "[ENVIRONMENT MANAGER]";
 
-    EnvironmentManager();
-    ~EnvironmentManager() override;
-
     // Activates exactly the scenery objects of that environment, in list order; objects already in the
     // right state are not touched, so their enable and disable steps do not run again.
     void SetEnvironment(::EnvironmentType environmentType);
-    // Makes the registry's material the canvas renderer's material. Each asset becomes one engine
-    // material, made on first use and shared by every later call with the same asset.
+    // Makes the registry's material (through the run's material library) the canvas renderer's material.
     void SetCanvasMaterial(Engine::MaterialHandle canvasMaterial);
     void SetCanvasMaterial(Engine::Material* canvasMaterial);
 
@@ -37,10 +32,6 @@ public:
     Engine::MeshRenderer* GetMeshRenderer() const;
 
 private:
-    Engine::Material* MaterialFor(Engine::MaterialHandle handle);
-
     std::vector<Engine::Ref<EnvironmentObject>> _environments;
     Engine::Ref<Engine::MeshRenderer> _meshRenderer;
-    // Engine materials made from registry entries, by entry index; the renderer only refers to them.
-    std::vector<std::unique_ptr<Engine::Material>> _materials;
 };

@@ -1,0 +1,288 @@
+#include "game/GameManager.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "camera/CameraAndLightManager.hpp"
+#include "camera/ZoomManager.hpp"
+#include "data/DataManager.hpp"
+#include "game/EnvironmentManager.hpp"
+#include "paint/InputManager.hpp"
+#include "paint/PaintManager.hpp"
+#include "platform/Application.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
+#include "platform/RandomSource.hpp"
+#include "platform/services/DeviceServices.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "player/Profile.hpp"
+#include "sdk/AdsManager.hpp"
+#include "sdk/AnalyticsManager.hpp"
+#include "ui/LocationProgressBarPopup.hpp"
+#include "ui/PopupScreen.hpp"
+#include "ui/ProgressBarPopup.hpp"
+#include "ui/TransitionPopup.hpp"
+#include "ui/UIManager.hpp"
+
+using Velto::Currency::CurrencyType;
+using Velto::UI::PopupScreenType;
+using Velto::UI::UIManager;
+
+namespace {
+
+const Velto::Data::GameData& Data() {
+    return Velto::Data::DataManager::Instance().Data();
+}
+
+Stats& SavedStats() {
+    return Velto::Player::Profile::Instance().State().Stats;
+}
+
+int32_t LevelCount() {
+    const Velto::Data::GameData& data = Data();
+    return data.Level ? static_cast<int32_t>(data.Level->Levels.size()) : 0;
+}
+
+// The component of that type on the registered popup, or nullptr (the registry logs a missing popup).
+template <class T> T* PopupComponent(PopupScreenType type) {
+    Velto::UI::PopupScreen* popup = UIManager::Instance().GetPopupScreen(type);
+    return popup != nullptr ? popup->GetGameObject().GetComponent<T>() : nullptr;
+}
+
+} // namespace
+
+void GameManager::Start() {
+    _levelEndScreenDelay = Data().LevelEndScreenDelay;
+    _hapticFeedback = HapticFeedbackManager();
+    _hapticFeedback.Init();
+    Engine::Application::SetTargetFrameRate(TargetFrameRate);
+}
+
+void GameManager::BeginGame() {
+    if (_gameBegan)
+        return;
+    _gameBegan = true;
+    SetCurrency(CurrencyType::Soft, 0);
+    Engine::Tweens::Init();
+    SetLevel();
+}
+
+void GameManager::SetCurrency(CurrencyType currencyType, int32_t amount) {
+    Velto::Player::ProfileState& state = Velto::Player::Profile::Instance().State();
+    Velto::Currency::WalletState& wallet = state.WalletState;
+    if (state.Stats.SetInitialCurrency) {
+        wallet.Add(currencyType, amount);
+        auto entry =
+            std::find_if(wallet.Currencies.begin(), wallet.Currencies.end(),
+                         [currencyType](const auto& currency) { return currency.Type == currencyType; });
+        if (entry != wallet.Currencies.end())
+            UIManager::Instance().SetCurrency(entry->Type, entry->Amount);
+        return;
+    }
+    // A new profile: the arguments give way to the configured starting balances, appended as they are
+    // (no merge, no currency event).
+    state.Stats.SetInitialCurrency = true;
+    for (CurrencyType type : {CurrencyType::Soft, CurrencyType::Hard}) {
+        const Velto::Data::CurrencyData* currency = Data().GetCurrencyData(type);
+        if (currency == nullptr)
+            continue;
+        Velto::Currency::CurrencyState initial = currency->GetInitialValue();
+        wallet.Currencies.push_back(initial);
+        UIManager::Instance().SetCurrency(initial.Type, initial.Amount);
+    }
+}
+
+int32_t GameManager::ValidSavedLevel() {
+    Stats& stats = SavedStats();
+    const int32_t count = LevelCount();
+    if (stats.CurrentGameLevel < 0 || stats.CurrentGameLevel >= count) {
+        Engine::Log::Warning(std::string(LogTag) + " Saved level " + std::to_string(stats.CurrentGameLevel) +
+                             " is outside the " + std::to_string(count) +
+                             " configured levels; playing level 0 instead.");
+        stats.CurrentGameLevel = 0;
+    }
+    return stats.CurrentGameLevel;
+}
+
+void GameManager::SetLevel() {
+    Stats& stats = SavedStats();
+    _currentGameLevel = ValidSavedLevel();
+    _additiveGameLevel = stats.AdditiveGameLevel;
+
+    AdsManager::Instance().PreloadAds();
+
+    const Velto::Data::GameData& data = Data();
+    const Velto::Data::Level* level = data.GetLevelData(_currentGameLevel);
+    if (level == nullptr) {
+        // Only an empty level list gets here; the lookup has logged it and there is nothing to set up.
+        return;
+    }
+
+    EnvironmentManager& environment = EnvironmentManager::Instance();
+    environment.SetEnvironment(level->EnvironmentType);
+    environment.SetCanvasMaterial(level->CanvasMaterial);
+
+    AnalyticsManager::Instance().LevelStarted();
+
+    UIManager& ui = UIManager::Instance();
+    if (!stats.TutorialComplete) {
+        if (level->TutorialType.empty())
+            Engine::Log::Warning(std::string(LogTag) + " Level " + std::to_string(_currentGameLevel) +
+                                 " has no tutorial hint to show.");
+        else
+            ui.ToggleTutorial(true, level->TutorialType.front());
+    }
+    InputManager::Instance().TutorialState(false);
+
+    ui.SetLevelNumber(data.DisplayAdditiveLevelNumbers ? _additiveGameLevel : _currentGameLevel);
+    ui.SetDayNumber(_additiveGameLevel);
+    ZoomManager::Instance().SetCamera();
+    ui.ToggleRetryButton(true);
+    // The very first level of a profile shows the goal hand standing still, every later one sliding in.
+    ui.SetHandGoalColor(stats.OnboardingComplete);
+    stats.OnboardingComplete = true;
+
+    PaintManager& paint = PaintManager::Instance();
+    paint.SetPaintColors();
+    paint.SetCanvasHandRotation(level->CanvasHandAngle);
+    paint.SetIdleAnimation(true);
+    paint.SetAnimalSprite(*level);
+
+    InputManager::Instance().ToggleSpring(true);
+}
+
+void GameManager::Victory() {
+    ++_levelsCompleted;
+    AddLevel();
+    StartRoutine(LevelEnd(true));
+}
+
+void GameManager::Defeat() {
+    AnalyticsManager::Instance().LevelFailed();
+    StartRoutine(LevelEnd(false));
+}
+
+Engine::Routine GameManager::LevelEnd(bool levelWin) {
+    UIManager::Instance().ToggleRetryButton(false);
+    co_await Engine::WaitForSeconds{_levelEndScreenDelay};
+    Reset(levelWin);
+}
+
+void GameManager::Reset(bool levelWin) {
+    (void)levelWin;
+    _tutorialSteps = 0;
+    PaintManager::Instance().ResetPaintManager();
+    if (ProgressBarPopup* progressBar = PopupComponent<ProgressBarPopup>(PopupScreenType::ProgressBar))
+        progressBar->Reset();
+    UIManager& ui = UIManager::Instance();
+    ui.ToggleOnboarding(true);
+    ui.ResetUI();
+    CameraAndLightManager::Instance().SetCameraAndLight(1);
+    SetLevel();
+}
+
+void GameManager::AddLevel() {
+    Stats& stats = SavedStats();
+    const int32_t current = stats.CurrentGameLevel;
+    const int32_t count = LevelCount();
+    if (stats.SetInitialCurrency)
+        ++stats.AdditiveGameLevel;
+    if (current < count - 1 && !stats.ShuffleLevels) {
+        ++stats.CurrentGameLevel;
+    } else if (Data().CycleLevelsRandomly) {
+        stats.ShuffleLevels = true;
+        StartRoutine(RandomizeLevels());
+    } else {
+        stats.CurrentGameLevel = 0;
+    }
+}
+
+Engine::Routine GameManager::RandomizeLevels() {
+    std::vector<int32_t>& bag = SavedStats().RandomLevels;
+    const int32_t played = SavedStats().CurrentGameLevel;
+    const int32_t count = LevelCount();
+
+    // A level list shortened since the bag was saved: its missing levels leave the bag.
+    const size_t before = bag.size();
+    std::erase_if(bag, [count](int32_t index) { return index < 0 || index >= count; });
+    if (bag.size() != before)
+        Engine::Log::Warning(std::string(LogTag) + " Dropped " + std::to_string(before - bag.size()) +
+                             " levels from the shuffled order that are no longer configured.");
+
+    if (bag.size() <= 1) {
+        bag.clear();
+        for (int32_t index = 0; index < count; ++index)
+            bag.push_back(index);
+        _randomizeLevels = true;
+    } else {
+        bag.erase(bag.begin());
+    }
+
+    while (_randomizeLevels) {
+        // Looked up again after every frame wait rather than held across it.
+        std::vector<int32_t>& shuffled = SavedStats().RandomLevels;
+        const int32_t length = static_cast<int32_t>(shuffled.size());
+        for (int32_t i = 0; i < length; ++i)
+            std::swap(shuffled[i], shuffled[Engine::Random::Range(i, length)]);
+        // With fewer than two levels no order can avoid a repeat, so one draw has to do.
+        if (length < 2 || shuffled.front() != played)
+            _randomizeLevels = false;
+        co_await Engine::WaitForNextFrame{};
+    }
+    const std::vector<int32_t>& result = SavedStats().RandomLevels;
+    SavedStats().CurrentGameLevel = result.empty() ? 0 : result.front();
+}
+
+void GameManager::HapticFeedback(HapticFeedbackType type) {
+    _hapticFeedback.Trigger(type);
+}
+
+void GameManager::TutorialCompletion() {
+    const Velto::Data::GameData& data = Data();
+    const Velto::Data::Level* level = data.GetLevelData(_currentGameLevel);
+    if (level == nullptr)
+        return;
+    const std::vector<::TutorialType>& hints = level->TutorialType;
+    if (_tutorialSteps < 0 || _tutorialSteps >= static_cast<int32_t>(hints.size())) {
+        Engine::Log::Warning(std::string(LogTag) + " Level " + std::to_string(_currentGameLevel) +
+                             " has no tutorial hint " + std::to_string(_tutorialSteps) + " to dismiss.");
+        return;
+    }
+    UIManager::Instance().ToggleTutorial(false, hints[_tutorialSteps]);
+    if (_tutorialSteps + 1 == static_cast<int32_t>(hints.size())) {
+        if (!data.TutorialInEveryLevel)
+            SavedStats().TutorialComplete = true;
+        AnalyticsManager::Instance().TutorialCompleted();
+    }
+    ++_tutorialSteps;
+}
+
+void GameManager::TransitionEvent(TransitionType transitionType) {
+    if (TransitionPopup* popup = PopupComponent<TransitionPopup>(PopupScreenType::Transition))
+        StartRoutine(popup->SetTransition(transitionType));
+}
+
+void GameManager::Progress(float value) {
+    if (ProgressBarPopup* progressBar = PopupComponent<ProgressBarPopup>(PopupScreenType::ProgressBar))
+        progressBar->AddProgress(value);
+}
+
+void GameManager::LocationProgress(float value, bool show) {
+    if (!show)
+        return;
+    UIManager::Instance().ShowPopup(PopupScreenType::LocationProgressBar);
+    if (auto* popup = PopupComponent<LocationProgressBarPopup>(PopupScreenType::LocationProgressBar))
+        popup->AddProgress(value);
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused)
+        return;
+    Engine::Sdk::ISocialSdk& social = Engine::DeviceServices::Current().Social();
+    if (social.IsInitialized()) {
+        social.ActivateApp();
+        return;
+    }
+    social.Initialize([] { Engine::DeviceServices::Current().Social().ActivateApp(); });
+}

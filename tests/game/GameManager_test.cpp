@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GameFlowFixture.hpp"
+#include "data/DataManager.hpp"
+
+using Velto::Currency::CurrencyType;
+
+namespace {
+
+class GameManagerTest : public GameFlowTest {
+protected:
+    // The level set up after each of count victories, starting with the one on screen.
+    std::vector<int32_t> PlayedLevels(int count) {
+        std::vector<int32_t> levels{GameManager::Instance().GetCurrentGameLevel()};
+        for (int i = 0; i < count; ++i) {
+            WinLevel();
+            levels.push_back(GameManager::Instance().GetCurrentGameLevel());
+        }
+        return levels;
+    }
+};
+
+TEST_F(GameManagerTest, ANewProfileGetsTheTwoConfiguredBalancesOnceAndLaterStartsAddNothing) {
+    BeginGame();
+    ASSERT_EQ(Wallet().Currencies.size(), 2u);
+    EXPECT_EQ(Wallet().Currencies[0],
+              (Velto::Currency::CurrencyState{"Coins", CurrencyType::Soft, SoftStart}));
+    EXPECT_EQ(Wallet().Currencies[1],
+              (Velto::Currency::CurrencyState{"Gems", CurrencyType::Hard, HardStart}));
+    EXPECT_TRUE(SavedStats().SetInitialCurrency);
+
+    BeginGame();
+    EXPECT_EQ(Wallet().Currencies.size(), 2u) << "a second call does nothing";
+
+    GameManager::Instance().SetCurrency(CurrencyType::Soft, 40);
+    EXPECT_EQ(Wallet().Currencies[0].Amount, SoftStart + 40);
+
+    SaveAndQuit();
+    StartRun();
+    BeginGame();
+    ASSERT_EQ(Wallet().Currencies.size(), 2u) << "a returning profile is not granted again";
+    EXPECT_EQ(Wallet().Currencies[0].Amount, SoftStart + 40);
+    EXPECT_EQ(Wallet().Currencies[1].Amount, HardStart);
+}
+
+TEST_F(GameManagerTest, SequentialModeStartsAgainAtTheFirstLevelAndTheCountKeepsRising) {
+    BeginGame();
+    EXPECT_EQ(PlayedLevels(7), (std::vector<int32_t>{0, 1, 2, 3, 4, 0, 1, 2}));
+    EXPECT_EQ(SavedStats().AdditiveGameLevel, 7);
+    EXPECT_EQ(GameManager::Instance().GetAdditiveGameLevel(), 7);
+    EXPECT_EQ(GameManager::Instance().GetLevelsCompleted(), 7);
+    EXPECT_FALSE(SavedStats().ShuffleLevels);
+}
+
+TEST_F(GameManagerTest, TheHudNumbersFollowTheSettingAndTheDayAlwaysFollowsTheCount) {
+    struct Case {
+        bool Additive;
+        const char* LevelText;
+    };
+    for (const Case& c : {Case{false, "3"}, Case{true, "8"}}) {
+        SCOPED_TRACE(c.Additive ? "additive numbers" : "level index numbers");
+        StartRun(5);
+        Velto::Data::GameData data = EditConfig();
+        data.DisplayAdditiveLevelNumbers = c.Additive;
+        Velto::Data::DataManager::Instance().SetData(data);
+        BeginGame();
+        for (int i = 0; i < 7; ++i)
+            WinLevel();
+        // Seven wins over five levels: level index 2, the eighth level played; both shown from 1.
+        EXPECT_EQ(LevelLabel->GetText(), c.LevelText);
+        EXPECT_EQ(DayLabel->GetText(), "DAY 8");
+    }
+}
+
+TEST_F(GameManagerTest, RandomCyclesPlayEveryLevelOnceAndNeverRepeatAcrossABoundary) {
+    constexpr int levels = 4;
+    constexpr int cycles = 6;
+    StartRun(levels, true);
+    BeginGame();
+    std::vector<int32_t> played = PlayedLevels(levels - 1 + levels * cycles);
+    EXPECT_EQ(std::vector<int32_t>(played.begin(), played.begin() + levels),
+              (std::vector<int32_t>{0, 1, 2, 3}));
+    EXPECT_TRUE(SavedStats().ShuffleLevels);
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        auto first = played.begin() + levels + cycle * levels;
+        std::set<int32_t> seen(first, first + levels);
+        EXPECT_EQ(seen.size(), static_cast<size_t>(levels)) << "cycle " << cycle;
+    }
+    for (size_t i = 1; i < played.size(); ++i)
+        EXPECT_NE(played[i], played[i - 1]) << "levels " << i - 1 << " and " << i;
+    // The head of the saved bag is the level on screen.
+    ASSERT_FALSE(SavedStats().RandomLevels.empty());
+    EXPECT_EQ(SavedStats().RandomLevels.front(), GameManager::Instance().GetCurrentGameLevel());
+}
+
+TEST_F(GameManagerTest, ARestartInTheMiddleOfACycleContinuesTheSavedBag) {
+    StartRun(5, true);
+    BeginGame();
+    PlayedLevels(4 + 2); // the sequential pass, then two levels into the first shuffled cycle
+    const std::vector<int32_t> bag = SavedStats().RandomLevels;
+    ASSERT_EQ(bag.size(), 4u) << "the first level of the cycle has left the bag";
+    const int32_t onScreen = GameManager::Instance().GetCurrentGameLevel();
+
+    SaveAndQuit();
+    StartRun(5, true);
+    BeginGame();
+    EXPECT_EQ(GameManager::Instance().GetCurrentGameLevel(), onScreen);
+    std::vector<int32_t> rest = PlayedLevels(3);
+    EXPECT_EQ(rest, bag) << "the rest of the cycle comes in the saved order";
+}
+
+TEST_F(GameManagerTest, AShortenedLevelListFallsBackToTheFirstLevelAndTrimsTheBag) {
+    StartRun(5, true);
+    BeginGame();
+    SavedStats().CurrentGameLevel = 4;
+    SavedStats().ShuffleLevels = true;
+    SavedStats().RandomLevels = {4, 1, 3, 0, 2};
+    SaveAndQuit();
+
+    StartRun(3, true);
+    Logs.Clear();
+    BeginGame();
+    EXPECT_EQ(GameManager::Instance().GetCurrentGameLevel(), 0);
+    EXPECT_EQ(SavedStats().CurrentGameLevel, 0);
+    EXPECT_EQ(Logs.Count(Engine::LogLevel::Warning, "outside the 3 configured levels"), 1);
+
+    WinLevel();
+    for (int32_t index : SavedStats().RandomLevels)
+        EXPECT_LT(index, 3);
+    EXPECT_EQ(Logs.Count(Engine::LogLevel::Warning, "no longer configured"), 1);
+    EXPECT_LT(GameManager::Instance().GetCurrentGameLevel(), 3);
+}
+
+TEST_F(GameManagerTest, DefeatAndRestartSetUpTheSameLevelAndLeaveTheCountAlone) {
+    BeginGame();
+    WinLevel();
+    ASSERT_EQ(GameManager::Instance().GetCurrentGameLevel(), 1);
+    Kit->Recorder.Clear();
+
+    GameManager::Instance().Defeat();
+    Runner->RunSeconds(LevelEndDelay + 0.1);
+    GameManager::Instance().Reset(false);
+
+    EXPECT_EQ(GameManager::Instance().GetCurrentGameLevel(), 1);
+    EXPECT_EQ(SavedStats().AdditiveGameLevel, 1);
+    EXPECT_EQ(Kit->Recorder.Count("level_failed"), 1);
+    EXPECT_EQ(Kit->Recorder.Count("level_started"), 2) << "the reset after the delay and the direct one";
+}
+
+TEST_F(GameManagerTest, TheNextLevelWaitsForTheLevelEndDelayInGameTime) {
+    BeginGame();
+    GameManager::Instance().Victory();
+    EXPECT_EQ(SavedStats().CurrentGameLevel, 1) << "the profile advances at once";
+    Runner->RunSeconds(LevelEndDelay * 0.8);
+    EXPECT_EQ(GameManager::Instance().GetCurrentGameLevel(), 0) << "the won level stays on screen";
+    Runner->RunSeconds(LevelEndDelay * 0.4);
+    EXPECT_EQ(GameManager::Instance().GetCurrentGameLevel(), 1);
+}
+
+TEST_F(GameManagerTest, TheLastHintMarksTheTutorialCompleteUnlessItRunsInEveryLevel) {
+    for (bool everyLevel : {false, true}) {
+        SCOPED_TRACE(everyLevel ? "tutorial in every level" : "tutorial once");
+        StartRun();
+        Velto::Data::GameData data = EditConfig();
+        data.TutorialInEveryLevel = everyLevel;
+        Velto::Data::DataManager::Instance().SetData(data);
+        BeginGame();
+        Kit->Recorder.Clear();
+        GameManager::Instance().TutorialCompletion();
+        EXPECT_EQ(SavedStats().TutorialComplete, !everyLevel);
+        EXPECT_EQ(Kit->Recorder.Count("tutorial_completed"), 1);
+        Logs.Clear();
+        GameManager::Instance().TutorialCompletion();
+        EXPECT_EQ(Logs.Count(Engine::LogLevel::Warning, "no tutorial hint 1"), 1)
+            << "a second touch is refused";
+        EXPECT_EQ(Kit->Recorder.Count("tutorial_completed"), 1);
+    }
+}
+
+TEST_F(GameManagerTest, ComingBackToTheForegroundActivatesTheSocialSdkOrStartsItFirst) {
+    Runtime->SendApplicationPause(true);
+    EXPECT_TRUE(Social->Recorder.Calls().empty()) << "going to the background does nothing here";
+
+    Runtime->SendApplicationPause(false);
+    EXPECT_EQ(Social->Recorder.Sequence(), (std::vector<std::string>{"initialize"}));
+    Social->CompleteInitialize();
+    EXPECT_EQ(Social->Recorder.Sequence(), (std::vector<std::string>{"initialize", "activate_app"}));
+
+    Social->Recorder.Clear();
+    Runtime->SendApplicationPause(false);
+    EXPECT_EQ(Social->Recorder.Sequence(), (std::vector<std::string>{"activate_app"}));
+}
+
+TEST_F(GameManagerTest, SettingUpALevelShowsItsSceneryAndCanvasMaterialAndPreloadsAds) {
+    BeginGame();
+    EXPECT_EQ(SceneryShown(), (std::vector<bool>{true, false, false}));
+    ASSERT_NE(Canvas->GetSharedMaterial(), nullptr);
+    EXPECT_EQ(Canvas->GetSharedMaterial()->GetName(), "canvas_0");
+    EXPECT_EQ(Kit->Recorder.Count("create_banner"), 1);
+
+    WinLevel();
+    EXPECT_EQ(SceneryShown(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(Canvas->GetSharedMaterial()->GetName(), "canvas_1");
+    EXPECT_EQ(Kit->Recorder.Count("create_banner"), 1) << "the banner is created once per run";
+    EXPECT_EQ(Kit->Recorder.Count("load"), 4) << "an interstitial and a rewarded ad per level set-up";
+}
+
+} // namespace
