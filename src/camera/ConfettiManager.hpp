@@ -33,6 +33,8 @@ public:
 
 private:
     Engine::Routine DisableConfetti(int chosenConfetti);
+    // The effect object at that index, or nullptr when the list has none there.
+    Engine::GameObject* Effect(int index) const;
 
     static inline Engine::Ref<ConfettiManager> _instance;
     ConfettiType _confetti = ConfettiType::BlastRainbowConfetti;

@@ -36,7 +36,8 @@ public:
     Engine::Routine StartZoom(bool bigShake);
 
     Engine::Camera* GetCamera() const;
-    // The settings found by SetCamera, while its volume is alive.
+    // The chromatic aberration settings of the volume found by SetCamera, read from its profile at each
+    // call so that a profile swapped since then is never written through a stale pointer.
     Engine::ChromaticAberration* GetChromaticAberration() const;
 
 private:
@@ -47,8 +48,6 @@ private:
     float _zoomDuration = 0.1f;
     Engine::Ref<Engine::Camera> _camera;
     Engine::Ref<Engine::PostProcessVolume> _postProcessVolume;
-    // Lives inside the volume's profile: only read while _postProcessVolume is present.
-    Engine::ChromaticAberration* _chromaticAberration = nullptr;
     float _bigShakeDuration = 0.2f;
     Engine::Vector3 _bigShakeAmount{0.1f, 0.1f, 0.1f};
     float _smallShakeDuration = 0.1f;
