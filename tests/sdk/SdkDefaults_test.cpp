@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "SdkFixture.hpp"
+#include "platform/storage/AssetFolder.hpp"
 #include "sdk/MarroImplementation.hpp"
 
 namespace {
@@ -129,4 +130,18 @@ TEST_F(SdkDefaultsTest, AnUnreadableSettingFailsTheStartUpBlockWithoutStartingAn
         EXPECT_FALSE(sdks.Attribution.IsStarted());
         EXPECT_FALSE(Logs.Contains(Engine::LogLevel::Info, "OnInitialized"));
     }
+}
+
+TEST(SdkDefaultsSetting, TheShippedSettingLoadsWithTheShapesOfRealIdentifiers) {
+    auto result = SdkDefaults::Load(Engine::AssetFolder::PathOf("settings/sdk_defaults.json"));
+    ASSERT_TRUE(result.IsOk()) << (result.Errors.empty() ? "" : result.Errors[0].Message);
+    auto isHex = [](const std::string& text) {
+        return text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+    };
+    EXPECT_EQ(result.Value->GameAnalyticsAndroidGameKey.size(), 32u);
+    EXPECT_TRUE(isHex(result.Value->GameAnalyticsAndroidGameKey));
+    EXPECT_EQ(result.Value->GameAnalyticsAndroidSecretGameKey.size(), 40u);
+    EXPECT_TRUE(isHex(result.Value->GameAnalyticsAndroidSecretGameKey));
+    EXPECT_EQ(result.Value->FacebookAppId.size(), 15u);
+    EXPECT_EQ(result.Value->FacebookAppId.find_first_not_of("0123456789"), std::string::npos);
 }
