@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "TempFolder.hpp"
 #include "BudgetReporter.hpp"
+#include "TempFolder.hpp"
 #include "platform/storage/SqliteKeyValueStore.hpp"
 #include "player/Encryption.hpp"
 #include "player/Profile.hpp"
