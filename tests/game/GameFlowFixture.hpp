@@ -33,8 +33,13 @@ protected:
     static constexpr int32_t SoftStart = 100;
     static constexpr int32_t HardStart = 5;
     static constexpr float LevelEndDelay = 1.0f;
+    static constexpr const char* GameScene = "scn_game";
 
-    GameFlowTest() { StartRun(); }
+    // Tests that build their own scenes (the boot) start without a run.
+    explicit GameFlowTest(bool startRun = true) {
+        if (startRun)
+            StartRun();
+    }
 
     // A configuration of levelCount levels, each with one hint, its own canvas material and environment.
     Velto::Data::GameData Config(int levelCount) {
@@ -59,6 +64,15 @@ protected:
     // A new run of the application: a fresh runtime whose store holds what the last run saved (nothing
     // for the first), the configuration, and both scenes loaded, as after the boot's hand-over.
     void StartRun(int levelCount = 5, bool cycleRandomly = false) {
+        PrepareRun(levelCount, cycleRandomly);
+        LoadTestScene("startup", [this](Engine::Scene& scene) { BuildStartupScene(scene); });
+        LoadTestScene(GameScene, [this](Engine::Scene& scene) { BuildGameScene(scene); });
+        // The managers' start steps (the level-end delay, haptics) run before the first frame's updates.
+        Runner->StepFrame();
+    }
+
+    // The runtime, the store, the doubles and the configuration of a new run, without any scene.
+    void PrepareRun(int levelCount = 5, bool cycleRandomly = false) {
         std::map<std::string, std::string> saved;
         if (_store != nullptr)
             saved = _store->Saved();
@@ -82,18 +96,42 @@ protected:
         Velto::Data::GameData data = Config(levelCount);
         data.CycleLevelsRandomly = cycleRandomly;
         Velto::Data::DataManager::Instance().SetData(std::move(data));
-        LoadTestScene("startup", [](Engine::Scene& scene) {
-            Velto::Player::ProfileState initial;
-            initial.Audio = Velto::Audio::AudioState{true, true};
-            initial.Version = 1;
-            scene.CreateObject("Profile").AddComponent<Velto::Player::Profile>(
-                Velto::Player::Profile::Setup{false, initial});
-            scene.CreateObject("GameManager").AddComponent<GameManager>();
-            scene.CreateObject("AdsManager").AddComponent<AdsManager>();
-        });
-        LoadTestScene("scn_game", [this](Engine::Scene& scene) { BuildGameScene(scene); });
-        // The managers' start steps (the level-end delay, haptics) run before the first frame's updates.
-        Runner->StepFrame();
+    }
+
+    // The managers that survive the scene change.
+    static void BuildStartupScene(Engine::Scene& scene) {
+        Velto::Player::ProfileState initial;
+        initial.Audio = Velto::Audio::AudioState{true, true};
+        initial.Version = 1;
+        scene.CreateObject("Profile").AddComponent<Velto::Player::Profile>(
+            Velto::Player::Profile::Setup{false, initial});
+        scene.CreateObject("GameManager").AddComponent<GameManager>();
+        scene.CreateObject("AdsManager").AddComponent<AdsManager>();
+    }
+
+    // The HUD's level and day labels, three sceneries and the canvas.
+    void BuildGameScene(Engine::Scene& scene) {
+        Engine::GameObject& hud = scene.CreateObject("HUD", Engine::TransformKind::Rect);
+        hud.AddComponent<Engine::Canvas>();
+        LevelLabel = &hud.CreateChild("Level", Engine::TransformKind::Rect).AddComponent<Engine::Text>();
+        DayLabel = &hud.CreateChild("Day", Engine::TransformKind::Rect).AddComponent<Engine::Text>();
+        Velto::UI::UIManager::HudSetup setup;
+        setup.LevelNumber = LevelLabel;
+        setup.DayNumberText = DayLabel;
+        scene.CreateObject("UIManager").AddComponent<Velto::UI::UIManager>(setup);
+
+        Scenery.clear();
+        std::vector<EnvironmentObject*> environments;
+        for (::EnvironmentType type : {::EnvironmentType::Environment01, ::EnvironmentType::Environment02,
+                                       ::EnvironmentType::Environment03}) {
+            auto& object = scene.CreateObject("Scenery").AddComponent<EnvironmentObject>(type);
+            Scenery.emplace_back(&object);
+            environments.push_back(&object);
+        }
+        Canvas = &scene.CreateObject("Canvas").AddComponent<Engine::MeshRenderer>(nullptr);
+        auto& environment = scene.CreateObject("EnvironmentManager").AddComponent<EnvironmentManager>();
+        environment.SetEnvironments(environments);
+        environment.SetMeshRenderer(Canvas.Get());
     }
 
     // The configuration in use, for tests that change it before the game begins.
@@ -128,30 +166,6 @@ protected:
     Engine::Ref<Engine::MeshRenderer> Canvas;
 
 private:
-    void BuildGameScene(Engine::Scene& scene) {
-        Engine::GameObject& hud = scene.CreateObject("HUD", Engine::TransformKind::Rect);
-        hud.AddComponent<Engine::Canvas>();
-        LevelLabel = &hud.CreateChild("Level", Engine::TransformKind::Rect).AddComponent<Engine::Text>();
-        DayLabel = &hud.CreateChild("Day", Engine::TransformKind::Rect).AddComponent<Engine::Text>();
-        Velto::UI::UIManager::HudSetup setup;
-        setup.LevelNumber = LevelLabel;
-        setup.DayNumberText = DayLabel;
-        scene.CreateObject("UIManager").AddComponent<Velto::UI::UIManager>(setup);
-
-        Scenery.clear();
-        std::vector<EnvironmentObject*> environments;
-        for (::EnvironmentType type : {::EnvironmentType::Environment01, ::EnvironmentType::Environment02,
-                                       ::EnvironmentType::Environment03}) {
-            auto& object = scene.CreateObject("Scenery").AddComponent<EnvironmentObject>(type);
-            Scenery.emplace_back(&object);
-            environments.push_back(&object);
-        }
-        Canvas = &scene.CreateObject("Canvas").AddComponent<Engine::MeshRenderer>(nullptr);
-        auto& environment = scene.CreateObject("EnvironmentManager").AddComponent<EnvironmentManager>();
-        environment.SetEnvironments(environments);
-        environment.SetMeshRenderer(Canvas.Get());
-    }
-
     Engine::MemoryKeyValueStore* _store = nullptr;
     uint64_t _runSeed = 0;
 };

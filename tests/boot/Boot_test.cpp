@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../game/GameFlowFixture.hpp"
+#include "boot/Boot.hpp"
+#include "boot/SceneLoader.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/Time.hpp"
+#include "sdk/MarroImplementation.hpp"
+
+namespace {
+
+class BootTest : public GameFlowTest {
+protected:
+    BootTest() : GameFlowTest(false) {}
+
+    void SetUp() override {
+        PrepareRun();
+        Runtime->Scenes().RegisterBuilder(GameScene, [this](Engine::Scene& scene) { BuildGameScene(scene); });
+        Runtime->Scenes().RegisterBuilder(StartupScene, [this](Engine::Scene& scene) {
+            BuildStartupScene(scene);
+            scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
+            Engine::GameObject& canvas = scene.CreateObject("BootCanvas", Engine::TransformKind::Rect);
+            canvas.AddComponent<Engine::Canvas>();
+            Label = &canvas.CreateChild("Loading", Engine::TransformKind::Rect).AddComponent<Engine::Text>();
+            Label->SetText(SceneText);
+            canvas.AddComponent<Boot>(Boot::Setup{3.0f, Label.Get(), 0.25f});
+        });
+        MarroImplementation::RegisterStartupHook(*Runtime, SdkDefaults{});
+        Runtime->Boot(StartupScene);
+    }
+
+    bool GameBegan() const { return GameManager::Exists() && GameManager::Instance().GetGameBeganStatus(); }
+    bool SceneLoaded(const std::string& name) const {
+        return Runtime->Scenes().GetSceneByName(name) != nullptr;
+    }
+    // Runs until the game has begun and says whether the start-up scene was gone by then.
+    bool RunUntilGameBegins(int maxFrames) {
+        return Runner->RunUntil([this] { return GameBegan(); }, maxFrames);
+    }
+
+    static constexpr const char* StartupScene = "startup";
+    static constexpr const char* SceneText = "Please wait";
+    Engine::Ref<Engine::Text> Label;
+};
+
+TEST_F(BootTest, AReadyKitStillWaitsTheMinimumDelayThenTheGameBeginsOnceAfterTheHandOver) {
+    Kit->ReportInitialized();
+    ASSERT_TRUE(MarroImplementation::IsInitialized());
+    Runner->RunSeconds(2.9);
+    EXPECT_FALSE(SceneLoaded(GameScene)) << "no hand-over before the boot delay";
+    EXPECT_FALSE(GameBegan());
+
+    ASSERT_TRUE(RunUntilGameBegins(60));
+    EXPECT_GE(Engine::Time::GetTime(), 3.0);
+    EXPECT_TRUE(SceneLoaded(GameScene));
+    EXPECT_FALSE(SceneLoaded(StartupScene)) << "the game begins only after the start-up scene is unloaded";
+    EXPECT_FALSE(Boot::Exists()) << "the boot screen went with its scene";
+
+    Runner->RunSeconds(5);
+    EXPECT_EQ(Kit->Recorder.Count("level_started"), 1) << "the game began exactly once";
+}
+
+TEST_F(BootTest, ALateKitIsWaitedForAndTheHandOverStartsOnTheFrameThatSeesIt) {
+    Runner->RunSeconds(6);
+    EXPECT_FALSE(SceneLoaded(GameScene));
+    EXPECT_FALSE(GameBegan());
+
+    Kit->ReportInitialized();
+    Runner->StepFrame();
+    EXPECT_TRUE(SceneLoaded(GameScene) || GameBegan()) << "the load was asked for in the first frame";
+    ASSERT_TRUE(RunUntilGameBegins(10));
+}
+
+TEST_F(BootTest, TheLabelCyclesFromTheSceneTextThroughThreeDotsToTheWord) {
+    std::vector<std::string> shown{Label->GetText()};
+    for (int frame = 0; frame < 160 && Label; ++frame) {
+        Runner->StepFrame();
+        if (Label && Label->GetText() != shown.back())
+            shown.push_back(Label->GetText());
+    }
+    ASSERT_GE(shown.size(), 10u);
+    EXPECT_EQ(
+        std::vector<std::string>(shown.begin(), shown.begin() + 10),
+        (std::vector<std::string>{"Please wait", "Please wait.", "Please wait..", "Please wait...", "LOADING",
+                                  "LOADING.", "LOADING..", "LOADING...", "LOADING", "LOADING."}));
+}
+
+TEST_F(BootTest, AStoppedClockHoldsBothTheDelayAndTheAnimation) {
+    Kit->ReportInitialized();
+    Engine::Time::SetTimeScale(0.0f);
+    Runner->RunSeconds(10);
+    EXPECT_EQ(Label->GetText(), SceneText);
+    EXPECT_FALSE(SceneLoaded(GameScene));
+
+    Engine::Time::SetTimeScale(1.0f);
+    Runner->RunSeconds(0.3);
+    EXPECT_EQ(Label->GetText(), std::string(SceneText) + ".");
+    ASSERT_TRUE(RunUntilGameBegins(4 * 60));
+}
+
+} // namespace
