@@ -2,6 +2,10 @@
 
 #include "currency/CurrencyType.hpp"
 #include "data/DataManager.hpp"
+#include "game/GameManager.hpp"
+#include "paint/InputManager.hpp"
+#include "paint/PaintManager.hpp"
+#include "paint/TapAndHold.hpp"
 #include "platform/Log.hpp"
 #include "platform/assets/AssetRegistry.hpp"
 #include "platform/input/Input.hpp"
@@ -12,9 +16,11 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UILayout.hpp"
 #include "player/Profile.hpp"
+#include "sdk/AdsManager.hpp"
 #include "ui/CurrencyDisplay.hpp"
 #include "ui/Tutorial.hpp"
 #include "ui/UIManager.hpp"
+#include "ui/WinScreen.hpp"
 
 namespace Velto::UI {
 
@@ -99,6 +105,30 @@ void UIManager::ToggleRetryButton(bool active) {
     SetActive(_retryButtonObject, active);
 }
 
+void UIManager::LevelEnd(bool levelWin) {
+    if (_watchedRewardAd)
+        _watchedRewardAd = false;
+    else if (Velto::Data::DataManager::Instance().Data().ShowInterstitialAds)
+        AdsManager::Instance().ShowInterstitialAd();
+
+    if (levelWin) {
+        MenuScreen* victory = GetMenuScreen(MenuScreenType::Victory);
+        if (auto* winScreen = dynamic_cast<WinScreen*>(victory))
+            winScreen->ToggleNextLevelButton(false);
+        else if (victory != nullptr)
+            Engine::Log::Error("[UI MANAGER] The Victory menu carries no win screen");
+    }
+    HideMenu();
+    _currentMenu.Reset();
+    GameManager::Instance().Reset(levelWin);
+}
+
+void UIManager::RestartLevel() {
+    HideMenu();
+    _currentMenu.Reset();
+    GameManager::Instance().Reset(false);
+}
+
 Tutorial* UIManager::FindTutorial(::TutorialType tutorialType) const {
     for (const Engine::Ref<Tutorial>& ref : _tutorials)
         if (Tutorial* tutorial = ref.Get(); tutorial != nullptr && tutorial->TutorialType == tutorialType)
@@ -161,6 +191,14 @@ Engine::Routine UIManager::StepButtonCr() {
     SetActive(_stepTwoButtonGameObject, true);
 }
 
+void UIManager::SwitchToStepTwo() {
+    InputManager::Instance().ToggleSpring(false);
+    GameManager::Instance().HapticFeedback(HapticFeedbackType::ImpactMedium);
+    PaintManager::Instance().StepTwo();
+    _enabledNextButton = false;
+    EnableStepTwoButton(false);
+}
+
 void UIManager::StepTwoSwitchFromCamera() {
     ToggleTutorial(true, ::TutorialType::Tap);
     ShowPopup(PopupScreenType::ProgressBar);
@@ -213,9 +251,22 @@ void UIManager::ToggleTapToRevealText(bool active) {
         label->SetEnabled(active);
 }
 
+void UIManager::CallLevelEnd() {
+    if (_calledLevelEnd)
+        return;
+    _calledLevelEnd = true;
+    GameManager::Instance().HapticFeedback(HapticFeedbackType::Success);
+    GameManager::Instance().Victory();
+}
+
 void UIManager::ResetUI() {
     _calledLevelEnd = false;
     _enabledNextButton = false;
+}
+
+void UIManager::TriggerWristAnimationHaptic() {
+    if (TapAndHold* tapAndHold = _tapAndHold.Get())
+        tapAndHold->TriggerHaptic();
 }
 
 void UIManager::ToggleOnboarding(bool active) {
