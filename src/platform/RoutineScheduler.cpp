@@ -111,20 +111,23 @@ void RoutineScheduler::Step() {
     _time = _clock.Time();
     _unscaledTime = _clock.UnscaledTime();
     for (size_t i = 0, count = _entries.size(); i < count; ++i) {
-        const Entry& entry = _entries[i];
-        if (entry.Finished || entry.Running > 0)
+        Entry& entry = _entries[i];
+        if (entry.Finished || entry.Running)
             continue;
-        const Routine::promise_type& promise = entry.Handle.promise();
+        Routine::Handle handle = entry.Handle;
+        Routine::promise_type& promise = handle.promise();
         WaitKind wait = promise.Wait;
         // Timed waits are tested first because that is cheap; a condition may read its owner, so it is
         // only asked while the owner is alive. Either way an ended owner's routine never resumes.
-        if (wait == WaitKind::Until || wait == WaitKind::While) {
+        bool conditional = wait == WaitKind::Until || wait == WaitKind::While;
+        if (conditional) {
             if (!IsAlive(entry)) {
                 Kill(i);
                 continue;
             }
             if (promise.Predicate() != (wait == WaitKind::Until))
                 continue;
+            promise.Predicate = nullptr;
         } else {
             if (!IsTimeUp(promise))
                 continue;
@@ -133,7 +136,19 @@ void RoutineScheduler::Step() {
                 continue;
             }
         }
-        Resume(i);
+        // The step's own resume: the pass already holds the depth and knows the frame.
+        promise.Wait = WaitKind::None;
+        promise.ResumeFrame = _frame;
+        entry.Running = true;
+        handle.resume();
+        // The list may have grown while the routine ran; indices stay valid because removal waits for
+        // Compact.
+        Entry& after = _entries[i];
+        after.Running = false;
+        if (handle.done())
+            Finish(i);
+        else if (after.KillRequested)
+            Kill(i);
     }
     --_depth;
     Compact();
@@ -146,13 +161,13 @@ PELLO_ROUTINE_HOT void RoutineScheduler::Resume(size_t index) {
         promise.Predicate = nullptr;
     promise.Wait = WaitKind::None;
     promise.ResumeFrame = _clock.FrameCount();
-    ++_entries[index].Running;
+    _entries[index].Running = true;
     ++_depth;
     handle.resume();
     --_depth;
     // The list may have grown while the routine ran; indices stay valid because removal waits for Compact.
     Entry& entry = _entries[index];
-    --entry.Running;
+    entry.Running = false;
     if (handle.done())
         Finish(index);
     else if (entry.KillRequested)
@@ -171,7 +186,7 @@ void RoutineScheduler::Finish(size_t index) {
         return;
     Entry& parent = _entries[static_cast<size_t>(parentIndex)];
     // A parent still on the stack (the inner ended inside its start) simply carries on by itself.
-    if (parent.Finished || parent.Running > 0 || parent.KillRequested)
+    if (parent.Finished || parent.Running || parent.KillRequested)
         return;
     const Routine::promise_type& promise = parent.Handle.promise();
     if (promise.Wait == WaitKind::Inner && promise.InnerId == id) {
@@ -186,7 +201,7 @@ void RoutineScheduler::Kill(size_t index) {
     Entry& entry = _entries[index];
     if (entry.Finished)
         return;
-    if (entry.Running > 0) {
+    if (entry.Running) {
         // Destroying a running coroutine frame is undefined; it ends at its next wait instead.
         entry.KillRequested = true;
         return;

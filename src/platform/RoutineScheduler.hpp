@@ -43,7 +43,8 @@ private:
         Routine::Handle Handle;
         MonoBehaviour* Owner;
         uint64_t ParentId;
-        int Running = 0;
+        // Being resumed right now (an entry is never resumed twice at once).
+        bool Running = false;
         bool Finished = false;
         bool KillRequested = false;
         // The routine is a member of another object than its owner, which must be checked each frame.
