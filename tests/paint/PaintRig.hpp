@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,9 @@
 
 class PaintRig : public EngineTest {
 protected:
+    // No sound card on the test machines: the mixer runs on the null driver.
+    PaintRig() { setenv("ALSOFT_DRIVERS", "null", 0); }
+
     static constexpr int BucketCount = 3;
     // Seconds into the one-second lay-down at which its events fire.
     static constexpr float HapticEventTime = 0.1f;
@@ -88,33 +92,29 @@ protected:
         return data;
     }
 
+    static Engine::AnimatorState State(const char* name, float length, const char* speedParameter = "") {
+        Engine::AnimatorState state;
+        state.Name = name;
+        state.Clip.Length = length;
+        state.SpeedParameter = speedParameter;
+        return state;
+    }
+
+    // The print hand: lays down over a second (asking for haptics, printing, lifting), then lifts.
     static Engine::AnimatorController PrintController() {
         Engine::AnimatorController controller;
-        Engine::AnimatorState idle;
-        idle.Name = "Idle";
-        Engine::AnimatorState down;
-        down.Name = "LayHandOnCanvas";
-        down.Clip.Length = 1.0f;
-        down.SpeedParameter = "SpeedMultiplier";
+        Engine::AnimatorState down = State("LayHandOnCanvas", 1.0f, "SpeedMultiplier");
         down.Clip.Events = {{HapticEventTime, "TriggerHaptic"}, {PrintEventTime, "Print"}, {1.0f, "Lift"}};
-        Engine::AnimatorState lift;
-        lift.Name = "LiftHandAwayFromCanvas";
-        lift.Clip.Length = 0.5f;
-        controller.States = {idle, down, lift};
+        controller.States = {State("Idle", 1.0f), down, State("LiftHandAwayFromCanvas", 0.5f)};
         controller.DefaultState = "Idle";
         controller.Floats = {{"SpeedMultiplier", 1.0f}};
         return controller;
     }
 
+    // The hold bar fills over the same second.
     static Engine::AnimatorController BarController() {
         Engine::AnimatorController controller;
-        Engine::AnimatorState idle;
-        idle.Name = "Idle";
-        Engine::AnimatorState fill;
-        fill.Name = "ProgressBar";
-        fill.Clip.Length = 1.0f;
-        fill.SpeedParameter = "SpeedMultiplier";
-        controller.States = {idle, fill};
+        controller.States = {State("Idle", 1.0f), State("ProgressBar", 1.0f, "SpeedMultiplier")};
         controller.DefaultState = "Idle";
         controller.Floats = {{"SpeedMultiplier", 1.0f}};
         return controller;
@@ -174,7 +174,15 @@ protected:
         HandStepOne->SetSharedMaterial(PaintMaterial.get(), 1);
         HandPaint = &hand.AddComponent<Engine::PaintableTexture>(64, 64, 1);
         hand.AddComponent<Engine::Paintable>();
-        TheHand = &hand.AddComponent<Hand>();
+        Engine::AnimatorController idle;
+        idle.States = {State("Rest", 1.0f), State("IdleHand", 1.0f)};
+        idle.States[1].Loop = true;
+        idle.DefaultState = "Rest";
+        idle.Bools = {{"StopMoving", false}};
+        HandIdle = &hand.CreateChild("Wrist").AddComponent<Engine::Animator>(idle);
+        Hand::Setup handSetup;
+        handSetup.HandAnimators = {HandIdle};
+        TheHand = &hand.AddComponent<Hand>(handSetup);
 
         Engine::GameObject& flat = scene.CreateObject("FlatHand");
         FlatHand = &flat.AddComponent<Engine::MeshRenderer>(Quad.get(), PaintMaterial.get());
@@ -312,6 +320,7 @@ protected:
     Engine::PaintableTexture* FlatPaint = nullptr;
     Engine::Animator* HandAnimator = nullptr;
     Engine::Animator* BarAnimator = nullptr;
+    Engine::Animator* HandIdle = nullptr;
     Engine::GameObject* AnimalParent = nullptr;
     Engine::GameObject* Sparks = nullptr;
     Engine::GameObject* SideConfetti = nullptr;
