@@ -1,17 +1,14 @@
 #include "art/AnimalPictures.hpp"
 
+#include "art/DrawingTable.hpp"
+
 #include <array>
 
 namespace Velto::Art {
 
 namespace {
 
-struct AnimalEntry {
-    std::string_view Name;
-    void (*Draw)(PictureCanvas&);
-};
-
-constexpr std::array<AnimalEntry, 12> Entries{{
+constexpr std::array<Drawing, 12> Entries{{
     {"animal_cat", Animals::Cat},
     {"animal_dog", Animals::Dog},
     {"animal_fox", Animals::Fox},
@@ -26,23 +23,12 @@ constexpr std::array<AnimalEntry, 12> Entries{{
     {"animal_whale", Animals::Whale},
 }};
 
-constexpr std::array<std::string_view, Entries.size()> EntryNames = [] {
-    std::array<std::string_view, Entries.size()> names{};
-    for (size_t i = 0; i < Entries.size(); ++i)
-        names[i] = Entries[i].Name;
-    return names;
-}();
+constexpr auto EntryNames = KeysOf(Entries);
 
 } // namespace
 
 std::unique_ptr<Engine::Texture> AnimalPictures::Draw(std::string_view name, int width, int height) {
-    for (const AnimalEntry& entry : Entries)
-        if (entry.Name == name) {
-            PictureCanvas canvas(width, height);
-            entry.Draw(canvas);
-            return canvas.ToTexture();
-        }
-    return nullptr;
+    return DrawByKey(Entries, name, width, height);
 }
 
 std::span<const std::string_view> AnimalPictures::Names() {

@@ -34,6 +34,17 @@ inline const std::array<Color, 8> Paints = {
     Color::FromHex("#FFD23F"), Color::FromHex("#E056FD"), Color::FromHex("#FF9F1C"),
     Color::FromHex("#2EC4E6"), Color::FromHex("#FBFBFB"),
 };
+
+// Confetti pieces: the paint colours softened a little, with the accent and the coin gold.
+inline const std::array<Color, 7> Confetti = {
+    Color::FromHex("#FF8A87"),
+    Color::FromHex("#6FA8FF"),
+    Color::FromHex("#6FD39A"),
+    Color::FromHex("#FFE066"),
+    Color::FromHex("#E98BFF"),
+    Palette::Accent,
+    Palette::Coin,
+};
 } // namespace Palette
 
 // Linear blend, alpha included.

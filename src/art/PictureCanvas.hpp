@@ -35,6 +35,8 @@ public:
     Vector2 PixelCentre(int x, int y) const;
     // Picture units per pixel.
     float PixelSize() const { return _pixelSize; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
     // Half the width in picture units (1 for a square picture).
     float HalfWidth() const { return _halfWidth; }
 

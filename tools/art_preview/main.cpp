@@ -1,51 +1,159 @@
-// art_preview <folder>: writes every generated picture, each animal over a sample print, and a contact
-// sheet of the meshes as PNG files, to look at the art without running the game.
+// art_preview <folder>: writes every registered picture, each animal over a sample print, and contact
+// sheets of the pictures and meshes as PNG files, to look at the art without running the game.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "MeshSheet.hpp"
 #include "PngWriter.hpp"
 #include "art/AnimalPictures.hpp"
+#include "art/ArtLibrary.hpp"
 #include "art/GoalHandPicture.hpp"
+#include "art/HandMeshes.hpp"
+#include "art/MascotMeshes.hpp"
+#include "art/MeshBuilder.hpp"
+#include "art/PropMeshes.hpp"
+#include "art/SceneryMeshes.hpp"
+#include "data/DefaultAssets.hpp"
+
+namespace {
+
+using namespace Velto::Art;
+
+// The animal over a cream canvas with a painted print in the middle, as the reveal shows it.
+Engine::Texture OnPrint(const Engine::Texture& animal) {
+    PictureCanvas print(animal.GetWidth(), animal.GetHeight());
+    print.FillAll([](Vector2) { return Palette::Cream; });
+    const Color colors[] = {Palette::Paints[0], Palette::Paints[3], Palette::Paints[1]};
+    GoalHandPicture::PaintHand(print, colors, Mix(Palette::Cream, Palette::Skin, 0.5f), 1.0f, 0.0f);
+    Engine::Texture result = *print.ToTexture();
+    return ArtPreview::Grid({&result, &animal}, 1, animal.GetWidth(), {0, 0, 0, 0}).GetWidth() > 0
+               ? [&] {
+                     Engine::Texture layered = result;
+                     for (int y = 0; y < layered.GetHeight(); ++y)
+                         for (int x = 0; x < layered.GetWidth(); ++x) {
+                             const Engine::Rgba8 s = animal.GetPixel(x, y);
+                             const Engine::Rgba8 d = layered.GetPixel(x, y);
+                             auto mix = [&](uint8_t a, uint8_t b) {
+                                 return static_cast<uint8_t>((a * s.A + b * (255 - s.A)) / 255);
+                             };
+                             layered.SetPixel(x, y, {mix(s.R, d.R), mix(s.G, d.G), mix(s.B, d.B), 255});
+                         }
+                     return layered;
+                 }()
+               : result;
+}
+
+void MeshContactSheet(const std::filesystem::path& folder) {
+    const Engine::Color sky[2] = {Palette::Skies[0][0], Palette::Skies[0][1]};
+    std::vector<Engine::Texture> cells;
+    auto cell = [&](auto draw, Engine::Vector3 eye, Engine::Vector3 target, int environment = 0) {
+        ArtPreview::MeshSheet sheet(320, 320, Palette::Skies[environment][0], Palette::Skies[environment][1]);
+        sheet.LookAt(eye, target, 40.0f);
+        draw(sheet);
+        cells.push_back(sheet.Image());
+    };
+    const Engine::Matrix4 none(1.0f);
+    const Color paint[] = {Palette::Paints[0], Palette::Paints[3], Palette::Paints[1]};
+    auto handPaint = GoalHandPicture::Draw(paint, 512, 512);
+    cell([&](ArtPreview::MeshSheet& s) { s.Draw(HandMeshes::Hand(), none, Palette::Skin); },
+         {0.9f, 1.6f, -1.2f}, {0, 0, 0.05f});
+    cell(
+        [&](ArtPreview::MeshSheet& s) {
+            s.Draw(HandMeshes::FlatHand(), none, Palette::White, handPaint.get());
+        },
+        {0.0f, 2.0f, -0.3f}, {0, 0, 0.05f});
+    cell(
+        [&](ArtPreview::MeshSheet& s) {
+            s.Draw(PropMeshes::Bucket(), none, Palette::White);
+            PictureCanvas shade(128, 128);
+            auto surface = ArtLibrary::Draw(Engine::PictureAsset{"paint_surface", "paint_surface", 128, 128});
+            s.Draw(PropMeshes::BucketPaint(), none, Palette::Paints[1], surface.get());
+        },
+        {0.0f, 1.4f, -1.3f}, {0, 0.2f, 0});
+    cell(
+        [&](ArtPreview::MeshSheet& s) {
+            s.Draw(PropMeshes::TableTop(4, 3), none, Palette::Wood);
+            s.Draw(PropMeshes::TableRim(4, 3), none, Color::FromHex("#F3D3B0"));
+            s.Draw(PropMeshes::CanvasSheet(1.6f, 2.0f), none, Palette::Cream);
+            s.Draw(PropMeshes::CanvasFrame(1.6f, 2.0f), none, Palette::Wood);
+        },
+        {0.0f, 4.0f, -4.0f}, {0, 0, 0});
+    for (int environment = 0; environment < 3; ++environment)
+        cell(
+            [&](ArtPreview::MeshSheet& s) {
+                auto skyPicture = ArtLibrary::Draw(Engine::PictureAsset{
+                    "sky_env0" + std::to_string(environment + 1), "sky_gradient", 64, 64});
+                for (const MeshPart& part : SceneryMeshes::Build(environment))
+                    s.Draw(part.Mesh, none, part.Color, part.Name == "Sky" ? skyPicture.get() : nullptr);
+                s.Draw(PropMeshes::TableTop(6, 4), none, SceneryMeshes::TableColor(environment));
+            },
+            {0.0f, 4.0f, -7.0f}, {0, 1.0f, 8.0f}, environment);
+    auto pello = [&](std::vector<std::string_view> outfit) {
+        cell(
+            [&](ArtPreview::MeshSheet& s) {
+                for (const MeshPart& part : MascotMeshes::Body())
+                    s.Draw(part.Mesh, none, part.Color);
+                for (std::string_view name : outfit) {
+                    const MeshPart piece = MascotMeshes::Outfit(name);
+                    s.Draw(piece.Mesh, none, piece.Color);
+                }
+            },
+            {0.9f, 1.3f, -2.6f}, {0, 0.6f, 0});
+    };
+    pello({});
+    pello({"PelloHat", "PelloWatch", "PelloShoes"});
+    pello({"PelloDressA", "PelloShoes"});
+    pello({"PelloDressB", "PelloHat"});
+    pello({"PelloShirtA", "PelloPantA"});
+    pello({"PelloShirtB", "PelloPantB"});
+    pello({"PelloShirtC", "PelloPantC", "PelloWatch"});
+    pello({"PelloShirtA", "PelloPantD", "PelloHat"});
+    std::vector<const Engine::Texture*> pointers;
+    for (const Engine::Texture& texture : cells)
+        pointers.push_back(&texture);
+    ArtPreview::WritePng(ArtPreview::Grid(pointers, 4, 320, {255, 255, 255, 255}),
+                         (folder / "meshes_sheet.png").string());
+    (void)sky;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    using namespace Velto::Art;
     const std::filesystem::path folder = argc > 1 ? argv[1] : "art_preview";
     std::filesystem::create_directories(folder);
-    std::vector<std::unique_ptr<Engine::Texture>> kept;
-    std::vector<const Engine::Texture*> sheet;
-    const Color colors[] = {Palette::Paints[0], Palette::Paints[3], Palette::Paints[1]};
-    for (std::string_view name : AnimalPictures::Names()) {
-        auto animal = AnimalPictures::Draw(name, 512, 512);
-        ArtPreview::WritePng(*animal, (folder / (std::string(name) + ".png")).string());
-        // The animal as the player sees it: over a cream canvas with a painted print in the middle.
-        PictureCanvas print(512, 512);
-        print.FillAll([](Vector2) { return Palette::Cream; });
-        GoalHandPicture::PaintHand(print, colors, Mix(Palette::Cream, Palette::Skin, 0.4f), 1.0f, 0.0f);
-        auto backdrop = print.ToTexture();
-        std::vector<const Engine::Texture*> pair{backdrop.get()};
-        auto composed = ArtPreview::Grid(pair, 1, 512, {255, 248, 236, 255});
-        auto over = ArtPreview::Grid({animal.get()}, 1, 512, {0, 0, 0, 0});
-        (void)over;
-        kept.push_back(std::make_unique<Engine::Texture>(composed));
-        // Layer the animal onto the print.
-        Engine::Texture& target = *kept.back();
-        for (int y = 0; y < 512; ++y)
-            for (int x = 0; x < 512; ++x) {
-                const Engine::Rgba8 s = animal->GetPixel(x, y);
-                const Engine::Rgba8 d = target.GetPixel(x, y);
-                auto blend = [&](uint8_t a, uint8_t b) {
-                    return static_cast<uint8_t>((a * s.A + b * (255 - s.A)) / 255);
-                };
-                target.SetPixel(x, y, {blend(s.R, d.R), blend(s.G, d.G), blend(s.B, d.B), 255});
-            }
-        ArtPreview::WritePng(target, (folder / (std::string(name) + "_on_print.png")).string());
-        sheet.push_back(&target);
-        kept.push_back(std::move(animal));
+    Engine::AssetRegistry registry;
+    Velto::Data::DefaultAssets::Register(registry);
+    ArtLibrary::RegisterAll(registry);
+    std::vector<std::unique_ptr<Engine::Texture>> pictures;
+    std::vector<Engine::Texture> animalsOnPrint;
+    animalsOnPrint.reserve(AnimalPictures::Names().size());
+    const Color levelColors[] = {Palette::Paints[5], Palette::Paints[4], Palette::Paints[6]};
+    for (size_t i = 0; i < registry.Count<Engine::PictureAsset>(); ++i) {
+        const Engine::PictureAsset& picture = *registry.Get(Engine::PictureHandle(static_cast<uint32_t>(i)));
+        auto texture = ArtLibrary::Draw(picture, levelColors);
+        if (!texture)
+            continue;
+        ArtPreview::WritePng(*texture, (folder / (picture.Name + ".png")).string());
+        if (picture.Generator == "animal") {
+            animalsOnPrint.push_back(OnPrint(*texture));
+            ArtPreview::WritePng(animalsOnPrint.back(), (folder / (picture.Name + "_on_print.png")).string());
+        }
+        pictures.push_back(std::move(texture));
     }
-    ArtPreview::WritePng(ArtPreview::Grid(sheet, 4, 256, {255, 248, 236, 255}),
+    std::vector<const Engine::Texture*> animals;
+    for (const Engine::Texture& texture : animalsOnPrint)
+        animals.push_back(&texture);
+    ArtPreview::WritePng(ArtPreview::Grid(animals, 4, 256, {255, 248, 236, 255}),
                          (folder / "animals_sheet.png").string());
+    std::vector<const Engine::Texture*> others;
+    for (const auto& texture : pictures)
+        if (texture->GetWidth() <= 256)
+            others.push_back(texture.get());
+    ArtPreview::WritePng(ArtPreview::Grid(others, 8, 128, {255, 202, 212, 255}),
+                         (folder / "pictures_sheet.png").string());
+    MeshContactSheet(folder);
     std::printf("wrote previews to %s\n", folder.string().c_str());
     return 0;
 }

@@ -1,0 +1,16 @@
+#include "art/DrawingTable.hpp"
+
+namespace Velto::Art {
+
+std::unique_ptr<Engine::Texture> DrawByKey(std::span<const Drawing> drawings, std::string_view key, int width,
+                                           int height) {
+    for (const Drawing& drawing : drawings)
+        if (drawing.Key == key) {
+            PictureCanvas canvas(width, height);
+            drawing.Draw(canvas);
+            return canvas.ToTexture();
+        }
+    return nullptr;
+}
+
+} // namespace Velto::Art

@@ -1,0 +1,208 @@
+#include "art/IconPictures.hpp"
+
+#include <array>
+#include <cmath>
+
+#include "art/DrawingTable.hpp"
+#include "art/HandLayout.hpp"
+#include "art/PictureCanvas.hpp"
+
+namespace Velto::Art {
+
+namespace {
+
+constexpr float Line = 0.06f;
+
+// A soft shadow under an icon, a little down and to the right.
+void DropShadow(PictureCanvas& canvas, const Shape& shape) {
+    canvas.Shadow(shape.Moved({0.03f, -0.06f}), 0.08f, WithAlpha(Palette::Outline, 0.22f));
+}
+
+void Coin(PictureCanvas& canvas) {
+    const Shape coin = Shape::Circle({0, 0}, 0.82f);
+    DropShadow(canvas, coin);
+    canvas.FillOutlined(coin, Shade(Palette::Coin, 0.12f), Line);
+    canvas.Fill(Shape::Circle({0, 0.04f}, 0.76f), Palette::Coin);
+    canvas.Fill(Shape::Circle({0, 0.04f}, 0.56f), Shade(Palette::Coin, 0.08f));
+    // A star stamped in the middle.
+    std::vector<Vector2> star;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = glm::radians(90.0f + 36.0f * static_cast<float>(i));
+        const float radius = i % 2 == 0 ? 0.4f : 0.18f;
+        star.push_back(Vector2(std::cos(angle), std::sin(angle) + 0.1f) * radius);
+    }
+    canvas.Fill(Shape::Polygon(star, 0.03f), Shade(Palette::Coin, -0.45f));
+    canvas.Fill(Shape::Arc({0, 0.04f}, 0.66f, 0.07f, 100.0f, 160.0f), WithAlpha(Palette::White, 0.7f));
+}
+
+void Gem(PictureCanvas& canvas) {
+    const Color pink = Color::FromHex("#FF7FB0");
+    const std::vector<Vector2> outline{
+        {-0.75f, 0.25f}, {-0.4f, 0.68f}, {0.4f, 0.68f}, {0.75f, 0.25f}, {0.0f, -0.8f}};
+    const Shape gem = Shape::Polygon(outline, 0.04f);
+    DropShadow(canvas, gem);
+    canvas.FillOutlined(gem, pink, Line);
+    // Facets: a light crown and darker pavilion sides.
+    canvas.Fill(Shape::Polygon({{-0.75f, 0.25f}, {-0.4f, 0.68f}, {0.4f, 0.68f}, {0.75f, 0.25f}}),
+                Shade(pink, -0.35f));
+    canvas.Fill(Shape::Polygon({{-0.3f, 0.25f}, {0.3f, 0.25f}, {0.0f, -0.8f}}), Shade(pink, -0.15f));
+    canvas.Fill(Shape::Polygon({{0.3f, 0.25f}, {0.75f, 0.25f}, {0.0f, -0.8f}}), Shade(pink, 0.12f));
+    canvas.Fill(Shape::Polygon({{-0.4f, 0.68f}, {-0.1f, 0.68f}, {-0.3f, 0.25f}, {-0.6f, 0.25f}}),
+                Shade(pink, -0.6f));
+    canvas.Fill(Shape::Circle({-0.35f, 0.45f}, 0.07f), Palette::White);
+}
+
+Shape Heart(Vector2 centre, float size) {
+    const Shape lobes = Shape::Circle(centre + Vector2(-0.36f, 0.22f) * size, 0.42f * size)
+                            .Union(Shape::Circle(centre + Vector2(0.36f, 0.22f) * size, 0.42f * size));
+    const Shape point =
+        Shape::Polygon({centre + Vector2(-0.76f, 0.1f) * size, centre + Vector2(0.76f, 0.1f) * size,
+                        centre + Vector2(0.0f, -0.78f) * size},
+                       0.04f * size);
+    return lobes.SmoothUnion(point, 0.12f * size);
+}
+
+void Like(PictureCanvas& canvas) {
+    const Shape heart = Heart({0, 0}, 1.0f);
+    DropShadow(canvas, heart);
+    canvas.FillOutlined(heart, Palette::Like, Line);
+    canvas.Fill(Shape::Ellipse({-0.4f, 0.32f}, {0.16f, 0.1f}, 35.0f), WithAlpha(Palette::White, 0.75f));
+}
+
+void Retry(PictureCanvas& canvas) {
+    // A ring open at the upper right, its end carrying the arrow head round clockwise.
+    const Shape ring = Shape::Arc({0, 0}, 0.52f, 0.2f, 70.0f, 370.0f);
+    const float end = glm::radians(70.0f);
+    const Vector2 tip = 0.52f * Vector2(std::cos(end), std::sin(end));
+    const Vector2 tangent(std::sin(end), -std::cos(end));
+    const Vector2 outward(std::cos(end), std::sin(end));
+    const Shape head =
+        Shape::Polygon({tip + outward * 0.26f, tip + tangent * 0.3f, tip - outward * 0.26f}, 0.04f);
+    const Shape arrow = ring.Union(head);
+    DropShadow(canvas, arrow);
+    canvas.FillOutlined(arrow, Palette::White, Line);
+}
+
+void Wardrobe(PictureCanvas& canvas) {
+    const Color shirt = Color::FromHex("#7FC8F8");
+    const Shape body = Shape::RoundedBox({0, -0.2f}, {0.45f, 0.55f}, 0.12f);
+    const Shape sleeves =
+        Shape::Polygon({{-0.45f, 0.35f}, {-0.9f, 0.05f}, {-0.68f, -0.22f}, {-0.4f, -0.05f}}, 0.06f)
+            .Union(Shape::Polygon({{0.45f, 0.35f}, {0.9f, 0.05f}, {0.68f, -0.22f}, {0.4f, -0.05f}}, 0.06f));
+    const Shape tee = body.Union(sleeves)
+                          .Union(Shape::RoundedBox({0, 0.32f}, {0.5f, 0.12f}, 0.1f))
+                          .Subtract(Shape::Circle({0, 0.5f}, 0.2f));
+    DropShadow(canvas, tee);
+    canvas.FillOutlined(tee, shirt, Line);
+    canvas.Fill(Shape::Arc({0, 0.5f}, 0.21f, 0.07f, 190.0f, 350.0f), Shade(shirt, 0.2f));
+    // A little heart print on the chest.
+    canvas.Fill(Heart({0.0f, -0.2f}, 0.28f), Palette::Accent);
+}
+
+void Arrow(PictureCanvas& canvas) {
+    const Shape arrow = Shape::Polygon({{-0.7f, 0.2f},
+                                        {0.05f, 0.2f},
+                                        {0.05f, 0.55f},
+                                        {0.75f, 0.0f},
+                                        {0.05f, -0.55f},
+                                        {0.05f, -0.2f},
+                                        {-0.7f, -0.2f}},
+                                       0.08f);
+    DropShadow(canvas, arrow);
+    canvas.FillOutlined(arrow, Palette::White, Line);
+}
+
+void Ad(PictureCanvas& canvas) {
+    // A little screen with a play button: watching a clip multiplies the reward.
+    const Shape screen = Shape::RoundedBox({0, -0.05f}, {0.8f, 0.58f}, 0.16f);
+    DropShadow(canvas, screen);
+    canvas.FillOutlined(screen, Palette::Accent, Line);
+    canvas.Fill(Shape::RoundedBox({0, -0.05f}, {0.66f, 0.45f}, 0.1f), Shade(Palette::Accent, -0.25f));
+    canvas.FillOutlined(Shape::Polygon({{-0.2f, 0.25f}, {0.32f, -0.05f}, {-0.2f, -0.35f}}, 0.06f),
+                        Palette::White, Line * 0.6f);
+    canvas.Fill(Shape::Capsule({-0.25f, 0.62f}, {-0.42f, 0.85f}, 0.05f), Palette::Outline);
+    canvas.Fill(Shape::Capsule({0.25f, 0.62f}, {0.42f, 0.85f}, 0.05f), Palette::Outline);
+}
+
+void Free(PictureCanvas& canvas) {
+    // A gift box: the free multiply.
+    const Color box = Color::FromHex("#7ED9A6");
+    const Shape body = Shape::RoundedBox({0, -0.3f}, {0.62f, 0.45f}, 0.08f);
+    const Shape lid = Shape::RoundedBox({0, 0.22f}, {0.74f, 0.16f}, 0.08f);
+    DropShadow(canvas, body.Union(lid));
+    for (float side : {-1.0f, 1.0f})
+        canvas.FillOutlined(Shape::Ellipse({side * 0.22f, 0.5f}, {0.25f, 0.14f}, side * 30.0f),
+                            Palette::Accent, Line);
+    canvas.FillOutlined(body, box, Line);
+    canvas.FillOutlined(lid, Shade(box, -0.15f), Line);
+    canvas.Fill(Shape::RoundedBox({0, -0.1f}, {0.12f, 0.62f}, 0.02f), Palette::Accent);
+    canvas.FillOutlined(Shape::Circle({0, 0.42f}, 0.1f), Palette::Accent, Line * 0.6f);
+}
+
+void DragHint(PictureCanvas& canvas) {
+    // A pointing hand: the index finger up, the other fingers curled into the palm.
+    const HandLayout& hand = HandLayout::Print();
+    const Vector2 lift(0.0f, -0.1f);
+    const float scale = 1.35f;
+    const FingerBone& index = hand.Fingers[1];
+    Shape shape =
+        Shape::RoundedBox((hand.PalmCentre + lift) * scale, hand.PalmHalf * scale, hand.PalmRounding * scale);
+    shape =
+        shape.SmoothUnion(Shape::Capsule((index.Base + lift) * scale, (Vector2(-0.17f, 0.55f) + lift) * scale,
+                                         index.Radius * scale * 1.1f),
+                          0.06f);
+    const FingerBone& thumb = hand.Fingers[0];
+    shape = shape.SmoothUnion(Shape::Capsule((thumb.Base + lift) * scale,
+                                             (Vector2(-0.36f, -0.2f) + lift) * scale, thumb.Radius * scale),
+                              0.06f);
+    DropShadow(canvas, shape);
+    canvas.FillOutlined(shape, Palette::Skin, Line * 0.7f);
+    // The curled fingers' knuckles across the top of the palm.
+    for (int i = 0; i < 3; ++i) {
+        const Vector2 at = (Vector2(-0.02f + 0.13f * static_cast<float>(i), 0.04f) + lift) * scale;
+        canvas.FillOutlined(Shape::Circle(at, 0.085f * scale), Shade(Palette::Skin, 0.03f), Line * 0.5f);
+    }
+    canvas.Fill(Shape::Ellipse((Vector2(-0.17f, 0.5f) + lift) * scale, {0.045f, 0.05f}),
+                Color::FromHex("#FFE6E0"));
+    // Motion marks either side of the fingertip: the hint slides left and right.
+    for (float side : {-1.0f, 1.0f})
+        canvas.Fill(Shape::Arc((Vector2(-0.17f, 0.55f) + lift) * scale, 0.26f, 0.05f,
+                               side < 0 ? 140.0f : 10.0f, side < 0 ? 170.0f : 40.0f),
+                    WithAlpha(Palette::White, 0.9f));
+}
+
+void Confetti(PictureCanvas& canvas) {
+    // A white paper strip with a crease, tinted per particle with the confetti colours.
+    const Shape strip = Shape::RoundedBox({0, 0}, {0.42f, 0.8f}, 0.12f, 12.0f);
+    canvas.Fill(strip, [](Vector2 p) {
+        return Mix(Palette::White, Color::FromHex("#E6E0EC"), std::clamp(p.x + 0.4f, 0.0f, 1.0f) * 0.5f);
+    });
+    canvas.Fill(Shape::Capsule({-0.05f, -0.7f}, {0.12f, 0.7f}, 0.025f), Color::FromHex("#EDE8F2"));
+}
+
+constexpr std::array<Drawing, 10> Entries{{
+    {"icon_coin", Coin},
+    {"icon_gem", Gem},
+    {"icon_like", Like},
+    {"icon_retry", Retry},
+    {"icon_wardrobe", Wardrobe},
+    {"icon_arrow", Arrow},
+    {"icon_ad", Ad},
+    {"icon_free", Free},
+    {"hint_drag_hand", DragHint},
+    {"confetti_piece", Confetti},
+}};
+
+constexpr auto EntryIds = KeysOf(Entries);
+
+} // namespace
+
+std::unique_ptr<Engine::Texture> IconPictures::Draw(std::string_view generator, int width, int height) {
+    return DrawByKey(Entries, generator, width, height);
+}
+
+std::span<const std::string_view> IconPictures::Generators() {
+    return EntryIds;
+}
+
+} // namespace Velto::Art

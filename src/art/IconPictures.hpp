@@ -1,0 +1,20 @@
+// The interface's icons and small pictures: coin, gem, like heart, retry arrow, wardrobe shirt, arrow,
+// the multiply offer's ad and free icons, the pointing drag-hint hand and the confetti pieces.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "platform/render/Texture.hpp"
+
+namespace Velto::Art {
+
+class IconPictures {
+public:
+    // The icon a generator id names; nullptr for an id that is not an icon.
+    static std::unique_ptr<Engine::Texture> Draw(std::string_view generator, int width, int height);
+    static std::span<const std::string_view> Generators();
+};
+
+} // namespace Velto::Art

@@ -1,0 +1,122 @@
+#include "art/SceneryMeshes.hpp"
+
+#include <cmath>
+
+#include "art/MeshBuilder.hpp"
+#include "art/Palette.hpp"
+#include "art/SeededRandom.hpp"
+
+namespace Velto::Art {
+
+namespace {
+
+// Low segment counts keep the faceted, low-poly look.
+Mesh Blob(Vector3 at, Vector3 radii) {
+    Mesh ball = MeshBuilder::Ball(6, 10);
+    MeshBuilder::Transform(ball, MeshBuilder::Place(at, radii));
+    return ball;
+}
+
+// A quarter cylinder wall far behind the table; v runs up it for the sky gradient.
+Mesh Backdrop() {
+    Mesh wall;
+    const int columns = 16;
+    const float radius = 30.0f;
+    const float height = 24.0f;
+    for (int row = 0; row <= 1; ++row)
+        for (int c = 0; c <= columns; ++c) {
+            const float angle = glm::radians(-60.0f + 120.0f * static_cast<float>(c) / columns);
+            const Vector3 direction(std::sin(angle), 0, std::cos(angle));
+            wall.Positions.push_back(direction * radius +
+                                     Vector3(0, -4.0f + height * static_cast<float>(row), 0));
+            wall.Normals.push_back(-direction);
+            wall.Uvs.push_back({static_cast<float>(c) / columns, static_cast<float>(row)});
+        }
+    for (uint32_t c = 0; c < columns; ++c) {
+        const uint32_t a = c;
+        const uint32_t b = c + 1;
+        const uint32_t d = c + columns + 1;
+        const uint32_t e = d + 1;
+        // Facing the table at the centre.
+        wall.Indices.insert(wall.Indices.end(), {a, d, b, b, d, e});
+    }
+    return wall;
+}
+
+Mesh Tree(Vector3 at, float size) {
+    Mesh tree;
+    Mesh trunk = MeshBuilder::Capsule(size * 1.2f, size * 0.12f, 4, 6);
+    MeshBuilder::Transform(trunk, MeshBuilder::Place(at));
+    MeshBuilder::Append(tree, trunk);
+    return tree;
+}
+
+void Hills(std::vector<MeshPart>& parts, const Color& near, const Color& far) {
+    Mesh farHills;
+    Mesh nearHills;
+    for (int i = -3; i <= 3; ++i) {
+        const float x = static_cast<float>(i) * 7.0f;
+        MeshBuilder::Append(farHills, Blob({x + 2.0f, -3.0f, 24.0f}, {6.0f, 5.0f, 3.0f}));
+        MeshBuilder::Append(nearHills, Blob({x * 1.2f, -4.0f, 18.0f}, {6.5f, 4.0f, 3.0f}));
+    }
+    parts.push_back({"HillsFar", std::move(farHills), far});
+    parts.push_back({"HillsNear", std::move(nearHills), near});
+}
+
+} // namespace
+
+Engine::Color SceneryMeshes::TableColor(int environment) {
+    static const Color tables[3] = {Palette::Wood, Color::FromHex("#E3B487"), Color::FromHex("#DDB68F")};
+    return tables[environment >= 0 && environment < 3 ? environment : 0];
+}
+
+std::vector<MeshPart> SceneryMeshes::Build(int environment) {
+    if (environment < 0 || environment > 2)
+        environment = 0;
+    std::vector<MeshPart> parts;
+    parts.push_back({"Sky", Backdrop(), Palette::White});
+    SeededRandom random(static_cast<uint64_t>(environment) + 1);
+    if (environment == 0) {
+        // Peach: rolling hills with round trees.
+        Hills(parts, Color::FromHex("#FFB9A8"), Color::FromHex("#FFD0C2"));
+        Mesh trunks;
+        Mesh crowns;
+        for (int i = 0; i < 6; ++i) {
+            const Vector3 at(random.Range(-14.0f, 14.0f), -1.0f, random.Range(14.0f, 17.0f));
+            const float size = random.Range(1.4f, 2.2f);
+            MeshBuilder::Append(trunks, Tree(at, size));
+            MeshBuilder::Append(crowns, Blob(at + Vector3(0, size * 1.5f, 0), Vector3(size * 0.8f)));
+        }
+        parts.push_back({"TreeTrunks", std::move(trunks), Color::FromHex("#C98E6B")});
+        parts.push_back({"TreeCrowns", std::move(crowns), Color::FromHex("#FF9EAA")});
+    } else if (environment == 1) {
+        // Mint: a garden of bushes and round flowers.
+        Hills(parts, Color::FromHex("#9EDDB8"), Color::FromHex("#C4EBCF"));
+        Mesh bushes;
+        Mesh flowers;
+        for (int i = 0; i < 8; ++i) {
+            const Vector3 at(random.Range(-15.0f, 15.0f), -1.2f, random.Range(12.0f, 15.0f));
+            MeshBuilder::Append(bushes, Blob(at, {random.Range(1.2f, 2.0f), random.Range(1.0f, 1.5f), 1.2f}));
+            MeshBuilder::Append(flowers,
+                                Blob(at + Vector3(random.Range(-0.6f, 0.6f), 1.3f, -0.8f), Vector3(0.35f)));
+        }
+        parts.push_back({"Bushes", std::move(bushes), Color::FromHex("#7FCFA0")});
+        parts.push_back({"Flowers", std::move(flowers), Color::FromHex("#FFD3E0")});
+    } else {
+        // Sky: soft clouds drifting over distant hills.
+        Hills(parts, Color::FromHex("#B7C9F7"), Color::FromHex("#CCD9FA"));
+        Mesh clouds;
+        for (int i = 0; i < 5; ++i) {
+            const Vector3 at(random.Range(-16.0f, 16.0f), random.Range(5.0f, 10.0f),
+                             random.Range(20.0f, 25.0f));
+            for (int puff = 0; puff < 4; ++puff)
+                MeshBuilder::Append(clouds, Blob(at + Vector3(static_cast<float>(puff) * 1.2f - 1.8f,
+                                                              puff % 2 == 0 ? 0.0f : 0.5f, 0),
+                                                 Vector3(puff % 2 == 0 ? 1.2f : 1.5f)));
+        }
+        parts.push_back({"Clouds", std::move(clouds), Palette::White});
+    }
+    return parts;
+}
+
+} // namespace Velto::Art
