@@ -1,0 +1,121 @@
+#include "ui/Step3UI.hpp"
+
+#include <optional>
+#include <string>
+
+#include "currency/CurrencyType.hpp"
+#include "data/DataManager.hpp"
+#include "game/GameManager.hpp"
+#include "platform/Log.hpp"
+#include "platform/RandomSource.hpp"
+#include "platform/tween/TweenAnimation.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "platform/ui/Text.hpp"
+#include "player/Profile.hpp"
+#include "sdk/AnalyticsManager.hpp"
+#include "ui/CurrencyDisplay.hpp"
+
+namespace {
+
+void SetText(const Engine::Ref<Engine::Text>& label, std::string text) {
+    if (Engine::Text* target = label.Get())
+        target->SetText(std::move(text));
+}
+
+void Activate(const Engine::Ref<Engine::GameObject>& object) {
+    if (Engine::GameObject* target = object.Get())
+        target->SetActive(true);
+}
+
+// The coin reward of the level the profile is on, or none (the configuration lookups say why).
+std::optional<int32_t> CurrentLevelReward() {
+    const Velto::Data::GameData& data = Velto::Data::DataManager::Instance().Data();
+    int32_t level = Velto::Player::Profile::Instance().State().Stats.CurrentGameLevel;
+    const Velto::Data::Level* levelData = data.GetLevelData(level);
+    if (levelData == nullptr)
+        return std::nullopt;
+    return data.GetVictoryReward(levelData->VictoryRewardType);
+}
+
+} // namespace
+
+Step3UI::Step3UI(Setup setup)
+    : _moneyWonCounter(setup.MoneyWonCounter), _likeCounter(setup.LikeCounter),
+      _rewardAnimation(setup.RewardAnimation), _nextDayButton(setup.NextDayButton),
+      _restartAnimations(std::move(setup.RestartAnimations)),
+      _likesHapticFrequency(setup.LikesHapticFrequency), _likesHapticType(setup.LikesHapticType) {}
+
+void Step3UI::OnEnable() {
+    SetText(_likeCounter, "0");
+    SetText(_moneyWonCounter, "+ 0");
+    RestartAnimations();
+}
+
+void Step3UI::RestartAnimations() {
+    for (const Engine::Ref<Engine::TweenAnimation>& animation : _restartAnimations)
+        if (Engine::TweenAnimation* tween = animation.Get())
+            tween->Restart();
+}
+
+void Step3UI::AnimateLikeCounterText() {
+    AnalyticsManager::Instance().LevelCompleted();
+    StartRoutine(LikesHaptic());
+    _likeCurrentValue = 0;
+    SetText(_likeCounter, "0");
+    int32_t target = Engine::Random::Range(LikesMin, LikesMax);
+    Engine::Tweens::ToInt([this] { return _likeCurrentValue; },
+                          [this](int value) { _likeCurrentValue = value; }, target, LikesCountTime)
+        .SetTarget(*this)
+        .OnUpdate([this] { SetText(_likeCounter, std::to_string(_likeCurrentValue)); })
+        .OnComplete([this] {
+            _likesHaptic = false;
+            StartRoutine(AnimateMoney());
+        });
+}
+
+Engine::Routine Step3UI::LikesHaptic() {
+    _likesHaptic = true;
+    while (_likesHaptic) {
+        GameManager::Instance().HapticFeedback(_likesHapticType);
+        co_await Engine::WaitForSeconds{_likesHapticFrequency};
+    }
+}
+
+Engine::Routine Step3UI::AnimateMoney() {
+    std::optional<int32_t> reward = CurrentLevelReward();
+    if (!reward) {
+        // Without a reward there is nothing to count or pay; the player can still move on.
+        Engine::Log::Error("[STEP 3 UI] The current level has no coin reward; nothing is paid");
+        Activate(_nextDayButton);
+        co_return;
+    }
+    Engine::TweenAnimation* rewardAnimation = _rewardAnimation.Get();
+    if (rewardAnimation != nullptr) {
+        rewardAnimation->GetGameObject().SetActive(true);
+        rewardAnimation->Restart();
+    }
+    co_await Engine::WaitForSeconds{MoneyPause};
+
+    Engine::Ref<Velto::Currency::CurrencyDisplay> display;
+    if (Engine::TweenAnimation* animation = _rewardAnimation.Get())
+        display = animation->GetGameObject().GetComponent<Velto::Currency::CurrencyDisplay>();
+    _moneyCurrentValue = 0;
+    SetText(_moneyWonCounter, "+ 0");
+    int32_t payout = Engine::Random::Range(*reward - MoneySpreadBelow, *reward + MoneySpreadAbove);
+    Engine::Tweens::ToInt([this] { return _moneyCurrentValue; },
+                          [this](int value) { _moneyCurrentValue = value; }, payout, MoneyCountTime)
+        .SetTarget(*this)
+        .OnUpdate([this, display] { AddBills(display.Get()); })
+        .OnComplete([this] { AddMoneyAndEnableDayButton(); });
+}
+
+void Step3UI::AddBills(Velto::Currency::CurrencyDisplay* currencyDisplay) {
+    if (currencyDisplay != nullptr)
+        currencyDisplay->Set(Velto::Currency::CurrencyType::Soft, _moneyCurrentValue);
+    SetText(_moneyWonCounter, "+ " + std::to_string(_moneyCurrentValue));
+}
+
+void Step3UI::AddMoneyAndEnableDayButton() {
+    GameManager::Instance().SetCurrency(Velto::Currency::CurrencyType::Soft, _moneyCurrentValue);
+    Activate(_nextDayButton);
+}
