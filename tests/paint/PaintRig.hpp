@@ -36,6 +36,8 @@
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/services/DeviceServices.hpp"
+#include "platform/services/LocalJavaBridge.hpp"
 #include "platform/tween/TweenAnimation.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
@@ -224,6 +226,7 @@ protected:
         setup.HandRotator = &scene.CreateObject("HandRotator");
         setup.HandCanvasRotator = &scene.CreateObject("HandCanvasRotator");
         setup.HandScript = TheHand;
+        setup.AnimationSpeedMultiplier = SpeedMultiplier;
         setup.AnimalSpriteParent = AnimalParent;
         setup.SparksVfx = Sparks = &scene.CreateObject("Sparks");
         setup.SidewaysConfetti = SideConfetti = &scene.CreateObject("SideConfetti");
@@ -250,6 +253,8 @@ protected:
             hud.CompletedCircles.push_back(&ui.CreateChild("Completed"));
         }
         StepPanels = hud.Steps;
+        hud.StepTwoButtonGameObject = StepTwoButton = &ui.CreateChild("StepTwoButton");
+        StepTwoButton->SetActive(false);
         hud.TapToReveal = TapToReveal =
             &ui.CreateChild("TapToReveal", Engine::TransformKind::Rect).AddComponent<Engine::Text>();
         hud.TapAndHold = Tap =
@@ -301,10 +306,17 @@ protected:
         }
     }
 
-    bool IsActive(const Engine::Ref<Engine::GameObject>& object) const {
-        return object.Get() != nullptr && object.Get()->IsActiveInHierarchy();
+    // Vibrations sent to the device so far.
+    static int Pulses() {
+        auto& bridge = static_cast<Engine::LocalJavaBridge&>(Engine::DeviceServices::Current().JavaBridge());
+        int pulses = 0;
+        for (const auto& call : bridge.Calls())
+            pulses += call.Member == "vibrate" ? 1 : 0;
+        return pulses;
     }
 
+    // The rate of the lay-down and of the hold bar; set before Build.
+    float SpeedMultiplier = 1.0f;
     std::unique_ptr<Engine::Mesh> Quad;
     std::unique_ptr<Engine::Material> SkinMaterial;
     std::unique_ptr<Engine::Material> PaintMaterial;
@@ -329,6 +341,7 @@ protected:
     Engine::GameObject* Rotator = nullptr;
     Engine::GameObject* CanvasRotator = nullptr;
     Engine::GameObject* Onboarding = nullptr;
+    Engine::GameObject* StepTwoButton = nullptr;
     std::vector<Engine::Ref<Engine::GameObject>> CameraSetUps;
     std::vector<Engine::Ref<Engine::GameObject>> StepPanels;
     Tutorial* DragHint = nullptr;

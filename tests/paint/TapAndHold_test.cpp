@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "PaintRig.hpp"
-#include "platform/services/DeviceServices.hpp"
-#include "platform/services/LocalJavaBridge.hpp"
 
 namespace {
 
@@ -12,15 +10,6 @@ protected:
         Build();
         Painting->StepTwo();
         TapHint->GetGameObject().SetActive(true);
-    }
-
-    // Vibrations sent to the device so far.
-    static int Pulses() {
-        auto& bridge = static_cast<Engine::LocalJavaBridge&>(Engine::DeviceServices::Current().JavaBridge());
-        int pulses = 0;
-        for (const auto& call : bridge.Calls())
-            pulses += call.Member == "vibrate" ? 1 : 0;
-        return pulses;
     }
 
     bool TapHintShown() const { return TapHint->GetGameObject().IsActiveSelf(); }
