@@ -26,6 +26,7 @@
 #include "platform/ui/Text.hpp"
 #include "player/Profile.hpp"
 #include "sdk/AdsManager.hpp"
+#include "ui/Tutorial.hpp"
 #include "ui/UIManager.hpp"
 
 class GameFlowTest : public EngineTest {
@@ -118,7 +119,13 @@ protected:
         Velto::UI::UIManager::HudSetup setup;
         setup.LevelNumber = LevelLabel;
         setup.DayNumberText = DayLabel;
-        scene.CreateObject("UIManager").AddComponent<Velto::UI::UIManager>(setup);
+        Engine::GameObject& manager = scene.CreateObject("UIManager");
+        // The opening hint of every configured level, collected by the UI manager from its children.
+        Engine::GameObject& hint = manager.CreateChild("Hint");
+        hint.AddComponent<Tutorial>(::TutorialType::HorizontalDrag);
+        hint.SetActive(false);
+        Hint = &hint;
+        manager.AddComponent<Velto::UI::UIManager>(setup);
 
         Scenery.clear();
         std::vector<EnvironmentObject*> environments;
@@ -162,6 +169,7 @@ protected:
     Engine::Sdk::RecordingSocialSdk* Social = nullptr;
     Engine::Ref<Engine::Text> LevelLabel;
     Engine::Ref<Engine::Text> DayLabel;
+    Engine::Ref<Engine::GameObject> Hint;
     std::vector<Engine::Ref<EnvironmentObject>> Scenery;
     Engine::Ref<Engine::MeshRenderer> Canvas;
 

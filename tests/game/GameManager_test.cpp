@@ -7,6 +7,8 @@
 
 #include "GameFlowFixture.hpp"
 #include "data/DataManager.hpp"
+#include "platform/Application.hpp"
+#include "platform/services/LocalJavaBridge.hpp"
 
 using Velto::Currency::CurrencyType;
 
@@ -170,8 +172,10 @@ TEST_F(GameManagerTest, TheLastHintMarksTheTutorialCompleteUnlessItRunsInEveryLe
         data.TutorialInEveryLevel = everyLevel;
         Velto::Data::DataManager::Instance().SetData(data);
         BeginGame();
+        EXPECT_TRUE(Hint->IsActiveSelf()) << "the first level opens with its hint";
         Kit->Recorder.Clear();
         GameManager::Instance().TutorialCompletion();
+        EXPECT_FALSE(Hint->IsActiveSelf());
         EXPECT_EQ(SavedStats().TutorialComplete, !everyLevel);
         EXPECT_EQ(Kit->Recorder.Count("tutorial_completed"), 1);
         Logs.Clear();
@@ -179,7 +183,19 @@ TEST_F(GameManagerTest, TheLastHintMarksTheTutorialCompleteUnlessItRunsInEveryLe
         EXPECT_EQ(Logs.Count(Engine::LogLevel::Warning, "no tutorial hint 1"), 1)
             << "a second touch is refused";
         EXPECT_EQ(Kit->Recorder.Count("tutorial_completed"), 1);
+
+        WinLevel();
+        EXPECT_EQ(Hint->IsActiveSelf(), everyLevel) << "the next level's opening hint";
     }
+}
+
+TEST_F(GameManagerTest, OnStartItAsksForSixtyFramesAndForwardsHapticsToTheDevice) {
+    EXPECT_EQ(Engine::Application::GetTargetFrameRate(), 60);
+    auto& bridge = static_cast<Engine::LocalJavaBridge&>(Services().JavaBridge());
+    const size_t before = bridge.Vibrations().size();
+    GameManager::Instance().HapticFeedback(HapticFeedbackType::ImpactHeavy);
+    EXPECT_EQ(bridge.Vibrations().size(), before + 1);
+    EXPECT_EQ(Logs.Count(Engine::LogLevel::Error, "[HAPTICS]"), 0) << "the haptics driver was ready";
 }
 
 TEST_F(GameManagerTest, ComingBackToTheForegroundActivatesTheSocialSdkOrStartsItFirst) {
