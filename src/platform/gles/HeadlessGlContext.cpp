@@ -84,7 +84,8 @@ HeadlessGlContext::~HeadlessGlContext() {
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display, static_cast<EGLContext>(_context));
     }
-    eglTerminate(display);
+    // The display is one per process and is left initialised: terminating it unloads the driver, which
+    // the next context (the next render test, a second screenshot run) would only load again.
     eglReleaseThread();
 }
 

@@ -58,7 +58,10 @@ std::string GlfwError() {
 } // namespace
 
 std::unique_ptr<WindowFrontend> WindowFrontend::Open(const Settings& settings, std::string& error) {
-    if (glfwInit() != GLFW_TRUE) {
+    // GLFW is set up once per process and never torn down: terminating it unloads the display's GL
+    // libraries, which the next window would load again, and the process ends soon after the last one.
+    static const bool initialised = glfwInit() == GLFW_TRUE;
+    if (!initialised) {
         error = "window: no display to open a window on (" + GlfwError() + ")";
         return nullptr;
     }
@@ -98,7 +101,6 @@ WindowFrontend::~WindowFrontend() {
         _renderer.reset();
         glfwDestroyWindow(_window);
     }
-    glfwTerminate();
 }
 
 void WindowFrontend::InstallCallbacks() {
