@@ -29,8 +29,12 @@ PaintDripVFX::PaintDripVFX(Setup setup)
       _dripParticles(setup.DripParticles) {}
 
 void PaintDripVFX::OnEnable() {
-    if (Engine::LineRenderer* line = _lineRenderer.Get())
+    // Only the scene's width is taken: enabled again after being switched off mid-stretch, the line still
+    // carries the thinned width, which would otherwise become its full width from then on.
+    if (Engine::LineRenderer* line = _lineRenderer.Get(); line != nullptr && !_hasInitialWidth) {
         _initialWidthMultiplier = line->WidthMultiplier;
+        _hasInitialWidth = true;
+    }
     Reset();
 }
 

@@ -58,5 +58,6 @@ private:
     bool _isAnimating = false;
     bool _isStretching = false;
     float _initialWidthMultiplier = 1.0f;
+    bool _hasInitialWidth = false;
     float _stretchCounter = 0.0f; // seconds of game time
 };

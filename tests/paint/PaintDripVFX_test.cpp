@@ -148,4 +148,20 @@ TEST_F(PaintDripVFXTest, LeavingPaintWithNoBucketKeepsTheLastColourAndASecondLea
     EXPECT_NEAR(Line->WidthMultiplier, 0.5f, 0.05f);
 }
 
+TEST_F(PaintDripVFXTest, SwitchedOffMidStretchTheHandComesBackWithTheScenesFullWidth) {
+    Build(0.8f);
+    Drip->OnTriggerExit(*PaintVolume);
+    Runner->RunSeconds(0.5);
+    ASSERT_LT(Line->WidthMultiplier, 0.5f);
+    Drip->GetGameObject().SetActive(false);
+    Runner->StepFrame();
+    Drip->GetGameObject().SetActive(true);
+    EXPECT_FLOAT_EQ(Line->WidthMultiplier, 0.8f);
+    EXPECT_FALSE(Drip->GetAnimatingStatus());
+
+    Drip->OnTriggerExit(*PaintVolume);
+    Runner->StepFrame();
+    EXPECT_GT(Line->WidthMultiplier, 0.7f);
+}
+
 } // namespace
