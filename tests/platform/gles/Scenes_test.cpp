@@ -19,6 +19,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -212,6 +213,28 @@ TEST_F(SceneRenderTest, CanvasWithFillsTextAndAButton) {
         for (int x = 60; x < 300; ++x)
             inkPixels += Luminance(image.At(x, y).ToColor()) < 0.3f ? 1 : 0;
     EXPECT_GT(inkPixels, 400);
+}
+
+TEST_F(SceneRenderTest, PressedButtonShrinksWhileTheFingerIsDown) {
+    BuildCanvas();
+    Runtime->Service<EventSystem>();
+    const auto accentPixels = [](const FrameImage& image) {
+        int count = 0;
+        for (const Rgba8& p : image.Pixels)
+            count +=
+                (std::abs(p.R - 0xFF) < 6 && std::abs(p.G - 0x6F) < 6 && std::abs(p.B - 0x91) < 6) ? 1 : 0;
+        return count;
+    };
+    const int released = accentPixels(RenderFrame());
+    // The button sits 250 canvas units below the centre: 125 pixels at half the reference size.
+    InputDevice& device = Runtime->Service<InputService>().Device();
+    device.Press(0, {180, 195});
+    const int pressed = accentPixels(RenderFrame());
+    device.Release(0);
+    const int again = accentPixels(RenderFrame());
+    ASSERT_GT(released, 1000);
+    EXPECT_NEAR(static_cast<double>(pressed) / released, 0.94 * 0.94, 0.03);
+    EXPECT_EQ(again, released);
 }
 
 TEST_F(SceneRenderTest, CanvasGroupAlphaFadesTheBranch) {
