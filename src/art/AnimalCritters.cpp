@@ -131,61 +131,77 @@ void Frog(PictureCanvas& canvas) {
 }
 
 void Fish(PictureCanvas& canvas) {
-    const Color fin = Color::FromHex("#FFA45C");
-    const Color finDark = Color::FromHex("#F07F3A");
+    const Color body = Color::FromHex("#FFA85C");
+    const Color fin = Color::FromHex("#FFC98A");
+    const Color finLine = Color::FromHex("#F08A3E");
+    const Shape print = HandLayout::Print().Silhouette().Grown(0.015f);
     // Sea grass swaying at the bottom.
     for (float x : {-0.75f, -0.62f, 0.7f})
         canvas.FillOutlined(Shape::Arc({x + 0.15f, -1.0f}, 0.2f, 0.05f, 100.0f, 175.0f),
                             Color::FromHex("#7CCF9A"), Line);
-    // The tail fan, swimming left.
+    // A fin membrane spread between the fingers, which become its rays, and the tail fan on the right.
+    const Shape dorsal = Shape::Polygon(
+        {{-0.36f, 0.0f}, {-0.32f, 0.42f}, {-0.08f, 0.56f}, {0.16f, 0.5f}, {0.34f, 0.3f}, {0.3f, 0.0f}},
+        0.04f);
+    canvas.FillOutlined(dorsal, WithAlpha(fin, 0.9f), Line);
     const Shape tail =
-        Shape::Polygon({{0.24f, -0.24f}, {0.66f, 0.08f}, {0.58f, -0.22f}, {0.66f, -0.56f}}, 0.03f);
+        Shape::Polygon({{0.3f, -0.24f}, {0.72f, 0.06f}, {0.62f, -0.24f}, {0.72f, -0.56f}}, 0.04f);
     canvas.FillOutlined(tail, fin, Line);
-    for (float y : {0.0f, -0.22f, -0.44f})
-        canvas.Fill(Shape::Capsule({0.32f, -0.24f}, {0.58f, y}, 0.008f), finDark);
-    // A belly fin under the palm and a fin on the side.
-    canvas.FillOutlined(Shape::Ellipse({0.06f, -0.56f}, {0.12f, 0.06f}, -20.0f), fin, Line);
-    canvas.FillOutlined(Shape::Ellipse({0.05f, -0.33f}, {0.09f, 0.045f}, -30.0f), fin, Line);
-    // Gill line, eye and puckered lips at the thumb side.
-    canvas.Fill(Shape::Arc({-0.28f, -0.22f}, 0.14f, 0.014f, -50.0f, 50.0f), Palette::Outline);
-    Eye(canvas, {-0.19f, -0.14f}, 0.075f, {-0.3f, 0.0f});
-    canvas.FillOutlined(Shape::Ellipse({-0.32f, -0.3f}, {0.04f, 0.05f}), Color::FromHex("#FF8FAB"),
+    for (float y : {0.0f, -0.24f, -0.48f})
+        canvas.Fill(Shape::Capsule({0.36f, -0.24f}, {0.62f, y}, 0.009f), finLine);
+    // The body round the palm, the print showing through it.
+    const Shape fish = Shape::Ellipse({-0.02f, -0.22f}, {0.42f, 0.31f})
+                           .SmoothUnion(Shape::Ellipse({-0.4f, -0.24f}, {0.1f, 0.12f}), 0.1f);
+    canvas.FillOutlined(fish, body, Line);
+    canvas.Fill(Shape::Ellipse({0.0f, -0.42f}, {0.34f, 0.12f}).Intersect(fish), Shade(body, -0.3f));
+    canvas.Erase(print);
+    canvas.Fill(print.Grown(Line).Subtract(print).Intersect(fish), Shade(body, 0.15f));
+    // A belly fin, a side fin, the gill, eye and puckered lips.
+    canvas.FillOutlined(Shape::Ellipse({0.08f, -0.58f}, {0.13f, 0.06f}, -20.0f), fin, Line);
+    canvas.FillOutlined(Shape::Ellipse({0.06f, -0.33f}, {0.09f, 0.045f}, -30.0f), fin, Line);
+    canvas.Fill(Shape::Arc({-0.3f, -0.22f}, 0.14f, 0.014f, -50.0f, 50.0f), Palette::Outline);
+    Eye(canvas, {-0.2f, -0.13f}, 0.075f, {-0.3f, 0.0f});
+    canvas.FillOutlined(Shape::Ellipse({-0.48f, -0.26f}, {0.045f, 0.055f}), Color::FromHex("#FF8FAB"),
                         Line * 0.8f);
-    canvas.Fill(Shape::Ellipse({-0.325f, -0.3f}, {0.015f, 0.025f}), Palette::Outline);
+    canvas.Fill(Shape::Ellipse({-0.485f, -0.26f}, {0.016f, 0.028f}), Palette::Outline);
     // Scales on the body.
     for (const Vector2 at :
          {Vector2(0.12f, -0.1f), Vector2(0.2f, -0.2f), Vector2(0.12f, -0.22f), Vector2(0.2f, -0.32f)})
         canvas.Fill(Shape::Arc(at, 0.04f, 0.01f, 100.0f, 260.0f), WithAlpha(Palette::White, 0.8f));
     // Bubbles rising from the mouth.
-    Bubble(canvas, {-0.5f, -0.2f}, 0.04f);
-    Bubble(canvas, {-0.6f, 0.0f}, 0.055f);
-    Bubble(canvas, {-0.55f, 0.28f}, 0.07f);
-    Bubble(canvas, {-0.7f, 0.52f}, 0.05f);
+    Bubble(canvas, {-0.62f, -0.16f}, 0.04f);
+    Bubble(canvas, {-0.7f, 0.04f}, 0.055f);
+    Bubble(canvas, {-0.62f, 0.3f}, 0.07f);
+    Bubble(canvas, {-0.76f, 0.54f}, 0.05f);
 }
 
 void Whale(PictureCanvas& canvas) {
     const Color body = Color::FromHex("#7FA9F0");
+    const Color belly = Color::FromHex("#D6E4FF");
     const Color water = Color::FromHex("#9ED8F5");
+    const Shape print = HandLayout::Print().Silhouette().Grown(0.015f);
     // The spout: a fan of drops above the fingers.
     for (int i = -3; i <= 3; ++i) {
         const float angle = glm::radians(90.0f + static_cast<float>(i) * 22.0f);
-        const Vector2 at = Vector2(-0.06f, 0.62f) + Vector2(std::cos(angle), std::sin(angle)) * 0.22f;
+        const Vector2 at = Vector2(-0.06f, 0.64f) + Vector2(std::cos(angle), std::sin(angle)) * 0.22f;
         canvas.FillOutlined(Shape::Circle(at, 0.05f - 0.004f * std::abs(static_cast<float>(i))), water,
                             Line * 0.8f);
     }
-    canvas.FillOutlined(Shape::Capsule({-0.06f, 0.62f}, {-0.06f, 0.8f}, 0.035f, 0.06f), water, Line * 0.8f);
-    // The tail stalk and flukes on the right.
-    canvas.FillOutlined(Shape::Capsule({0.24f, -0.38f}, {0.56f, -0.2f}, 0.12f, 0.05f), body, Line);
-    canvas.FillOutlined(Shape::Ellipse({0.56f, -0.04f}, {0.09f, 0.17f}, -35.0f)
-                            .Union(Shape::Ellipse({0.72f, -0.22f}, {0.09f, 0.17f}, -65.0f)),
-                        body, Line);
-    Waves(canvas, -0.58f, water);
-    // Face on the palm: eye, smile, cheeks, and the pale belly grooves.
+    canvas.FillOutlined(Shape::Capsule({-0.06f, 0.64f}, {-0.06f, 0.82f}, 0.035f, 0.06f), water, Line * 0.8f);
+    // A big round body holding the print, narrowing into the tail and flukes on the right.
+    const Shape whale = Shape::Ellipse({-0.04f, -0.24f}, {0.46f, 0.34f})
+                            .SmoothUnion(Shape::Capsule({0.3f, -0.36f}, {0.66f, -0.14f}, 0.13f, 0.05f), 0.12f)
+                            .Union(Shape::Ellipse({0.64f, 0.0f}, {0.08f, 0.16f}, -35.0f))
+                            .Union(Shape::Ellipse({0.8f, -0.18f}, {0.08f, 0.16f}, -70.0f));
+    canvas.FillOutlined(whale, body, Line);
+    canvas.Fill(whale.Intersect(Shape::Ellipse({-0.06f, -0.58f}, {0.5f, 0.2f})), belly);
+    canvas.Erase(print);
+    canvas.Fill(print.Grown(Line).Subtract(print).Intersect(whale), Shade(body, 0.12f));
+    Waves(canvas, -0.6f, water);
+    // Face on the palm: eye, smile and cheeks.
     Cheeks(canvas, {-0.21f, -0.26f}, {0.06f, -0.26f}, 0.05f);
     Eye(canvas, {-0.13f, -0.14f}, 0.06f, {-0.2f, -0.1f});
     Smile(canvas, {-0.1f, -0.28f}, 0.1f);
-    for (float y : {-0.38f, -0.43f})
-        canvas.Fill(Shape::Capsule({-0.18f, y}, {0.12f, y}, 0.008f), WithAlpha(Palette::White, 0.85f));
 }
 
 void Turtle(PictureCanvas& canvas) {

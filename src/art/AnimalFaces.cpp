@@ -93,33 +93,37 @@ void Dog(PictureCanvas& canvas) {
 void Fox(PictureCanvas& canvas) {
     const Color fur = Color::FromHex("#FF8F4D");
     const Color cream = Color::FromHex("#FFF4E4");
-    const Color dark = Color::FromHex("#6E4A3A");
-    // A big bushy tail sweeping up on the right, white at the tip.
-    const Shape tail = Shape::Ellipse({0.6f, -0.52f}, {0.16f, 0.36f}, -35.0f);
+    const Color dark = Color::FromHex("#7A4B3A");
+    // A big bushy tail curling up on the right, white at the tip.
+    const Shape tail = Shape::Ellipse({0.5f, -0.74f}, {0.2f, 0.12f}, 20.0f)
+                           .SmoothUnion(Shape::Ellipse({0.7f, -0.55f}, {0.14f, 0.2f}, -20.0f), 0.1f)
+                           .SmoothUnion(Shape::Ellipse({0.76f, -0.3f}, {0.1f, 0.14f}, -10.0f), 0.08f);
     canvas.FillOutlined(tail, fur, Line);
-    canvas.Fill(tail.Intersect(Shape::Circle({0.78f, -0.26f}, 0.15f)), cream);
+    canvas.Fill(tail.Intersect(Shape::Circle({0.78f, -0.16f}, 0.17f)), cream);
     // Tall ears with dark tips.
-    PointedEar(canvas, {-0.58f, -0.02f}, {-0.32f, 0.08f}, {-0.62f, 0.45f}, fur, cream);
-    PointedEar(canvas, {0.32f, 0.06f}, {0.58f, -0.04f}, {0.64f, 0.42f}, fur, cream);
-    canvas.Fill(Shape::Circle({-0.6f, 0.42f}, 0.05f)
-                    .Intersect(Shape::Polygon({{-0.58f, -0.02f}, {-0.32f, 0.08f}, {-0.62f, 0.45f}}, 0.03f)),
-                dark);
-    canvas.Fill(Shape::Circle({0.63f, 0.39f}, 0.05f)
-                    .Intersect(Shape::Polygon({{0.32f, 0.06f}, {0.58f, -0.04f}, {0.64f, 0.42f}}, 0.03f)),
-                dark);
-    // White cheek fluff pointing out from the jaw.
     for (float side : {-1.0f, 1.0f}) {
-        const Shape fluff =
-            Shape::Polygon({{side * 0.24f, -0.16f}, {side * 0.27f, -0.46f}, {side * 0.58f, -0.4f}}, 0.02f);
-        canvas.FillOutlined(fluff, cream, Line);
-        canvas.Fill(
-            Shape::Polygon({{side * 0.26f, -0.16f}, {side * 0.3f, -0.26f}, {side * 0.44f, -0.3f}}, 0.01f),
-            fur);
+        const Vector2 outer(side * 0.6f, -0.02f);
+        const Vector2 inner(side * 0.3f, 0.08f);
+        const Vector2 tip(side * 0.64f, 0.46f);
+        PointedEar(canvas, side < 0 ? outer : inner, side < 0 ? inner : outer, tip, fur, cream);
+        canvas.Fill(Shape::Polygon({tip, tip + (outer - tip) * 0.3f, tip + (inner - tip) * 0.3f}, 0.03f),
+                    dark);
     }
+    // The head: a wide face with pointed cheeks framing the palm, which shows through it.
+    const Shape head = Shape::Polygon(
+        {{-0.5f, 0.06f}, {0.5f, 0.06f}, {0.66f, -0.36f}, {0.0f, -0.6f}, {-0.66f, -0.36f}}, 0.05f);
+    canvas.FillOutlined(head, fur, Line);
+    canvas.Fill(head.Intersect(Shape::Ellipse({-0.4f, -0.42f}, {0.3f, 0.16f}, -20.0f)), cream);
+    canvas.Fill(head.Intersect(Shape::Ellipse({0.4f, -0.42f}, {0.3f, 0.16f}, 20.0f)), cream);
+    const Shape palm = HandLayout::Print().Silhouette().Grown(0.015f);
+    canvas.Erase(palm);
+    canvas.Fill(palm.Grown(Line).Subtract(palm).Intersect(head), Shade(fur, 0.2f));
     PalmFace(canvas, 0.058f);
-    canvas.FillOutlined(Shape::Ellipse({0.0f, -0.36f}, {0.12f, 0.08f}), cream, Line);
-    canvas.Fill(Shape::Ellipse({0.0f, -0.32f}, {0.045f, 0.032f}), Palette::Outline);
-    Smile(canvas, {0.0f, -0.38f}, 0.05f, 0.012f);
+    // A white snout running down to a dark nose at the chin.
+    canvas.FillOutlined(Shape::Ellipse({0.0f, -0.38f}, {0.11f, 0.09f}), cream, Line);
+    canvas.Fill(Shape::Ellipse({0.0f, -0.35f}, {0.045f, 0.032f}), Palette::Outline);
+    canvas.Fill(Shape::Ellipse({-0.015f, -0.34f}, {0.015f, 0.009f}), Palette::White);
+    Smile(canvas, {0.0f, -0.41f}, 0.045f, 0.012f);
 }
 
 void Bear(PictureCanvas& canvas) {

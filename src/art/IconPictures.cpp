@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "art/DrawingTable.hpp"
-#include "art/HandLayout.hpp"
 #include "art/PictureCanvas.hpp"
 
 namespace Velto::Art {
@@ -140,35 +139,29 @@ void Free(PictureCanvas& canvas) {
 }
 
 void DragHint(PictureCanvas& canvas) {
-    // A pointing hand: the index finger up, the other fingers curled into the palm.
-    const HandLayout& hand = HandLayout::Print();
-    const Vector2 lift(0.0f, -0.1f);
-    const float scale = 1.35f;
-    const FingerBone& index = hand.Fingers[1];
-    Shape shape =
-        Shape::RoundedBox((hand.PalmCentre + lift) * scale, hand.PalmHalf * scale, hand.PalmRounding * scale);
-    shape =
-        shape.SmoothUnion(Shape::Capsule((index.Base + lift) * scale, (Vector2(-0.17f, 0.55f) + lift) * scale,
-                                         index.Radius * scale * 1.1f),
-                          0.06f);
-    const FingerBone& thumb = hand.Fingers[0];
-    shape = shape.SmoothUnion(Shape::Capsule((thumb.Base + lift) * scale,
-                                             (Vector2(-0.36f, -0.2f) + lift) * scale, thumb.Radius * scale),
-                              0.06f);
-    DropShadow(canvas, shape);
-    canvas.FillOutlined(shape, Palette::Skin, Line * 0.7f);
-    // The curled fingers' knuckles across the top of the palm.
+    // A pointing hand: the index finger up out of a loose fist, a sleeve cuff at the wrist.
+    const Color skin = Palette::Skin;
+    const Color crease = Shade(skin, 0.12f);
+    const Shape fist = Shape::RoundedBox({0.05f, -0.3f}, {0.33f, 0.3f}, 0.2f);
+    const Shape index = Shape::Capsule({-0.14f, -0.15f}, {-0.14f, 0.66f}, 0.115f);
+    const Shape hand = fist.SmoothUnion(index, 0.08f);
+    const Shape cuff = Shape::RoundedBox({0.07f, -0.72f}, {0.3f, 0.13f}, 0.06f);
+    DropShadow(canvas, hand.Union(cuff));
+    canvas.FillOutlined(cuff, Palette::Accent, Line * 0.7f);
+    canvas.FillOutlined(hand, skin, Line * 0.7f);
+    // The curled fingers: three rounded knuckles stacked down the fist's right side.
     for (int i = 0; i < 3; ++i) {
-        const Vector2 at = (Vector2(-0.02f + 0.13f * static_cast<float>(i), 0.04f) + lift) * scale;
-        canvas.FillOutlined(Shape::Circle(at, 0.085f * scale), Shade(Palette::Skin, 0.03f), Line * 0.5f);
+        const Vector2 at(0.24f, -0.1f - 0.15f * static_cast<float>(i));
+        canvas.Fill(Shape::Arc(at - Vector2(0.12f, 0.0f), 0.12f, 0.035f, -80.0f, 80.0f), crease);
     }
-    canvas.Fill(Shape::Ellipse((Vector2(-0.17f, 0.5f) + lift) * scale, {0.045f, 0.05f}),
-                Color::FromHex("#FFE6E0"));
+    // The thumb folded across the front.
+    canvas.FillOutlined(Shape::Capsule({-0.28f, -0.42f}, {0.1f, -0.3f}, 0.085f), skin, Line * 0.5f);
+    canvas.Fill(Shape::Ellipse({-0.14f, 0.58f}, {0.06f, 0.05f}), Color::FromHex("#FFE6E0"));
     // Motion marks either side of the fingertip: the hint slides left and right.
     for (float side : {-1.0f, 1.0f})
-        canvas.Fill(Shape::Arc((Vector2(-0.17f, 0.55f) + lift) * scale, 0.26f, 0.05f,
-                               side < 0 ? 140.0f : 10.0f, side < 0 ? 170.0f : 40.0f),
-                    WithAlpha(Palette::White, 0.9f));
+        canvas.Fill(
+            Shape::Arc({-0.14f, 0.5f}, 0.3f, 0.06f, side < 0 ? 135.0f : 10.0f, side < 0 ? 170.0f : 45.0f),
+            WithAlpha(Palette::White, 0.95f));
 }
 
 void Confetti(PictureCanvas& canvas) {

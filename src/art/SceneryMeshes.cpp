@@ -10,9 +10,9 @@ namespace Velto::Art {
 
 namespace {
 
-// Low segment counts keep the faceted, low-poly look.
+// Few segments keep the shapes simple; smooth normals keep them soft.
 Mesh Blob(Vector3 at, Vector3 radii) {
-    Mesh ball = MeshBuilder::Ball(6, 10);
+    Mesh ball = MeshBuilder::Ball(10, 16);
     MeshBuilder::Transform(ball, MeshBuilder::Place(at, radii));
     return ball;
 }

@@ -30,7 +30,7 @@ void MeshSheet::LookAt(Vector3 eye, Vector3 target, float fieldOfView) {
 }
 
 void MeshSheet::Draw(const Engine::Mesh& mesh, const Engine::Matrix4& model, Engine::Color color,
-                     const Engine::Texture* texture) {
+                     const Engine::Texture* texture, bool unlit) {
     const int width = _image.GetWidth();
     const int height = _image.GetHeight();
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
@@ -98,7 +98,7 @@ void MeshSheet::Draw(const Engine::Mesh& mesh, const Engine::Matrix4& model, Eng
                 }
                 // Warm key light and a soft cool-free ambient, as in the game.
                 const float diffuse = std::max(0.0f, glm::dot(normal, light));
-                const float lit = 0.58f + 0.5f * diffuse;
+                const float lit = unlit ? 1.0f : 0.58f + 0.5f * diffuse;
                 _image.SetPixel(x, y,
                                 Engine::Rgba8::FromColor(
                                     {base.R * lit * 1.02f, base.G * lit, base.B * lit * 0.96f, 1.0f}));

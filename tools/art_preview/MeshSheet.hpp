@@ -13,9 +13,10 @@ public:
     MeshSheet(int width, int height, Engine::Color top, Engine::Color bottom);
     // The view: a camera at `eye` looking at `target`, vertical field of view in degrees.
     void LookAt(Engine::Vector3 eye, Engine::Vector3 target, float fieldOfView);
-    // Draws a mesh placed by `model`, tinted by `color` and, when given, textured by its uvs.
+    // Draws a mesh placed by `model`, tinted by `color` and, when given, textured by its uvs. Unlit
+    // meshes (the sky) show their colour as it is.
     void Draw(const Engine::Mesh& mesh, const Engine::Matrix4& model, Engine::Color color,
-              const Engine::Texture* texture = nullptr);
+              const Engine::Texture* texture = nullptr, bool unlit = false);
     const Engine::Texture& Image() const { return _image; }
 
 private:

@@ -86,7 +86,8 @@ void MeshContactSheet(const std::filesystem::path& folder) {
                 auto skyPicture = ArtLibrary::Draw(Engine::PictureAsset{
                     "sky_env0" + std::to_string(environment + 1), "sky_gradient", 64, 64});
                 for (const MeshPart& part : SceneryMeshes::Build(environment))
-                    s.Draw(part.Mesh, none, part.Color, part.Name == "Sky" ? skyPicture.get() : nullptr);
+                    s.Draw(part.Mesh, none, part.Color, part.Name == "Sky" ? skyPicture.get() : nullptr,
+                           part.Name == "Sky");
                 s.Draw(PropMeshes::TableTop(6, 4), none, SceneryMeshes::TableColor(environment));
             },
             {0.0f, 4.0f, -7.0f}, {0, 1.0f, 8.0f}, environment);
