@@ -66,7 +66,7 @@ protected:
     // for the first), the configuration, and both scenes loaded, as after the boot's hand-over.
     void StartRun(int levelCount = 5, bool cycleRandomly = false) {
         PrepareRun(levelCount, cycleRandomly);
-        LoadTestScene("startup", [this](Engine::Scene& scene) { BuildStartupScene(scene); });
+        LoadTestScene("startup", [](Engine::Scene& scene) { BuildStartupScene(scene); });
         LoadTestScene(GameScene, [this](Engine::Scene& scene) { BuildGameScene(scene); });
         // The managers' start steps (the level-end delay, haptics) run before the first frame's updates.
         Runner->StepFrame();
