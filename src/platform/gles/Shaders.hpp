@@ -75,7 +75,7 @@ void main() {
         float edge = 1.0 - smoothstep(0.7, 1.0, r);
         outColor = vec4(vColor.rgb, vColor.a * edge);
     } else {
-        float shade = exp(-r * r * 3.5) * (1.0 - smoothstep(0.85, 1.0, r));
+        float shade = exp(-r * r * 2.2) * (1.0 - smoothstep(0.75, 1.0, r));
         outColor = vec4(vColor.rgb, vColor.a * shade);
     }
 }
