@@ -31,5 +31,7 @@ function(pello_test_folder target)
     endif()
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} pello_test_support GTest::gtest_main GTest::gmock pello_warnings)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PELLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    # Tests never depend on a sound card: OpenAL opens its silent driver.
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "PELLO_SOURCE_DIR=${PROJECT_SOURCE_DIR};ALSOFT_DRIVERS=null")
 endfunction()
