@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../game/GameFlowFixture.hpp"
+#include "GameFlowFixture.hpp"
 #include "boot/Boot.hpp"
 #include "boot/SceneLoader.hpp"
 #include "platform/SceneManager.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "../game/GameFlowFixture.hpp"
+#include "GameFlowFixture.hpp"
 #include "platform/services/LocalJavaBridge.hpp"
 #include "platform/tween/TweenAnimation.hpp"
 #include "ui/CurrencyDisplay.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../game/GameFlowFixture.hpp"
+#include "GameFlowFixture.hpp"
 #include "camera/CameraAndLightManager.hpp"
 #include "camera/DoMoveCamera.hpp"
 #include "paint/InputManager.hpp"

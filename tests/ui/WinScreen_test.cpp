@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../game/GameFlowFixture.hpp"
+#include "GameFlowFixture.hpp"
 #include "platform/Time.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
