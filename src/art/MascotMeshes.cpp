@@ -166,9 +166,11 @@ MeshPart MascotMeshes::Outfit(std::string_view name) {
         {"PelloPantC", "#F6A96C",
          [] {
              Mesh pants = Band(C - 0.2f, C - 0.44f, 0.024f);
-             Mesh brace = MeshBuilder::Capsule(0.5f, 0.022f, 4, 8);
-             MeshBuilder::Transform(brace,
-                                    MeshBuilder::Along({0.18f, C - 0.22f, -0.46f}, {0.2f, C + 0.02f, -0.5f}));
+             // Braces up the front to the chest, just off the body.
+             const Vector3 from(0.18f, C - 0.22f, -0.46f);
+             const Vector3 to(0.2f, C + 0.02f, -0.5f);
+             Mesh brace = MeshBuilder::Capsule(glm::length(to - from), 0.022f, 4, 8);
+             MeshBuilder::Transform(brace, MeshBuilder::Along(from, to));
              MeshBuilder::Append(pants, Pair(brace));
              return pants;
          }},

@@ -59,6 +59,15 @@ void MeshContactSheet(const std::filesystem::path& folder) {
     auto handPaint = GoalHandPicture::Draw(paint, 512, 512);
     cell([&](ArtPreview::MeshSheet& s) { s.Draw(HandMeshes::Hand(), none, Palette::Skin); },
          {0.9f, 1.6f, -1.2f}, {0, 0, 0.05f});
+    // The hand's texture layout: palm in the lower half, one strip per finger above it.
+    Engine::Texture layout(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            layout.SetPixel(x, y,
+                            Engine::Rgba8::FromColor(
+                                y < 32 ? Palette::Skin : Palette::Paints[static_cast<size_t>(x * 5 / 64)]));
+    cell([&](ArtPreview::MeshSheet& s) { s.Draw(HandMeshes::Hand(), none, Palette::White, &layout); },
+         {-0.9f, 1.6f, -1.2f}, {0, 0, 0.05f});
     cell(
         [&](ArtPreview::MeshSheet& s) {
             s.Draw(HandMeshes::FlatHand(), none, Palette::White, handPaint.get());
