@@ -151,6 +151,7 @@ uniform vec4 uColor;
 uniform int uText;
 uniform vec2 uHalfSize;
 uniform float uCornerRadius;
+uniform float uSoftness;
 uniform int uRadial;
 uniform vec2 uRadialPivot;
 uniform float uRadialStart;
@@ -166,7 +167,7 @@ void main() {
     if (uCornerRadius > 0.0) {
         vec2 q = abs(vLocal) - uHalfSize + uCornerRadius;
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uCornerRadius;
-        color.a *= clamp(0.5 - d, 0.0, 1.0);
+        color.a *= uSoftness > 0.5 ? 1.0 - smoothstep(-uSoftness, uSoftness, d) : clamp(0.5 - d, 0.0, 1.0);
     }
     if (uRadial == 1) {
         vec2 p = vLocal - uRadialPivot;

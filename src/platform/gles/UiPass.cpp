@@ -7,6 +7,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/Runtime.hpp"
+#include "platform/gles/DropShadow.hpp"
 #include "platform/gles/GpuTextureCache.hpp"
 #include "platform/gles/Shaders.hpp"
 #include "platform/render/Sprite.hpp"
@@ -144,15 +145,21 @@ void UiPass::SetShape(Rect rect, float cornerRadius) {
     glUniform1f(_program.Uniform("uCornerRadius"), cornerRadius);
 }
 
-void UiPass::DrawBlock(Rect rect, const Color& color, float cornerRadius, RenderStats& stats) {
+void UiPass::DrawBlock(Rect rect, const Color& color, float cornerRadius, RenderStats& stats,
+                       float softness) {
     _textures->Bind(nullptr);
     glUniform1i(_program.Uniform("uText"), 0);
     glUniform1i(_program.Uniform("uRadial"), 0);
     glUniform4f(_program.Uniform("uColor"), color.R, color.G, color.B, color.A);
     SetShape(rect, cornerRadius);
-    AddRect(rect, {0, 0}, {1, 1}, rect.Center());
+    glUniform1f(_program.Uniform("uSoftness"), softness);
+    // A soft edge fades out past the shape's outline, so the quad reaches that far beyond it.
+    const Rect quad{rect.X - softness, rect.Y - softness, rect.Width + 2 * softness,
+                    rect.Height + 2 * softness};
+    AddRect(quad, {0, 0}, {1, 1}, rect.Center());
     if (_batch.Flush())
         ++stats.DrawCalls;
+    glUniform1f(_program.Uniform("uSoftness"), 0.0f);
 }
 
 void UiPass::DrawImage(const Image& image, Rect rect, float scale, GpuTextureCache& textures,
@@ -179,6 +186,16 @@ void UiPass::DrawImage(const Image& image, Rect rect, float scale, GpuTextureCac
             rect = {rect.X + (rect.Width - width) * 0.5f, rect.Y + (rect.Height - height) * 0.5f, width,
                     height};
         }
+    }
+    if (const DropShadow* shadow = image.GetGameObject().GetComponent<DropShadow>();
+        shadow != nullptr && shadow->IsActiveAndEnabled()) {
+        const Color tint{shadow->ShadowColor.R, shadow->ShadowColor.G, shadow->ShadowColor.B,
+                         shadow->ShadowColor.A * color.A};
+        const Rect below{rect.X + shadow->Offset.x * scale, rect.Y + shadow->Offset.y * scale, rect.Width,
+                         rect.Height};
+        const float blur = std::max(shadow->Blur * scale, 0.0f);
+        const float corner = std::min(14.0f * scale + blur * 0.5f, std::min(rect.Width, rect.Height) * 0.5f);
+        DrawBlock(below, tint, corner, stats, blur);
     }
     // Plain blocks are drawn with soft rounded corners; a control's block also gets a darker lip below.
     const float cornerRadius =

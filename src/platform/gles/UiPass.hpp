@@ -33,7 +33,9 @@ public:
 
 private:
     void DrawImage(const Image& image, Rect rect, float scale, GpuTextureCache& textures, RenderStats& stats);
-    void DrawBlock(Rect rect, const Color& color, float cornerRadius, RenderStats& stats);
+    // softness: pixels over which the edge fades (0: a crisp, anti-aliased edge).
+    void DrawBlock(Rect rect, const Color& color, float cornerRadius, RenderStats& stats,
+                   float softness = 0.0f);
     void DrawText(const Text& text, Rect rect, float scale, RenderStats& stats);
     // Corners carry their offset from centre, the point the rounded shape and radial fill are measured from.
     void AddRect(Rect rect, Vector2 uv0, Vector2 uv1, Vector2 centre);

@@ -8,6 +8,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/Transform.hpp"
 #include "platform/gles/BlobShadow.hpp"
+#include "platform/gles/DropShadow.hpp"
 #include "platform/gles/PrimitiveMeshes.hpp"
 #include "platform/input/InputService.hpp"
 #include "platform/render/Camera.hpp"
@@ -77,6 +78,7 @@ protected:
         GameObject& canvas = AddCanvas();
         GameObject& panel = AddElement(canvas, "Panel", {0.5f, 0.5f}, {0, 0}, {560, 700});
         panel.AddComponent<Image>().SetColor({1, 1, 1, 0.92f});
+        panel.AddComponent<DropShadow>();
         Image& timer = AddElement(panel, "Timer", {0.5f, 0.5f}, {0, 120}, {260, 260}).AddComponent<Image>();
         timer.SetColor(Accent);
         timer.Sprite = &RingSprite;
@@ -235,6 +237,29 @@ TEST_F(SceneRenderTest, PressedButtonShrinksWhileTheFingerIsDown) {
     ASSERT_GT(released, 1000);
     EXPECT_NEAR(static_cast<double>(pressed) / released, 0.94 * 0.94, 0.03);
     EXPECT_EQ(again, released);
+}
+
+TEST_F(SceneRenderTest, DropShadowDarkensJustBelowItsImageAndFadesWithIt) {
+    AddMainCamera({0, 0, -10});
+    GameObject& canvas = AddCanvas();
+    GameObject& card = AddElement(canvas, "Card", {0.5f, 0.5f}, {0, 0}, {400, 400});
+    Image& face = card.AddComponent<Image>();
+    const auto belowCard = [&] { return Luminance(MeanColor(RenderFrame(), 180, 320 - 100 - 5, 1)); };
+    const auto farBelow = [&] { return Luminance(MeanColor(RenderFrame(), 180, 320 - 100 - 40, 1)); };
+    const float plain = belowCard();
+    const float plainFar = farBelow();
+    DropShadow& shadow = card.AddComponent<DropShadow>();
+    const float shaded = belowCard();
+    // Past the blur the sky is untouched.
+    const float shadedFar = farBelow();
+    face.SetAlpha(0.0f);
+    const float faded = belowCard();
+    EXPECT_LT(shaded, plain - 0.04f);
+    EXPECT_NEAR(shadedFar, plainFar, 0.002f);
+    EXPECT_NEAR(faded, plain, 0.005f);
+    shadow.SetEnabled(false);
+    face.SetAlpha(1.0f);
+    EXPECT_NEAR(belowCard(), plain, 0.005f);
 }
 
 TEST_F(SceneRenderTest, CanvasGroupAlphaFadesTheBranch) {
