@@ -42,8 +42,8 @@ void main() {
 }
 )";
 
-// World quads: sprites and lines (textured, tinted), particles (soft discs), blob shadows (a blurred
-// dark disc).
+// World quads: sprites and lines (textured, tinted), particles (soft discs, confetti pieces, glowing
+// sparks), blob shadows (a blurred dark disc).
 inline constexpr const char* BatchVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -70,7 +70,19 @@ void main() {
         outColor = texture(uTexture, vUv) * vColor;
         return;
     }
-    float r = length(vUv * 2.0 - 1.0);
+    vec2 p = vUv * 2.0 - 1.0;
+    float r = length(p);
+    if (uMode == 3) {
+        vec2 q = abs(p) - vec2(0.75);
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - 0.2;
+        outColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(-0.08, 0.04, d)));
+        return;
+    }
+    if (uMode == 4) {
+        float glow = exp(-r * r * 6.0) + 0.6 * exp(-r * r * 40.0);
+        outColor = vec4(vColor.rgb, vColor.a * min(glow, 1.0));
+        return;
+    }
     if (uMode == 1) {
         float edge = 1.0 - smoothstep(0.7, 1.0, r);
         outColor = vec4(vColor.rgb, vColor.a * edge);

@@ -10,6 +10,7 @@
 #include "platform/gles/BlobShadow.hpp"
 #include "platform/gles/GpuMeshCache.hpp"
 #include "platform/gles/GpuTextureCache.hpp"
+#include "platform/gles/ParticleLook.hpp"
 #include "platform/gles/Shaders.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Light.hpp"
@@ -23,7 +24,7 @@ namespace Engine {
 
 namespace {
 
-enum BatchMode { Textured = 0, SoftDisc = 1, Shadow = 2 };
+enum BatchMode { Textured = 0, SoftDisc = 1, Shadow = 2, ConfettiPiece = 3, SparkGlow = 4 };
 
 // Outline purple, so shadows tint the ground instead of greying it.
 const Vector3 ShadowTint{0.24f, 0.17f, 0.29f};
@@ -230,9 +231,15 @@ void WorldPass::DrawSprites(Runtime& runtime, const ViewMatrices& view, GpuTextu
 
 void WorldPass::DrawParticles(Runtime& runtime, const ViewMatrices& view, RenderStats& stats) {
     for (ParticleSystem* system : runtime.Service<RenderWorld>().GetParticleSystems()) {
-        if (!system->IsActiveAndEnabled())
+        if (!system->IsActiveAndEnabled() || system->GetParticleCount() == 0)
             continue;
+        const ParticleLook* look = system->GetGameObject().GetComponent<ParticleLook>();
+        const auto shape =
+            look != nullptr && look->IsActiveAndEnabled() ? look->Shape : ParticleLook::ParticleShape::Disc;
+        const bool confetti = shape == ParticleLook::ParticleShape::Confetti;
+        int index = 0;
         for (const Particle& particle : system->GetParticles()) {
+            ++index;
             // Each particle fades out over the last quarter of its life instead of vanishing.
             const float left =
                 particle.Lifetime > 0.0f ? (particle.Lifetime - particle.Age) / particle.Lifetime : 0.0f;
@@ -240,13 +247,33 @@ void WorldPass::DrawParticles(Runtime& runtime, const ViewMatrices& view, Render
             tint.w *= std::clamp(left * 4.0f, 0.0f, 1.0f);
             if (tint.w <= 0.0f)
                 continue;
-            const Vector3 right = view.Right * (particle.Size * 0.5f);
-            const Vector3 up = view.Up * (particle.Size * 0.5f);
+            Vector3 right = view.Right * (particle.Size * 0.5f);
+            Vector3 up = view.Up * (particle.Size * 0.5f);
+            if (confetti) {
+                // A paper piece turns in the view plane and flutters (its height flips through zero) at a
+                // phase of its own, so a burst never moves in step.
+                const float phase = static_cast<float>(index) * 2.399963f;
+                const float turn = phase + particle.Age * look->SpinRate * 6.2831853f;
+                const float flutter = 0.35f + 0.65f * std::abs(std::cos(turn * 0.7f + phase));
+                const Vector3 r0 = right, u0 = up;
+                right = r0 * std::cos(turn) + u0 * std::sin(turn);
+                up = (u0 * std::cos(turn) - r0 * std::sin(turn)) * flutter;
+                // Pieces shade a little as they turn away from the light.
+                const float shade = 0.85f + 0.15f * flutter;
+                tint = {tint.x * shade, tint.y * shade, tint.z * shade, tint.w};
+            }
             const Vector3& p = particle.Position;
             _batch.AddQuad({p - right - up, {0, 0}, tint}, {p + right - up, {1, 0}, tint},
                            {p + right + up, {1, 1}, tint}, {p - right + up, {0, 1}, tint});
         }
-        Flush(SoftDisc, stats);
+        if (shape == ParticleLook::ParticleShape::Spark) {
+            // Sparks add light: overlapping ones burn brighter instead of covering each other.
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            Flush(SparkGlow, stats);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            Flush(confetti ? ConfettiPiece : SoftDisc, stats);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "RenderFixture.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Transform.hpp"
+#include "platform/gles/ParticleLook.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/LineRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
@@ -52,6 +53,50 @@ TEST_F(EffectsRenderTest, ParticlesAreSoftDiscsThatFadeAtTheEndOfTheirLife) {
     ASSERT_EQ(system.GetParticleCount(), 1);
     const Color faded = MeanColor(image, int(centre.x), int(centre.y), 1);
     EXPECT_GT(faded.G, core.G + 0.2f);
+}
+
+TEST_F(EffectsRenderTest, ConfettiTumblesAndSparksAddLight) {
+    const char* colours[] = {"#F25F5C", "#3A86FF", "#3BB273", "#FFD23F", "#E056FD", "#2EC4E6"};
+    GameObject& confettiObject = GameObject::Create("Confetti");
+    confettiObject.GetTransform().SetPosition({0, 1.5f, 0});
+    ParticleSystem& confetti = confettiObject.AddComponent<ParticleSystem>();
+    confettiObject.AddComponent<ParticleLook>(ParticleLook::ParticleShape::Confetti);
+    confetti.RateOverTime = 0;
+    confetti.StartLifetime = 10.0f;
+    confetti.StartSpeed = FloatRange(2.0f, 4.0f);
+    confetti.ConeAngle = 60;
+    confetti.StartSize = 0.35f;
+    confetti.GravityModifier = 0.2f;
+    for (const char* colour : colours) {
+        confetti.StartColor = Color::FromHex(colour);
+        confetti.Emit(8);
+    }
+    GameObject& sparkObject = GameObject::Create("Sparks");
+    sparkObject.GetTransform().SetPosition({0, -2.0f, 0});
+    ParticleSystem& sparks = sparkObject.AddComponent<ParticleSystem>();
+    sparkObject.AddComponent<ParticleLook>(ParticleLook::ParticleShape::Spark);
+    sparks.RateOverTime = 0;
+    sparks.StartSpeed = 0;
+    sparks.StartLifetime = 10.0f;
+    sparks.StartSize = 1.2f;
+    sparks.StartColor = Color::FromHex("#FFC93C");
+    sparks.Emit(1);
+    Runner->RunSeconds(0.5);
+    FrameImage image = RenderFrame();
+    ExpectMatchesReference(image, "particles");
+    // Two systems, one draw each.
+    EXPECT_EQ(Renderer->LastFrame().DrawCalls, EmptyFrameDraws + 2);
+    EXPECT_GT(DistinctColors(image, 0, 320, 360, 640), 20) << "the confetti pieces are missing";
+
+    // A second spark on the first brightens it: sparks add up instead of covering each other.
+    const Vector2 centre = Project({0, -2.0f, 0}, 360, 640);
+    const Vector2 halo = Project({0.35f, -2.0f, 0}, 360, 640);
+    const float one = Luminance(MeanColor(image, int(halo.x), int(halo.y), 1));
+    sparks.Emit(1);
+    image = RenderFrame();
+    const float two = Luminance(MeanColor(image, int(halo.x), int(halo.y), 1));
+    EXPECT_GT(two, one + 0.01f);
+    EXPECT_GT(Luminance(MeanColor(image, int(centre.x), int(centre.y), 1)), 0.9f);
 }
 
 TEST_F(EffectsRenderTest, LineRibbonRunsFromItsStartColourToItsEndColour) {
