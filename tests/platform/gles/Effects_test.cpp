@@ -62,6 +62,7 @@ TEST_F(EffectsRenderTest, ConfettiTumblesAndSparksAddLight) {
     ParticleSystem& confetti = confettiObject.AddComponent<ParticleSystem>();
     confettiObject.AddComponent<ParticleLook>(ParticleLook::ParticleShape::Confetti);
     confetti.RateOverTime = 0;
+    confetti.RandomSeed = 7; // the same burst whichever tests ran before
     confetti.StartLifetime = 10.0f;
     confetti.StartSpeed = FloatRange(2.0f, 4.0f);
     confetti.ConeAngle = 60;
