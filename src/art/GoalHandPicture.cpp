@@ -8,18 +8,21 @@ namespace Velto::Art {
 
 namespace {
 
-Shape Scaled(const Shape& shape, float scale) {
+Shape Scaled(const Shape& shape, float scale, Vector2 offset) {
     const Box2& box = shape.Bounds();
-    return Shape([shape, scale](Vector2 p) { return shape.Distance(p / scale) * scale; },
-                 {box.Min * scale, box.Max * scale});
+    return Shape([shape, scale, offset](Vector2 p) { return shape.Distance((p - offset) / scale) * scale; },
+                 {box.Min * scale + offset, box.Max * scale + offset});
 }
+
+// The middle of the print's box, so a card can centre the hand.
+const Vector2 PrintMiddle{-0.09f, 0.06f};
 
 } // namespace
 
 void GoalHandPicture::PaintHand(PictureCanvas& canvas, std::span<const Color> colors, const Color& base,
-                                float scale, float outline) {
+                                float scale, float outline, Vector2 offset) {
     const HandLayout& layout = HandLayout::Print();
-    const Shape hand = Scaled(layout.Silhouette(), scale);
+    const Shape hand = Scaled(layout.Silhouette(), scale, offset);
     if (outline > 0.0f)
         canvas.Fill(hand.Grown(outline), Palette::Outline);
     canvas.Fill(hand, base);
@@ -42,21 +45,23 @@ void GoalHandPicture::PaintHand(PictureCanvas& canvas, std::span<const Color> co
             canvas.Shadow(blotch.Intersect(hand), 0.02f * scale, colors[i]);
         }
         // A solid core so every colour shows clearly even where blotches are few.
-        const Shape core = Shape::RoundedBox({(x0 + band * 0.5f) * scale, 0.0f},
+        const Shape core = Shape::RoundedBox(Vector2((x0 + band * 0.5f) * scale, 0.0f) + offset,
                                              Vector2(band * 0.32f, 0.4f) * scale, band * 0.3f * scale);
         canvas.Shadow(core.Intersect(hand), 0.03f * scale, colors[i]);
     }
     // A soft shine across the palm keeps it from reading flat.
-    canvas.Shadow(Scaled(Shape::Ellipse({-0.08f, -0.1f}, {0.12f, 0.2f}, -20.0f), scale).Intersect(hand),
-                  0.08f * scale, WithAlpha(Palette::White, 0.25f));
+    canvas.Shadow(
+        Scaled(Shape::Ellipse({-0.08f, -0.1f}, {0.12f, 0.2f}, -20.0f), scale, offset).Intersect(hand),
+        0.08f * scale, WithAlpha(Palette::White, 0.25f));
 }
 
 std::unique_ptr<Engine::Texture> GoalHandPicture::Draw(std::span<const Color> colors, int width, int height) {
     PictureCanvas canvas(width, height);
     const float scale = 1.45f;
-    canvas.Shadow(Scaled(HandLayout::Print().Silhouette(), scale).Moved({0.03f, -0.05f}), 0.06f,
+    const Vector2 offset = -PrintMiddle * scale + Vector2(0.0f, 0.03f);
+    canvas.Shadow(Scaled(HandLayout::Print().Silhouette(), scale, offset).Moved({0.03f, -0.05f}), 0.06f,
                   WithAlpha(Palette::Outline, 0.25f));
-    PaintHand(canvas, colors, Palette::Skin, scale, 0.03f);
+    PaintHand(canvas, colors, Palette::Skin, scale, 0.03f, offset);
     return canvas.ToTexture();
 }
 

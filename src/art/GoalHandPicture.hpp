@@ -14,10 +14,11 @@ class GoalHandPicture {
 public:
     // No colours: a clean hand.
     static std::unique_ptr<Engine::Texture> Draw(std::span<const Color> colors, int width, int height);
-    // The painted hand alone onto a canvas, scaled by `scale` about the origin: what the goal card shows
-    // and what a print of that hand leaves. `base` fills where no paint landed.
+    // The painted hand alone onto a canvas, scaled by `scale` about the origin and then moved by
+    // `offset`: what the goal card shows and what a print of that hand leaves. `base` fills where no
+    // paint landed.
     static void PaintHand(PictureCanvas& canvas, std::span<const Color> colors, const Color& base,
-                          float scale, float outline);
+                          float scale, float outline, Vector2 offset = {0, 0});
 };
 
 } // namespace Velto::Art
