@@ -177,6 +177,9 @@ void WindowFrontend::StepAndDraw(double delta) {
     _runtime->Service<InputService>().SetScreenSize(static_cast<int>(picture.Width),
                                                     static_cast<int>(picture.Height));
     _runtime->Step(delta);
+    // An iconified window has no drawable; the game goes on, only the drawing waits.
+    if (_framebufferWidth <= 0 || _framebufferHeight <= 0)
+        return;
     glfwMakeContextCurrent(_window);
     _renderer->Render(*_runtime, 0, _framebufferWidth, _framebufferHeight);
     if (_captureRequested) {
