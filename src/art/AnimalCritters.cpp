@@ -58,17 +58,17 @@ void Owl(PictureCanvas& canvas) {
     Leaf(canvas, {-0.75f, -0.48f}, 0.1f, 35.0f, Color::FromHex("#7FCB7A"));
     Leaf(canvas, {0.78f, -0.44f}, 0.1f, 140.0f, Color::FromHex("#7FCB7A"));
     Leaf(canvas, {0.62f, -0.7f}, 0.08f, -30.0f, Color::FromHex("#9AD98C"));
-    // Wings folded at both sides of the palm.
-    for (float side : {-1.0f, 1.0f}) {
-        const Vector2 at(side * 0.33f, -0.3f);
-        canvas.FillOutlined(Shape::Ellipse(at, {0.1f, 0.22f}, side * 12.0f), wingColor, Line);
-        for (float y : {-0.2f, -0.3f, -0.4f})
-            canvas.Fill(Shape::Arc({side * 0.33f, y + 0.05f}, 0.05f, 0.012f, 220.0f, 320.0f),
-                        Shade(wingColor, 0.2f));
-    }
-    // Ear tufts.
+    // Ear tufts, and the round body holding the print.
     PointedEar(canvas, {-0.5f, -0.02f}, {-0.3f, 0.08f}, {-0.55f, 0.3f}, feather, wingColor);
     PointedEar(canvas, {0.3f, 0.06f}, {0.5f, -0.04f}, {0.56f, 0.27f}, feather, wingColor);
+    FramePrint(canvas, Shape::Ellipse({0.0f, -0.22f}, {0.42f, 0.36f}), feather, Shade(feather, 0.12f));
+    for (float side : {-1.0f, 1.0f}) {
+        const Vector2 at(side * 0.36f, -0.3f);
+        canvas.FillOutlined(Shape::Ellipse(at, {0.1f, 0.22f}, side * 12.0f), wingColor, Line);
+        for (float y : {-0.2f, -0.3f, -0.4f})
+            canvas.Fill(Shape::Arc({side * 0.36f, y + 0.05f}, 0.05f, 0.012f, 220.0f, 320.0f),
+                        Shade(wingColor, 0.2f));
+    }
     // Big round eyes inside pale rings, and a little beak.
     for (float side : {-1.0f, 1.0f}) {
         canvas.FillOutlined(Shape::Circle({side * 0.115f, -0.12f}, 0.1f), ring, Line);
@@ -94,11 +94,9 @@ void Frog(PictureCanvas& canvas) {
     const Color belly = Color::FromHex("#DFF5C8");
     // A lily pad with its notch, and a pink flower.
     const Shape pad = Shape::Ellipse({0.0f, -0.74f}, {0.7f, 0.2f})
-                          .Subtract(Shape::Polygon({{0.1f, -0.74f}, {0.5f, -0.58f}, {0.56f, -0.66f}}));
+                          .Subtract(Shape::Polygon({{0.1f, -0.74f}, {0.5f, -0.5f}, {0.6f, -0.64f}}, 0.01f));
     canvas.FillOutlined(pad, Color::FromHex("#6CC38A"), Line);
-    canvas.Fill(Shape::Ellipse({0.0f, -0.72f}, {0.58f, 0.14f})
-                    .Subtract(Shape::Polygon({{0.1f, -0.74f}, {0.55f, -0.56f}, {0.6f, -0.7f}})),
-                Color::FromHex("#8AD6A0"));
+    canvas.Fill(pad.Grown(-0.05f).Moved({0.0f, 0.02f}), Color::FromHex("#8AD6A0"));
     for (int i = 0; i < 5; ++i) {
         const float angle = static_cast<float>(i) * 72.0f + 90.0f;
         canvas.FillOutlined(Shape::Ellipse({-0.6f + 0.05f * std::cos(glm::radians(angle)),
@@ -116,6 +114,11 @@ void Frog(PictureCanvas& canvas) {
                                 Line * 0.7f);
         }
     }
+    // A wide green head round the palm, the print showing through it.
+    const Shape head = Shape::Ellipse({0.0f, -0.22f}, {0.5f, 0.32f});
+    FramePrint(canvas, head, green, darkGreen, [&] {
+        canvas.Fill(head.Intersect(Shape::Ellipse({0.0f, -0.5f}, {0.4f, 0.14f})), belly);
+    });
     // Bulging eyes on top of the head, either side of the fingers.
     for (float side : {-1.0f, 1.0f}) {
         const Vector2 at(side * 0.4f, 0.04f);
@@ -125,7 +128,6 @@ void Frog(PictureCanvas& canvas) {
     // A wide, happy mouth and round cheeks.
     Cheeks(canvas, {-0.2f, -0.25f}, {0.2f, -0.25f}, 0.06f);
     canvas.Fill(Shape::Arc({0.0f, -0.16f}, 0.17f, 0.016f, 215.0f, 325.0f), Palette::Outline);
-    canvas.Fill(Shape::Ellipse({0.0f, -0.42f}, {0.12f, 0.05f}), WithAlpha(belly, 0.85f));
     canvas.Fill(Shape::Circle({-0.04f, -0.08f}, 0.012f), darkGreen);
     canvas.Fill(Shape::Circle({0.04f, -0.08f}, 0.012f), darkGreen);
 }
@@ -134,7 +136,6 @@ void Fish(PictureCanvas& canvas) {
     const Color body = Color::FromHex("#FFA85C");
     const Color fin = Color::FromHex("#FFC98A");
     const Color finLine = Color::FromHex("#F08A3E");
-    const Shape print = HandLayout::Print().Silhouette().Grown(0.015f);
     // Sea grass swaying at the bottom.
     for (float x : {-0.75f, -0.62f, 0.7f})
         canvas.FillOutlined(Shape::Arc({x + 0.15f, -1.0f}, 0.2f, 0.05f, 100.0f, 175.0f),
@@ -152,10 +153,9 @@ void Fish(PictureCanvas& canvas) {
     // The body round the palm, the print showing through it.
     const Shape fish = Shape::Ellipse({-0.02f, -0.22f}, {0.42f, 0.31f})
                            .SmoothUnion(Shape::Ellipse({-0.4f, -0.24f}, {0.1f, 0.12f}), 0.1f);
-    canvas.FillOutlined(fish, body, Line);
-    canvas.Fill(Shape::Ellipse({0.0f, -0.42f}, {0.34f, 0.12f}).Intersect(fish), Shade(body, -0.3f));
-    canvas.Erase(print);
-    canvas.Fill(print.Grown(Line).Subtract(print).Intersect(fish), Shade(body, 0.15f));
+    FramePrint(canvas, fish, body, Shade(body, 0.15f), [&] {
+        canvas.Fill(Shape::Ellipse({0.0f, -0.42f}, {0.34f, 0.12f}).Intersect(fish), Shade(body, -0.3f));
+    });
     // A belly fin, a side fin, the gill, eye and puckered lips.
     canvas.FillOutlined(Shape::Ellipse({0.08f, -0.58f}, {0.13f, 0.06f}, -20.0f), fin, Line);
     canvas.FillOutlined(Shape::Ellipse({0.06f, -0.33f}, {0.09f, 0.045f}, -30.0f), fin, Line);
@@ -179,7 +179,6 @@ void Whale(PictureCanvas& canvas) {
     const Color body = Color::FromHex("#7FA9F0");
     const Color belly = Color::FromHex("#D6E4FF");
     const Color water = Color::FromHex("#9ED8F5");
-    const Shape print = HandLayout::Print().Silhouette().Grown(0.015f);
     // The spout: a fan of drops above the fingers.
     for (int i = -3; i <= 3; ++i) {
         const float angle = glm::radians(90.0f + static_cast<float>(i) * 22.0f);
@@ -193,10 +192,9 @@ void Whale(PictureCanvas& canvas) {
                             .SmoothUnion(Shape::Capsule({0.3f, -0.36f}, {0.66f, -0.14f}, 0.13f, 0.05f), 0.12f)
                             .Union(Shape::Ellipse({0.64f, 0.0f}, {0.08f, 0.16f}, -35.0f))
                             .Union(Shape::Ellipse({0.8f, -0.18f}, {0.08f, 0.16f}, -70.0f));
-    canvas.FillOutlined(whale, body, Line);
-    canvas.Fill(whale.Intersect(Shape::Ellipse({-0.06f, -0.58f}, {0.5f, 0.2f})), belly);
-    canvas.Erase(print);
-    canvas.Fill(print.Grown(Line).Subtract(print).Intersect(whale), Shade(body, 0.12f));
+    FramePrint(canvas, whale, body, Shade(body, 0.12f), [&] {
+        canvas.Fill(whale.Intersect(Shape::Ellipse({-0.06f, -0.58f}, {0.5f, 0.2f})), belly);
+    });
     Waves(canvas, -0.6f, water);
     // Face on the palm: eye, smile and cheeks.
     Cheeks(canvas, {-0.21f, -0.26f}, {0.06f, -0.26f}, 0.05f);
@@ -261,6 +259,7 @@ void Giraffe(PictureCanvas& canvas) {
         canvas.Fill(Shape::Ellipse({side * 0.52f, -0.08f}, {0.07f, 0.025f}, side * 20.0f),
                     Color::FromHex("#FFB3A8"));
     }
+    FramePrint(canvas, Shape::Ellipse({0.0f, -0.24f}, {0.42f, 0.34f}), coat, Shade(coat, 0.12f));
     // Spots on the cheeks beside the print.
     for (const Vector2 at : {Vector2(-0.36f, -0.3f), Vector2(0.37f, -0.36f), Vector2(-0.34f, -0.45f)})
         canvas.FillOutlined(Shape::RoundedBox(at, {0.045f, 0.035f}, 0.02f, 25.0f), spot, Line * 0.7f);

@@ -50,6 +50,10 @@ void Cat(PictureCanvas& canvas) {
     SittingBody(canvas, fur, Color::FromHex("#FFF1E0"));
     PointedEar(canvas, {-0.56f, -0.06f}, {-0.31f, 0.06f}, {-0.58f, 0.34f}, fur, pink);
     PointedEar(canvas, {0.31f, 0.04f}, {0.55f, -0.08f}, {0.58f, 0.3f}, fur, pink);
+    FramePrint(canvas, Shape::Ellipse({0.0f, -0.22f}, {0.46f, 0.33f}), fur, Shade(fur, 0.12f), [&] {
+        for (float side : {-1.0f, 1.0f})
+            canvas.Fill(Shape::Capsule({side * 0.44f, -0.16f}, {side * 0.3f, -0.2f}, 0.022f), stripe);
+    });
     PalmFace(canvas);
     Whiskers(canvas, {-0.17f, -0.28f}, -1.0f, 0.26f);
     Whiskers(canvas, {0.17f, -0.28f}, 1.0f, 0.26f);
@@ -73,6 +77,8 @@ void Dog(PictureCanvas& canvas) {
                            .Union(Shape::Circle({0.72f, -0.61f}, 0.05f))
                            .Union(Shape::Circle({0.76f, -0.71f}, 0.05f));
     canvas.FillOutlined(bone, Color::FromHex("#FFF6E8"), Line);
+    const Color face = Color::FromHex("#F2D3AC");
+    FramePrint(canvas, Shape::Ellipse({0.0f, -0.22f}, {0.42f, 0.33f}), face, Shade(face, 0.12f));
     // Floppy ears hanging down both sides of the head.
     canvas.FillOutlined(Shape::Ellipse({-0.37f, -0.17f}, {0.11f, 0.26f}, -18.0f), ear, Line);
     canvas.FillOutlined(Shape::Ellipse({0.37f, -0.17f}, {0.11f, 0.26f}, 18.0f), ear, Line);
@@ -112,12 +118,10 @@ void Fox(PictureCanvas& canvas) {
     // The head: a wide face with pointed cheeks framing the palm, which shows through it.
     const Shape head = Shape::Polygon(
         {{-0.5f, 0.06f}, {0.5f, 0.06f}, {0.66f, -0.36f}, {0.0f, -0.6f}, {-0.66f, -0.36f}}, 0.05f);
-    canvas.FillOutlined(head, fur, Line);
-    canvas.Fill(head.Intersect(Shape::Ellipse({-0.4f, -0.42f}, {0.3f, 0.16f}, -20.0f)), cream);
-    canvas.Fill(head.Intersect(Shape::Ellipse({0.4f, -0.42f}, {0.3f, 0.16f}, 20.0f)), cream);
-    const Shape palm = HandLayout::Print().Silhouette().Grown(0.015f);
-    canvas.Erase(palm);
-    canvas.Fill(palm.Grown(Line).Subtract(palm).Intersect(head), Shade(fur, 0.2f));
+    FramePrint(canvas, head, fur, Shade(fur, 0.2f), [&] {
+        canvas.Fill(head.Intersect(Shape::Ellipse({-0.4f, -0.42f}, {0.3f, 0.16f}, -20.0f)), cream);
+        canvas.Fill(head.Intersect(Shape::Ellipse({0.4f, -0.42f}, {0.3f, 0.16f}, 20.0f)), cream);
+    });
     PalmFace(canvas, 0.058f);
     // A white snout running down to a dark nose at the chin.
     canvas.FillOutlined(Shape::Ellipse({0.0f, -0.38f}, {0.11f, 0.09f}), cream, Line);
@@ -141,6 +145,7 @@ void Bear(PictureCanvas& canvas) {
         canvas.FillOutlined(Shape::Circle(ear, 0.12f), fur, Line);
         canvas.Fill(Shape::Circle(ear + Vector2(0.0f, -0.01f), 0.065f), tan);
     }
+    FramePrint(canvas, Shape::Ellipse({0.0f, -0.22f}, {0.46f, 0.34f}), fur, Shade(fur, 0.12f));
     PalmFace(canvas, 0.055f);
     canvas.FillOutlined(Shape::Ellipse({0.0f, -0.3f}, {0.13f, 0.095f}), tan, Line);
     canvas.Fill(Shape::Ellipse({0.0f, -0.26f}, {0.055f, 0.038f}), Palette::Outline);
@@ -187,6 +192,7 @@ void Rabbit(PictureCanvas& canvas) {
         canvas.FillOutlined(Shape::Ellipse(at, {0.11f, 0.4f}, side * -14.0f), fur, Line);
         canvas.Fill(Shape::Ellipse(at + Vector2(0.0f, 0.02f), {0.055f, 0.3f}, side * -14.0f), pink);
     }
+    FramePrint(canvas, Shape::Ellipse({0.0f, -0.22f}, {0.44f, 0.33f}), fur, Shade(fur, 0.08f));
     // A carrot to nibble.
     const Shape carrot = Shape::Polygon({{-0.78f, -0.55f}, {-0.6f, -0.62f}, {-0.52f, -0.95f}}, 0.03f);
     for (float angle : {-30.0f, 0.0f, 30.0f})

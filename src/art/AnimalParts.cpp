@@ -1,5 +1,7 @@
 #include "art/AnimalParts.hpp"
 
+#include "art/HandLayout.hpp"
+
 #include <cmath>
 
 namespace Velto::Art::AnimalParts {
@@ -51,6 +53,16 @@ void Whiskers(PictureCanvas& canvas, Vector2 root, float side, float length) {
         const Vector2 direction(side * std::cos(angle), std::sin(angle));
         canvas.Fill(Shape::Capsule(root, root + direction * length, 0.008f, 0.005f), Palette::Outline);
     }
+}
+
+void FramePrint(PictureCanvas& canvas, const Shape& body, const Color& fur, const Color& rim,
+                const std::function<void()>& extra) {
+    canvas.FillOutlined(body, fur, Line);
+    if (extra)
+        extra();
+    const Shape print = HandLayout::Print().Silhouette().Grown(0.015f);
+    canvas.Erase(print);
+    canvas.Fill(print.Grown(Line).Subtract(print).Intersect(body), rim);
 }
 
 void Gradient(PictureCanvas& canvas, const Shape& shape, const Color& top, const Color& bottom) {

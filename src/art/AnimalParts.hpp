@@ -24,6 +24,11 @@ void PointedEar(PictureCanvas& canvas, Vector2 baseLeft, Vector2 baseRight, Vect
                 const Color& inner);
 // Thin whisker strokes fanning out from `root` to the given side (-1 left, 1 right).
 void Whiskers(PictureCanvas& canvas, Vector2 root, float side, float length);
+// The animal's head or body drawn round the print: filled and outlined, then cleared where the print
+// lies so it shows through, with a soft rim in `rim` where the two meet. `extra` is drawn on the fur
+// before the clearing (a belly, cheek fur).
+void FramePrint(PictureCanvas& canvas, const Shape& body, const Color& fur, const Color& rim,
+                const std::function<void()>& extra = {});
 // A shape filled with a top-to-bottom gradient and outlined.
 void Gradient(PictureCanvas& canvas, const Shape& shape, const Color& top, const Color& bottom);
 
