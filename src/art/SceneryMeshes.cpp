@@ -12,7 +12,7 @@ namespace {
 
 // Few segments keep the shapes simple; smooth normals keep them soft.
 Mesh Blob(Vector3 at, Vector3 radii) {
-    Mesh ball = MeshBuilder::Ball(10, 16);
+    Mesh ball = MeshBuilder::Ball(12, 20);
     MeshBuilder::Transform(ball, MeshBuilder::Place(at, radii));
     return ball;
 }
@@ -52,12 +52,13 @@ Mesh Tree(Vector3 at, float size) {
 }
 
 void Hills(std::vector<MeshPart>& parts, const Color& near, const Color& far) {
+    // Wide, low domes overlapping into a rolling horizon.
     Mesh farHills;
     Mesh nearHills;
-    for (int i = -3; i <= 3; ++i) {
-        const float x = static_cast<float>(i) * 7.0f;
-        MeshBuilder::Append(farHills, Blob({x + 2.0f, -3.0f, 24.0f}, {6.0f, 5.0f, 3.0f}));
-        MeshBuilder::Append(nearHills, Blob({x * 1.2f, -4.0f, 18.0f}, {6.5f, 4.0f, 3.0f}));
+    for (int i = -2; i <= 2; ++i) {
+        const float x = static_cast<float>(i) * 9.0f;
+        MeshBuilder::Append(farHills, Blob({x + 4.0f, -2.0f, 26.0f}, {8.0f, 4.5f, 3.0f}));
+        MeshBuilder::Append(nearHills, Blob({x * 1.15f, -3.2f, 19.0f}, {8.5f, 4.0f, 3.0f}));
     }
     parts.push_back({"HillsFar", std::move(farHills), far});
     parts.push_back({"HillsNear", std::move(nearHills), near});

@@ -27,26 +27,20 @@ Engine::Texture OnPrint(const Engine::Texture& animal) {
     print.FillAll([](Vector2) { return Palette::Cream; });
     const Color colors[] = {Palette::Paints[0], Palette::Paints[3], Palette::Paints[1]};
     GoalHandPicture::PaintHand(print, colors, Mix(Palette::Cream, Palette::Skin, 0.5f), 1.0f, 0.0f);
-    Engine::Texture result = *print.ToTexture();
-    return ArtPreview::Grid({&result, &animal}, 1, animal.GetWidth(), {0, 0, 0, 0}).GetWidth() > 0
-               ? [&] {
-                     Engine::Texture layered = result;
-                     for (int y = 0; y < layered.GetHeight(); ++y)
-                         for (int x = 0; x < layered.GetWidth(); ++x) {
-                             const Engine::Rgba8 s = animal.GetPixel(x, y);
-                             const Engine::Rgba8 d = layered.GetPixel(x, y);
-                             auto mix = [&](uint8_t a, uint8_t b) {
-                                 return static_cast<uint8_t>((a * s.A + b * (255 - s.A)) / 255);
-                             };
-                             layered.SetPixel(x, y, {mix(s.R, d.R), mix(s.G, d.G), mix(s.B, d.B), 255});
-                         }
-                     return layered;
-                 }()
-               : result;
+    Engine::Texture layered = *print.ToTexture();
+    for (int y = 0; y < layered.GetHeight(); ++y)
+        for (int x = 0; x < layered.GetWidth(); ++x) {
+            const Engine::Rgba8 s = animal.GetPixel(x, y);
+            const Engine::Rgba8 d = layered.GetPixel(x, y);
+            auto mix = [&](uint8_t a, uint8_t b) {
+                return static_cast<uint8_t>((a * s.A + b * (255 - s.A)) / 255);
+            };
+            layered.SetPixel(x, y, {mix(s.R, d.R), mix(s.G, d.G), mix(s.B, d.B), 255});
+        }
+    return layered;
 }
 
 void MeshContactSheet(const std::filesystem::path& folder) {
-    const Engine::Color sky[2] = {Palette::Skies[0][0], Palette::Skies[0][1]};
     std::vector<Engine::Texture> cells;
     auto cell = [&](auto draw, Engine::Vector3 eye, Engine::Vector3 target, int environment = 0) {
         ArtPreview::MeshSheet sheet(320, 320, Palette::Skies[environment][0], Palette::Skies[environment][1]);
@@ -56,7 +50,11 @@ void MeshContactSheet(const std::filesystem::path& folder) {
     };
     const Engine::Matrix4 none(1.0f);
     const Color paint[] = {Palette::Paints[0], Palette::Paints[3], Palette::Paints[1]};
-    auto handPaint = GoalHandPicture::Draw(paint, 512, 512);
+    // A print's texture: the painted hand at the layout's own scale, as the flat hand maps it.
+    PictureCanvas printCanvas(512, 512);
+    printCanvas.FillAll([](Vector2) { return Palette::Skin; });
+    GoalHandPicture::PaintHand(printCanvas, paint, Palette::Skin, 1.0f, 0.0f);
+    auto handPaint = printCanvas.ToTexture();
     cell([&](ArtPreview::MeshSheet& s) { s.Draw(HandMeshes::Hand(), none, Palette::Skin); },
          {0.9f, 1.6f, -1.2f}, {0, 0, 0.05f});
     // The hand's texture layout: palm in the lower half, one strip per finger above it.
@@ -76,7 +74,6 @@ void MeshContactSheet(const std::filesystem::path& folder) {
     cell(
         [&](ArtPreview::MeshSheet& s) {
             s.Draw(PropMeshes::Bucket(), none, Palette::White);
-            PictureCanvas shade(128, 128);
             auto surface = ArtLibrary::Draw(Engine::PictureAsset{"paint_surface", "paint_surface", 128, 128});
             s.Draw(PropMeshes::BucketPaint(), none, Palette::Paints[1], surface.get());
         },
@@ -125,7 +122,6 @@ void MeshContactSheet(const std::filesystem::path& folder) {
         pointers.push_back(&texture);
     ArtPreview::WritePng(ArtPreview::Grid(pointers, 4, 320, {255, 255, 255, 255}),
                          (folder / "meshes_sheet.png").string());
-    (void)sky;
 }
 
 } // namespace
