@@ -64,7 +64,9 @@ std::unique_ptr<Engine::Texture> ArtLibrary::Draw(const Engine::PictureAsset& pi
         texture = AnimalPictures::Draw(picture.Name, picture.Width, picture.Height);
     else if (picture.Generator == "goal_hand")
         texture = GoalHandPicture::Draw(levelColors, picture.Width, picture.Height);
-    else if (!(texture = IconPictures::Draw(picture.Generator, picture.Width, picture.Height)))
+    else
+        texture = IconPictures::Draw(picture.Generator, picture.Width, picture.Height);
+    if (!texture)
         texture = PatternPictures::Draw(picture.Generator, picture.Name, picture.Width, picture.Height);
     if (!texture)
         Engine::Log::Error("[ART] The picture \"" + picture.Name + "\" names the generator \"" +

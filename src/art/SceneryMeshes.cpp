@@ -43,12 +43,10 @@ Mesh Backdrop() {
     return wall;
 }
 
-Mesh Tree(Vector3 at, float size) {
-    Mesh tree;
+Mesh Trunk(Vector3 at, float size) {
     Mesh trunk = MeshBuilder::Capsule(size * 1.2f, size * 0.12f, 4, 6);
     MeshBuilder::Transform(trunk, MeshBuilder::Place(at));
-    MeshBuilder::Append(tree, trunk);
-    return tree;
+    return trunk;
 }
 
 void Hills(std::vector<MeshPart>& parts, const Color& near, const Color& far) {
@@ -85,7 +83,7 @@ std::vector<MeshPart> SceneryMeshes::Build(int environment) {
         for (int i = 0; i < 6; ++i) {
             const Vector3 at(random.Range(-14.0f, 14.0f), -1.0f, random.Range(14.0f, 17.0f));
             const float size = random.Range(1.4f, 2.2f);
-            MeshBuilder::Append(trunks, Tree(at, size));
+            MeshBuilder::Append(trunks, Trunk(at, size));
             MeshBuilder::Append(crowns, Blob(at + Vector3(0, size * 1.5f, 0), Vector3(size * 0.8f)));
         }
         parts.push_back({"TreeTrunks", std::move(trunks), Color::FromHex("#C98E6B")});
