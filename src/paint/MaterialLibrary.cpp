@@ -1,5 +1,6 @@
 #include "paint/MaterialLibrary.hpp"
 
+#include "art/PictureLibrary.hpp"
 #include "platform/assets/AssetRegistry.hpp"
 #include "platform/render/Material.hpp"
 
@@ -14,6 +15,12 @@ Engine::Material* MaterialLibrary::Get(Engine::MaterialHandle handle) {
     for (const auto& material : _materials)
         if (material->GetName() == definition->Name)
             return material.get();
-    _materials.push_back(std::make_unique<Engine::Material>(definition->Name, definition->Tint));
+    auto material = std::make_unique<Engine::Material>(definition->Name, definition->Tint);
+    // A patterned material draws its picture once for the run; the picture library reports a name it
+    // cannot draw, and the material then keeps its plain tint.
+    if (!definition->TextureName.empty())
+        material->SetMainTexture(
+            Engine::Runtime::Current().Service<Velto::Art::PictureLibrary>().Find(definition->TextureName));
+    _materials.push_back(std::move(material));
     return _materials.back().get();
 }
