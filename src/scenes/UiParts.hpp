@@ -1,0 +1,42 @@
+// Small makers of canvas elements for the scene builders: rectangles placed on the 720x1280 reference,
+// labels, images and buttons in the game's palette.
+#pragma once
+
+#include <string>
+
+#include "platform/Math.hpp"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+} // namespace Engine
+
+namespace Pello {
+
+class UiParts {
+public:
+    // A child rectangle anchored at one point of its parent (fractions, 0,0 bottom-left), offset and sized
+    // in canvas units.
+    static Engine::GameObject& Rect(Engine::GameObject& parent, const std::string& name,
+                                    Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size);
+    // A child rectangle that covers its whole parent.
+    static Engine::GameObject& Fill(Engine::GameObject& parent, const std::string& name);
+    static Engine::Text& Label(Engine::GameObject& object, const std::string& text, int fontSize,
+                               Engine::Color color);
+    // An image of a registry picture; an empty name draws a plain block of the colour.
+    static Engine::Image& Picture(Engine::GameObject& object, const std::string& spriteName,
+                                  Engine::Color color);
+    // An accent button with its caption on a child.
+    static Engine::Button& CaptionButton(Engine::GameObject& object, const std::string& caption,
+                                         int fontSize);
+
+    // The palette of the interface.
+    static Engine::Color Ink();
+    static Engine::Color Accent();
+    static Engine::Color Panel();
+    static Engine::Color White();
+};
+
+} // namespace Pello
