@@ -9,5 +9,6 @@ namespace Pello {
 void AddProfileCommand(CLI::App& app);
 void AddConfigCommand(CLI::App& app);
 void AddNotificationsCommand(CLI::App& app);
+void AddAutoplayCommand(CLI::App& app);
 
 } // namespace Pello

@@ -14,10 +14,12 @@ int main(int argc, char** argv) {
     Pello::AddProfileCommand(app);
     Pello::AddConfigCommand(app);
     Pello::AddNotificationsCommand(app);
+    Pello::AddAutoplayCommand(app);
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) {
-        std::printf("pello %s: the game has no playable frontend in this build yet.\n", Pello::VersionText);
-        std::printf("Run 'pello --help' to see the commands.\n");
+        std::printf("pello %s: this build has no window frontend yet, so there is nothing to open.\n",
+                    Pello::VersionText);
+        std::printf("Run 'pello autoplay --levels 3' to watch the bot play headless, or 'pello --help'.\n");
     }
     return 0;
 }

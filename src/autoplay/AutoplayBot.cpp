@@ -1,0 +1,374 @@
+#include "autoplay/AutoplayBot.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/DataManager.hpp"
+#include "game/GameManager.hpp"
+#include "paint/Hand.hpp"
+#include "paint/PaintBucket.hpp"
+#include "paint/PaintManager.hpp"
+#include "paint/TapAndHold.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/HeadlessRunner.hpp"
+#include "platform/Runtime.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/LayerMask.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/ui/UILayout.hpp"
+#include "player/Profile.hpp"
+#include "ui/Step3UI.hpp"
+
+namespace {
+
+// The finger the bot plays with; a desktop mouse is the same finger, so nothing else competes for it.
+constexpr int BotFinger = 0;
+// Frames between presses of a control that has not reacted yet (its entry tween may still run).
+constexpr int RetapFrames = 30;
+// Frames the continue waits after a multiply when no payment shows (a multiplier of one pays nothing).
+constexpr int MultiplyPaymentFrames = 120;
+
+template <class T> std::vector<T*> FindAll(Engine::Runtime& runtime) {
+    std::vector<T*> found;
+    runtime.Scenes().ForEachScene([&](Engine::Scene& scene) {
+        for (const auto& root : scene.GetRootObjects())
+            root->GetComponentsInChildren<T>(found);
+    });
+    return found;
+}
+
+bool OnLayer(const Engine::GameObject& object, const char* layer) {
+    return Engine::LayerMask::LayerToName(object.Layer) == layer;
+}
+
+int32_t SoftBalance() {
+    if (!Velto::Player::Profile::Exists())
+        return 0;
+    for (const Velto::Currency::CurrencyState& state :
+         Velto::Player::Profile::Instance().State().WalletState.Currencies)
+        if (state.Type == Velto::Currency::CurrencyType::Soft)
+            return state.Amount;
+    return 0;
+}
+
+Engine::GameObject* FindActiveObject(Engine::Runtime& runtime, const std::string& name) {
+    Engine::GameObject* found = nullptr;
+    runtime.Scenes().ForEachScene([&](Engine::Scene& scene) {
+        if (found != nullptr)
+            return;
+        Engine::GameObject* object = scene.Find(name);
+        if (object != nullptr && object->IsActiveInHierarchy() && !object->IsMarkedForDestroy())
+            found = object;
+    });
+    return found;
+}
+
+// The XZ footprint of a collider holds the point: the hand is over it on the table.
+bool Over(const Engine::Collider& collider, const Engine::Vector3& point) {
+    const Engine::Bounds bounds = collider.GetBounds();
+    return point.x >= bounds.Min().x && point.x <= bounds.Max().x && point.z >= bounds.Min().z &&
+           point.z <= bounds.Max().z;
+}
+
+} // namespace
+
+AutoplayBot::AutoplayBot(Engine::Runtime& runtime) : AutoplayBot(runtime, Options{}) {}
+
+AutoplayBot::AutoplayBot(Engine::Runtime& runtime, Options options)
+    : _runtime(runtime), _options(std::move(options)) {}
+
+AutoplayBot::Outcome AutoplayBot::Play(int levels, const std::function<void(const LevelReport&)>& onLevel) {
+    Outcome outcome;
+    Engine::HeadlessRunner runner(_runtime);
+    while (static_cast<int>(outcome.Levels.size()) < levels) {
+        if (std::optional<LevelReport> played = BeforeFrame()) {
+            outcome.Levels.push_back(*played);
+            if (onLevel)
+                onLevel(*played);
+            continue;
+        }
+        if (_runtime.IsQuitRequested()) {
+            outcome.Error = "the application quit during level " + std::to_string(outcome.Levels.size() + 1) +
+                            ", in " + StepName(_step);
+            break;
+        }
+        if (_framesInStep > _options.FramesPerStep) {
+            outcome.Error = "level " + std::to_string(outcome.Levels.size() + 1) + " stuck in " +
+                            StepName(_step) + " for " + std::to_string(_framesInStep) + " frames";
+            break;
+        }
+        runner.StepFrame();
+        ++_framesInStep;
+    }
+    if (_fingerDown) {
+        Engine::Input::Device().Release(BotFinger);
+        _fingerDown = false;
+    }
+    return outcome;
+}
+
+std::optional<LevelReport> AutoplayBot::BeforeFrame() {
+    switch (_step) {
+    case Step::Boot:
+        if (GameReady())
+            BeginLevel();
+        break;
+    case Step::StepOne:
+        RunStepOne();
+        break;
+    case Step::StepTwoButton:
+        if (TapAndHold* area = Engine::FindFirstObjectOfType<TapAndHold>(); area != nullptr)
+            SetStep(Step::StepTwo);
+        else
+            TapEvery(_options.Names.StepTwoButton, RetapFrames);
+        break;
+    case Step::StepTwo:
+        RunStepTwo();
+        break;
+    case Step::StepThree:
+        RunStepThree();
+        break;
+    case Step::WinScreen:
+        RunWinScreen();
+        break;
+    case Step::NextLevel:
+        return RunNextLevel();
+    }
+    return std::nullopt;
+}
+
+const char* AutoplayBot::StepName(Step step) {
+    switch (step) {
+    case Step::Boot:
+        return "the boot (waiting for the first level)";
+    case Step::StepOne:
+        return "step one (dragging the hand through the buckets)";
+    case Step::StepTwoButton:
+        return "the step-two button";
+    case Step::StepTwo:
+        return "step two (holding until the lift)";
+    case Step::StepThree:
+        return "step three (waiting for the next-day button)";
+    case Step::WinScreen:
+        return "the win screen";
+    case Step::NextLevel:
+        return "the level end (waiting for the next level)";
+    }
+    return "an unknown step";
+}
+
+std::optional<Engine::Vector2> AutoplayBot::ControlPoint(const std::string& name) {
+    Engine::GameObject* object = FindActiveObject(Engine::Runtime::Current(), name);
+    if (object == nullptr)
+        return std::nullopt;
+    std::optional<Engine::Rect> rect = Engine::UILayout::ScreenRect(*object);
+    if (!rect.has_value())
+        return std::nullopt;
+    return rect->Center();
+}
+
+bool AutoplayBot::Tap(const std::string& name) {
+    std::optional<Engine::Vector2> point = ControlPoint(name);
+    if (!point.has_value())
+        return false;
+    Engine::InputDevice& device = Engine::Input::Device();
+    device.Press(BotFinger, *point);
+    device.Release(BotFinger, *point);
+    return true;
+}
+
+bool AutoplayBot::TapEvery(const std::string& name, int frames) {
+    if (_framesInStep % frames != 0)
+        return false;
+    return Tap(name);
+}
+
+void AutoplayBot::SetStep(Step step) {
+    _step = step;
+    _framesInStep = 0;
+}
+
+bool AutoplayBot::GameReady() const {
+    return GameManager::Exists() && GameManager::Instance().GetGameBeganStatus() && PaintManager::Exists() &&
+           Engine::FindFirstObjectOfType<Hand>() != nullptr && Engine::Camera::Main() != nullptr;
+}
+
+void AutoplayBot::BeginLevel() {
+    const GameManager& game = GameManager::Instance();
+    _levelAdditive = game.GetAdditiveGameLevel();
+    _report = LevelReport{};
+    _report.Day = _levelAdditive + 1;
+    _report.Level = game.GetCurrentGameLevel();
+    if (const Velto::Data::Level* level =
+            Velto::Data::DataManager::Instance().Data().GetLevelData(game.GetCurrentGameLevel()))
+        _report.Colours = static_cast<int32_t>(level->PaintColors.size());
+    _softAtStart = SoftBalance();
+    _hand = Engine::FindFirstObjectOfType<Hand>();
+    _route = BuildRoute();
+    _nextWaypoint = 0;
+    _fingerDown = false;
+    SetStep(Step::StepOne);
+}
+
+std::vector<AutoplayBot::Waypoint> AutoplayBot::BuildRoute() const {
+    std::vector<Waypoint> route;
+    const GameManager& game = GameManager::Instance();
+    const Velto::Data::GameData& data = Velto::Data::DataManager::Instance().Data();
+    std::vector<PaintBucket*> buckets = FindAll<PaintBucket>(_runtime);
+    if (const Velto::Data::Level* level = data.GetLevelData(game.GetCurrentGameLevel())) {
+        for (PaintColorType colorType : level->PaintColors) {
+            std::optional<Engine::Color> color = data.GetPaintColor(colorType);
+            auto bucket = std::find_if(buckets.begin(), buckets.end(), [&](PaintBucket* candidate) {
+                return candidate != nullptr && color.has_value() && candidate->GetActiveColor() == *color;
+            });
+            if (bucket == buckets.end())
+                continue;
+            std::vector<Engine::Collider*> colliders;
+            (*bucket)->GetGameObject().GetComponentsInChildren<Engine::Collider>(colliders);
+            auto paint = std::find_if(colliders.begin(), colliders.end(), [](Engine::Collider* collider) {
+                return OnLayer(collider->GetGameObject(), "Paint");
+            });
+            if (paint != colliders.end())
+                route.push_back({Engine::Ref<Engine::Collider>(*paint)});
+            // A bucket dealt two colours is dipped once per colour, as a player would.
+            *bucket = nullptr;
+        }
+    }
+    for (Engine::Collider* collider : FindAll<Engine::Collider>(_runtime))
+        if (OnLayer(collider->GetGameObject(), "StepTwoTrigger")) {
+            route.push_back({Engine::Ref<Engine::Collider>(collider)});
+            break;
+        }
+    return route;
+}
+
+Engine::Vector2 AutoplayBot::ScreenSize() const {
+    return {static_cast<float>(Engine::Input::ScreenWidth()),
+            static_cast<float>(Engine::Input::ScreenHeight())};
+}
+
+std::optional<Engine::Vector2> AutoplayBot::WorldToScreen(const Engine::Vector3& world) const {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (camera == nullptr)
+        return std::nullopt;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(world, ScreenSize());
+    if (screen.z <= 0.0f)
+        return std::nullopt;
+    return Engine::Vector2(screen.x, screen.y);
+}
+
+void AutoplayBot::RunStepOne() {
+    Hand* hand = _hand.Get();
+    if (hand == nullptr)
+        return;
+    Engine::InputDevice& device = Engine::Input::Device();
+    const Engine::Vector3 handPosition = hand->GetTransform().GetPosition();
+    // The step-two button shows once the hand reached the zone: the drag is over.
+    if (ControlPoint(_options.Names.StepTwoButton).has_value()) {
+        if (_fingerDown)
+            device.Release(BotFinger);
+        _fingerDown = false;
+        SetStep(Step::StepTwoButton);
+        return;
+    }
+    if (!_fingerDown) {
+        std::optional<Engine::Vector2> start = WorldToScreen(handPosition);
+        if (!start.has_value())
+            return;
+        _finger = *start;
+        device.Press(BotFinger, _finger);
+        _fingerDown = true;
+        return;
+    }
+    while (_nextWaypoint < _route.size()) {
+        const Engine::Collider* target = _route[_nextWaypoint].Target.Get();
+        // The zone is the last waypoint: the finger stays on it until the button shows.
+        if (target != nullptr && (_nextWaypoint + 1 == _route.size() || !Over(*target, handPosition)))
+            break;
+        ++_nextWaypoint;
+    }
+    if (_nextWaypoint >= _route.size())
+        return;
+    const Engine::Vector3 centre = _route[_nextWaypoint].Target->GetBounds().Center;
+    // The gesture follows the finger on the hand's own plane.
+    std::optional<Engine::Vector2> goal = WorldToScreen({centre.x, handPosition.y, centre.z});
+    if (!goal.has_value())
+        return;
+    const Engine::Vector2 toGoal = *goal - _finger;
+    const float distance = std::sqrt(toGoal.x * toGoal.x + toGoal.y * toGoal.y);
+    _finger = distance <= _options.FingerSpeed ? *goal : _finger + toGoal * (_options.FingerSpeed / distance);
+    device.MoveTo(BotFinger, _finger);
+}
+
+void AutoplayBot::RunStepTwo() {
+    Engine::InputDevice& device = Engine::Input::Device();
+    if (PaintManager::Exists() && PaintManager::Instance().GetLiftStatus()) {
+        if (_fingerDown)
+            device.Release(BotFinger);
+        _fingerDown = false;
+        SetStep(Step::StepThree);
+        return;
+    }
+    TapAndHold* area = Engine::FindFirstObjectOfType<TapAndHold>();
+    if (area == nullptr)
+        return;
+    std::optional<Engine::Rect> rect = Engine::UILayout::ScreenRect(area->GetGameObject());
+    if (!rect.has_value())
+        return;
+    if (!_fingerDown) {
+        device.Press(BotFinger, rect->Center());
+        _fingerDown = true;
+        return;
+    }
+    // A press the area did not take (it was still fading in) is tried again.
+    if (!area->GetPressedStatus() && _framesInStep % RetapFrames == 0) {
+        device.Release(BotFinger);
+        _fingerDown = false;
+    }
+}
+
+void AutoplayBot::RunStepThree() {
+    if (!ControlPoint(_options.Names.NextDayButton).has_value())
+        return;
+    if (const Step3UI* panel = Engine::FindFirstObjectOfType<Step3UI>())
+        _report.Likes = panel->GetLikeCurrentValue();
+    Tap(_options.Names.NextDayButton);
+    SetStep(Step::WinScreen);
+}
+
+void AutoplayBot::RunWinScreen() {
+    // The continue button comes after the plain payment; a multiply is taken only then, so it never
+    // races the count.
+    if (!ControlPoint(_options.Names.ContinueButton).has_value())
+        return;
+    if (_options.TakeMultiplyOnce && !_multiplied &&
+        ControlPoint(_options.Names.MultiplyButton).has_value()) {
+        _softBeforeMultiply = SoftBalance();
+        Tap(_options.Names.MultiplyButton);
+        _multiplied = true;
+        _multiplyFrame = _framesInStep;
+        return;
+    }
+    if (_multiplyFrame >= 0) {
+        const bool paid = SoftBalance() != _softBeforeMultiply;
+        const bool adShowing = !ControlPoint(_options.Names.ContinueButton).has_value();
+        if (!paid && !adShowing && _framesInStep - _multiplyFrame < MultiplyPaymentFrames)
+            return;
+        _multiplyFrame = -1;
+    }
+    if (TapEvery(_options.Names.ContinueButton, RetapFrames))
+        SetStep(Step::NextLevel);
+}
+
+std::optional<LevelReport> AutoplayBot::RunNextLevel() {
+    if (!GameManager::Exists() || GameManager::Instance().GetAdditiveGameLevel() == _levelAdditive)
+        return std::nullopt;
+    _report.Soft = SoftBalance();
+    _report.Coins = _report.Soft - _softAtStart;
+    LevelReport played = _report;
+    BeginLevel();
+    return played;
+}
