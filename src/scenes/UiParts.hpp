@@ -17,6 +17,13 @@ namespace Pello {
 
 class UiParts {
 public:
+    // Anchor points of a parent rectangle.
+    static constexpr Engine::Vector2 TopLeft{0.0f, 1.0f};
+    static constexpr Engine::Vector2 TopCentre{0.5f, 1.0f};
+    static constexpr Engine::Vector2 TopRight{1.0f, 1.0f};
+    static constexpr Engine::Vector2 Centre{0.5f, 0.5f};
+    static constexpr Engine::Vector2 BottomCentre{0.5f, 0.0f};
+
     // A child rectangle anchored at one point of its parent (fractions, 0,0 bottom-left), offset and sized
     // in canvas units.
     static Engine::GameObject& Rect(Engine::GameObject& parent, const std::string& name,

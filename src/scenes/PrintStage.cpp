@@ -1,0 +1,211 @@
+#include "scenes/PrintStage.hpp"
+
+#include <set>
+#include <string>
+
+#include "art/HandMeshes.hpp"
+#include "art/PropMeshes.hpp"
+#include "data/DataManager.hpp"
+#include "game/GameManager.hpp"
+#include "paint/ObjectTemplates.hpp"
+#include "paint/PrintHand.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Runtime.hpp"
+#include "platform/Scene.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/assets/AssetRegistry.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/ParticleSystem.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/tween/TweenAnimation.hpp"
+#include "scenes/GameSceneParts.hpp"
+#include "scenes/Motion.hpp"
+#include "scenes/SceneAssets.hpp"
+#include "ui/UIManager.hpp"
+
+namespace Pello {
+
+namespace {
+
+// World units above the canvas: where the print hand hovers, where it meets the paper, where it lifts to.
+constexpr float HoverHeight = 1.2f;
+constexpr float PrintHeight = 0.05f;
+constexpr float LiftHeight = 3.0f;
+constexpr float LiftLength = 0.6f; // seconds
+// The flat hand and the animal pictures both span -1..1 of the print's layout, two world units.
+constexpr float PrintSpan = 2.0f;
+
+Engine::AnimatorState Move(const char* name, float length, float from, float to, float arrive) {
+    Engine::AnimatorState state;
+    state.Name = name;
+    state.Clip.Name = name;
+    state.Clip.Length = length;
+    Engine::TransformCurve curve;
+    curve.Position = {{0.0f, {0, from, 0}}, {arrive, {0, to, 0}}, {length, {0, to, 0}}};
+    state.Clip.Transforms = {curve};
+    return state;
+}
+
+// Hovering, the lay-down (slowed or sped up by "SpeedMultiplier") with its three events, and the lift.
+Engine::AnimatorController PrintController() {
+    Engine::AnimatorState down = Move("LayHandOnCanvas", PrintStage::LayDownLength, HoverHeight, PrintHeight,
+                                      PrintStage::PrintEventTime);
+    down.SpeedParameter = "SpeedMultiplier";
+    down.Clip.Events = {{PrintStage::HapticEventTime, "TriggerHaptic"},
+                        {PrintStage::PrintEventTime, "Print"},
+                        {PrintStage::LayDownLength, "Lift"}};
+    Engine::AnimatorController controller;
+    controller.States = {Move("Hover", 1.0f, HoverHeight, HoverHeight, 1.0f), down,
+                         Move("LiftHandAwayFromCanvas", LiftLength, PrintHeight, LiftHeight, LiftLength)};
+    controller.DefaultState = "Hover";
+    controller.Floats = {{"SpeedMultiplier", 1.0f}};
+    return controller;
+}
+
+Engine::ParticleSystem& Burst(Engine::GameObject& object, Engine::Color tint, int count, float speed) {
+    // World units per second.
+    auto& particles = object.AddComponent<Engine::ParticleSystem>();
+    particles.Looping = false;
+    particles.Duration = 1.5f;
+    particles.RateOverTime = 0.0f;
+    particles.StartColor = tint;
+    particles.Bursts = {{0.0f, count, 1, 0.01f}};
+    particles.ConeAngle = 60.0f;
+    particles.StartSpeed = Engine::FloatRange(speed * 0.6f, speed);
+    particles.StartLifetime = Engine::FloatRange(0.8f, 1.4f);
+    particles.StartSize = Engine::FloatRange(0.05f, 0.12f);
+    return particles;
+}
+
+} // namespace
+
+void PrintStage::Build(Engine::Scene& scene, GameSceneParts& parts) {
+    SceneAssets& assets = SceneAssets::Current();
+    Engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.GetTransform().SetPosition(CanvasCentre());
+    // The environment manager gives the sheet the level's material.
+    parts.Canvas = &SceneAssets::Draw(
+        canvas, "canvas_sheet", [] { return Velto::Art::PropMeshes::CanvasSheet(CanvasWidth, CanvasDepth); },
+        assets.NamedMaterial("canvas_plain"));
+    SceneAssets::Draw(
+        canvas.CreateChild("Frame"), "canvas_frame",
+        [] { return Velto::Art::PropMeshes::CanvasFrame(CanvasWidth, CanvasDepth); },
+        assets.NamedMaterial("canvas_frame"));
+    BuildPrintHand(canvas, parts);
+    BuildPrint(canvas, parts);
+    BuildEffects(canvas, parts);
+    RegisterAnimals(scene);
+}
+
+void PrintStage::BuildPrintHand(Engine::GameObject& canvas, GameSceneParts& parts) {
+    SceneAssets& assets = SceneAssets::Current();
+    // The rotator turns about its own z; the mount lays that axis along the world's down, so a level's
+    // hand angle turns the print hand about the vertical, as the canvas rotator turns the print.
+    Engine::GameObject& mount = canvas.CreateChild("PrintHandMount");
+    mount.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    Engine::GameObject& rotator = mount.CreateChild("HandRotator");
+    Engine::GameObject& upright = rotator.CreateChild("PrintHandUpright");
+    upright.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    Engine::GameObject& printHand = upright.CreateChild("PrintHand");
+    printHand.GetTransform().SetLocalPosition({0.0f, HoverHeight, 0.0f});
+    auto& renderer = SceneAssets::Draw(printHand, "hand", &Velto::Art::HandMeshes::Hand,
+                                       assets.NamedMaterial("hand_skin"));
+    renderer.SetSharedMaterial(&assets.PlainMaterial("print_hand_paint", Engine::Color::FromHex("#F6C9A8")),
+                               1);
+    auto& animator = printHand.AddComponent<Engine::Animator>(PrintController());
+    auto& events = printHand.AddComponent<PrintHand>();
+    animator.BindEvent("TriggerHaptic", events, &PrintHand::TriggerHaptic);
+    Engine::Ref<PrintHand> receiver(events);
+    // The hand meets the paper: the print shows and its word flashes.
+    animator.BindEvent("Print", [receiver] {
+        PrintHand* live = receiver.Get();
+        if (live == nullptr || live->IsMarkedForDestroy())
+            return;
+        live->Print();
+        GameManager::Instance().TransitionEvent(TransitionType::Perfect);
+    });
+    // The end of the lay-down lifts the hand and invites the tap that reveals the animal.
+    animator.BindEvent("Lift", [receiver] {
+        PrintHand* live = receiver.Get();
+        if (live == nullptr || live->IsMarkedForDestroy())
+            return;
+        live->Lift();
+        Velto::UI::UIManager::Instance().ToggleTapToRevealText(true);
+    });
+    parts.HandRotator = &rotator;
+    parts.HandStepTwo = &renderer;
+    parts.PrintAnimator = &animator;
+}
+
+void PrintStage::BuildPrint(Engine::GameObject& canvas, GameSceneParts& parts) {
+    Engine::GameObject& rotator = canvas.CreateChild("HandCanvasRotator");
+    rotator.GetTransform().SetLocalPosition({0.0f, 0.01f, 0.0f});
+    Engine::GameObject& printed = rotator.CreateChild("PrintedHand");
+    auto& renderer = SceneAssets::Draw(
+        printed, "flat_hand", &Velto::Art::HandMeshes::FlatHand,
+        &SceneAssets::Current().PlainMaterial("printed_hand", Engine::Color::FromHex("#FFFFFF")));
+    renderer.SetEnabled(false);
+    // The print pops from a little smaller to its full size when it appears.
+    Engine::TweenAnimation& entry = Motion::Pop(printed, 0.85f, 0.25f);
+
+    Engine::GameObject& animals = rotator.CreateChild("AnimalParent");
+    animals.GetTransform().SetLocalPosition({0.0f, 0.02f, 0.0f});
+    parts.PrintedHand = &renderer;
+    parts.PrintedHandEntry = &entry;
+    parts.HandCanvasRotator = &rotator;
+    parts.AnimalParent = &animals;
+}
+
+void PrintStage::BuildEffects(Engine::GameObject& canvas, GameSceneParts& parts) {
+    Engine::GameObject& sparks = canvas.CreateChild("Sparks");
+    sparks.GetTransform().SetLocalPosition({0.0f, 0.3f, 0.0f});
+    Burst(sparks, Engine::Color::FromHex("#FFD23F"), 30, 2.0f);
+    sparks.SetActive(false);
+
+    Engine::GameObject& side = canvas.CreateChild("SideConfetti");
+    for (float x : {-CanvasWidth / 2.0f - 0.4f, CanvasWidth / 2.0f + 0.4f}) {
+        Engine::GameObject& cannon = side.CreateChild(x < 0 ? "ConfettiLeft" : "ConfettiRight");
+        cannon.GetTransform().SetLocalPosition({x, 0.2f, 0.0f});
+        cannon.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, x < 0 ? -35.0f : 35.0f});
+        Burst(cannon, Engine::Color::FromHex("#FF6F91"), 60, 5.0f);
+    }
+    side.SetActive(false);
+
+    Engine::GameObject& explosion = canvas.CreateChild("Explosion");
+    explosion.GetTransform().SetLocalPosition({0.0f, 0.1f, 0.0f});
+    Burst(explosion, Engine::Color::FromHex("#FFFFFF"), 40, 3.0f);
+    explosion.SetActive(false);
+    parts.Sparks = &sparks;
+    parts.SideConfetti = &side;
+    parts.Explosion = &explosion;
+}
+
+void PrintStage::RegisterAnimals(Engine::Scene& scene) {
+    // Templates wait under an inactive root; their copies go live under the animal parent.
+    Engine::GameObject& root = scene.CreateObject("AnimalTemplates");
+    root.SetActive(false);
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    auto& registry = runtime.Service<Engine::AssetRegistry>();
+    auto& templates = runtime.Service<ObjectTemplates>();
+    std::set<std::string> names;
+    if (const auto& levels = Velto::Data::DataManager::Instance().Data().Level)
+        for (const std::optional<Velto::Data::Level>& level : levels->Levels)
+            if (const Engine::ObjectTemplateAsset* animal =
+                    level ? registry.Get(level->AnimalSprite) : nullptr)
+                names.insert(animal->Name);
+    for (const std::string& name : names) {
+        Engine::GameObject& object = root.CreateChild(name);
+        Engine::GameObject& picture = object.CreateChild("Picture");
+        // Lying face up on the canvas, the top of the picture away from the table.
+        picture.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+        Engine::Sprite* sprite = SceneAssets::Current().PictureSprite(name);
+        if (sprite != nullptr)
+            picture.GetTransform().SetLocalScale(Engine::Vector3(PrintSpan / sprite->GetWorldSize().x));
+        // Invisible until the reveal fades it in.
+        picture.AddComponent<Engine::SpriteRenderer>(sprite, Engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+        templates.Register(name, object);
+    }
+}
+
+} // namespace Pello
