@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PelloGameFixture.hpp"
+#include "paint/PaintManager.hpp"
+#include "paint/TapAndHold.hpp"
+#include "platform/HeadlessRunner.hpp"
+#include "platform/Objects.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/EventHandlers.hpp"
+#include "platform/ui/Text.hpp"
+#include "player/Profile.hpp"
+#include "scenes/PrintStage.hpp"
+#include "ui/MenuScreenType.hpp"
+#include "ui/TransitionPopup.hpp"
+#include "ui/UIManager.hpp"
+
+namespace {
+
+// The scene's own bindings, driven the way its controls and animations fire them: the step-two button,
+// the hold area with the print hand's events, the step-three post, the win screen and the next level.
+class GameSceneControlsTest : public PelloGameTest {
+protected:
+    void Click(const std::vector<std::string>& path) {
+        Engine::GameObject* object = FindInGame(path);
+        ASSERT_NE(object, nullptr) << path.back();
+        ASSERT_TRUE(object->IsActiveInHierarchy()) << path.back() << " is not on screen";
+        object->GetComponent<Engine::Button>()->OnClick.Invoke();
+    }
+    bool Active(const std::vector<std::string>& path) const {
+        Engine::GameObject* object = FindInGame(path);
+        return object != nullptr && object->IsActiveInHierarchy();
+    }
+    // Holds the area for the given game time, with the per-frame notice the event system sends the
+    // selected element.
+    void Hold(TapAndHold& area, double seconds) {
+        Engine::PointerEventData press;
+        area.OnPointerDown(press);
+        Engine::BaseEventData selected;
+        for (double held = 0.0; held < seconds; held += Engine::HeadlessRunner::FrameSeconds) {
+            area.OnUpdateSelected(selected);
+            Runner->StepFrame();
+        }
+        Engine::PointerEventData release;
+        area.OnPointerUp(release);
+    }
+    bool VictoryShown() const {
+        Velto::UI::UIManager& ui = Velto::UI::UIManager::Instance();
+        return ui.GetCurrentMenu() != nullptr &&
+               ui.GetCurrentMenu() == ui.GetMenuScreen(Velto::UI::MenuScreenType::Victory);
+    }
+};
+
+TEST_F(GameSceneControlsTest, OneLevelGoesFromTheStepTwoButtonThroughThePrintToTheNextLevelOnce) {
+    ASSERT_TRUE(RunUntilGameBegins());
+    const std::vector<std::string> stepTwoButton{"HUD", "StepPanels", "Step1Panel", "StepTwoButton"};
+    EXPECT_FALSE(Active(stepTwoButton)) << "the button waits for the hand to reach the zone";
+    Velto::UI::UIManager::Instance().EnableStepTwoButton(true);
+    Runner->RunSeconds(Velto::UI::UIManager::StepTwoButtonDelay + 0.5);
+    Click(stepTwoButton);
+
+    // The camera flies to the canvas; its end brings up the hold area.
+    ASSERT_TRUE(Runner->RunUntil([this] { return Active({"HUD", "StepPanels", "Step2Panel"}); }, 60 * 4));
+    EXPECT_FALSE(Active({"HUD", "StepPanels", "Step1Panel"}));
+    auto* area = Engine::FindFirstObjectOfType<TapAndHold>();
+    ASSERT_NE(area, nullptr);
+
+    // Holding lays the hand down: the print shows with its word, and the lift invites the reveal.
+    Engine::GameObject* printed = FindInGame({"Canvas", "HandCanvasRotator", "PrintedHand"});
+    ASSERT_NE(printed, nullptr);
+    EXPECT_FALSE(printed->GetComponent<Engine::MeshRenderer>()->IsEnabled());
+    Hold(*area, Pello::PrintStage::PrintEventTime + 0.1);
+    EXPECT_TRUE(printed->GetComponent<Engine::MeshRenderer>()->IsEnabled());
+    EXPECT_TRUE(Engine::FindFirstObjectOfType<TransitionPopup>()->IsTransitioning()) << "the print's word";
+    Hold(*area, Pello::PrintStage::LayDownLength - Pello::PrintStage::PrintEventTime + 0.1);
+    EXPECT_TRUE(PaintManager::Instance().GetStepTwoStatus());
+    Engine::GameObject* reveal = FindInGame({"HUD", "StepPanels", "Step2Panel", "TapToReveal"});
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_TRUE(reveal->GetComponent<Engine::Text>()->IsEnabled());
+
+    // The reveal moves on to the post, whose count ends with the next-day button.
+    const std::vector<std::string> nextDay{"HUD", "StepPanels", "Step3Panel", "NextDayButton"};
+    ASSERT_TRUE(Runner->RunUntil([&] { return Active(nextDay); }, 60 * 15));
+    EXPECT_EQ(SocialEvents("Level Completed"), 1) << "the post reports the level completed";
+    Click(nextDay);
+    EXPECT_FALSE(Active(nextDay));
+    EXPECT_TRUE(VictoryShown());
+
+    // The win screen counts its reward, then offers to continue, which ends the level once.
+    const std::vector<std::string> proceed{"WinScreen", "Card", "ContinueButton"};
+    ASSERT_TRUE(Runner->RunUntil([&] { return Active(proceed); }, 60 * 10));
+    Click(proceed);
+    Runner->RunSeconds(5.0);
+    EXPECT_FALSE(VictoryShown());
+    EXPECT_EQ(Velto::Player::Profile::Instance().State().Stats.AdditiveGameLevel, 1);
+    EXPECT_EQ(Velto::Player::Profile::Instance().State().Stats.CurrentGameLevel, 1);
+    EXPECT_EQ(SocialEvents("Level Started"), 2) << "the next level is set up exactly once";
+    EXPECT_TRUE(Active({"HUD", "StepPanels", "Step1Panel"}));
+    EXPECT_FALSE(printed->GetComponent<Engine::MeshRenderer>()->IsEnabled()) << "the canvas is cleared";
+    ExpectNoErrors();
+}
+
+} // namespace
