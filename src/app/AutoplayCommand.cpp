@@ -47,8 +47,9 @@ std::optional<std::string> MakeTemporaryFolder() {
 
 std::string ReportLine(const LevelReport& report) {
     if (autoplayJson)
-        return nlohmann::json{{"day", report.Day},     {"level", report.Level}, {"colours", report.Colours},
-                              {"likes", report.Likes}, {"coins", report.Coins}, {"soft", report.Soft}}
+        return nlohmann::json{{"day", report.Day},       {"level", report.Level}, {"colours", report.Colours},
+                              {"dipped", report.Dipped}, {"likes", report.Likes}, {"coins", report.Coins},
+                              {"soft", report.Soft}}
             .dump();
     return "DAY " + std::to_string(report.Day) + "  level " + std::to_string(report.Level) + "  colours " +
            std::to_string(report.Colours) + "  likes " + std::to_string(report.Likes) + "  coins " +

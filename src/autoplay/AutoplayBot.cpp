@@ -14,6 +14,7 @@
 #include "platform/Runtime.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/gesture/DragGesture.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/LayerMask.hpp"
@@ -30,6 +31,9 @@ constexpr int BotFinger = 0;
 constexpr int RetapFrames = 30;
 // Frames the continue waits after a multiply when no payment shows (a multiplier of one pays nothing).
 constexpr int MultiplyPaymentFrames = 120;
+
+// Frames since the last tap when the step has not tapped yet: its first tap goes out at once.
+constexpr int NeverTapped = 1 << 20;
 
 template <class T> std::vector<T*> FindAll(Engine::Runtime& runtime) {
     std::vector<T*> found;
@@ -101,7 +105,6 @@ AutoplayBot::Outcome AutoplayBot::Play(int levels, const std::function<void(cons
             break;
         }
         runner.StepFrame();
-        ++_framesInStep;
     }
     if (_fingerDown) {
         Engine::Input::Device().Release(BotFinger);
@@ -111,6 +114,13 @@ AutoplayBot::Outcome AutoplayBot::Play(int levels, const std::function<void(cons
 }
 
 std::optional<LevelReport> AutoplayBot::BeforeFrame() {
+    std::optional<LevelReport> played = RunStep();
+    ++_framesInStep;
+    ++_framesSinceTap;
+    return played;
+}
+
+std::optional<LevelReport> AutoplayBot::RunStep() {
     switch (_step) {
     case Step::Boot:
         if (GameReady())
@@ -181,14 +191,16 @@ bool AutoplayBot::Tap(const std::string& name) {
 }
 
 bool AutoplayBot::TapEvery(const std::string& name, int frames) {
-    if (_framesInStep % frames != 0)
+    if (_framesSinceTap < frames || !Tap(name))
         return false;
-    return Tap(name);
+    _framesSinceTap = 0;
+    return true;
 }
 
 void AutoplayBot::SetStep(Step step) {
     _step = step;
     _framesInStep = 0;
+    _framesSinceTap = NeverTapped;
 }
 
 bool AutoplayBot::GameReady() const {
@@ -288,18 +300,33 @@ void AutoplayBot::RunStepOne() {
         // The zone is the last waypoint: the finger stays on it until the button shows.
         if (target != nullptr && (_nextWaypoint + 1 == _route.size() || !Over(*target, handPosition)))
             break;
+        if (target != nullptr)
+            ++_report.Dipped;
         ++_nextWaypoint;
     }
     if (_nextWaypoint >= _route.size())
         return;
     const Engine::Vector3 centre = _route[_nextWaypoint].Target->GetBounds().Center;
-    // The gesture follows the finger on the hand's own plane.
-    std::optional<Engine::Vector2> goal = WorldToScreen({centre.x, handPosition.y, centre.z});
-    if (!goal.has_value())
+    // The finger is steered so the point the gesture pulls the hand toward lands on the waypoint; that
+    // holds whether the gesture keeps the grab offset or pulls the hand under the finger.
+    Engine::DragGesture* gesture = hand->GetGameObject().GetComponent<Engine::DragGesture>();
+    if (gesture != nullptr && !gesture->IsDragging()) {
+        // The press has not been taken yet (it lands at the next physics step), or it went down on the
+        // interface: try again a little later.
+        if (_framesInStep % RetapFrames == 0) {
+            device.Release(BotFinger);
+            _fingerDown = false;
+        }
         return;
-    const Engine::Vector2 toGoal = *goal - _finger;
+    }
+    const Engine::Vector3 pulledTo = gesture != nullptr ? gesture->GetTargetPoint() : handPosition;
+    std::optional<Engine::Vector2> goal = WorldToScreen({centre.x, pulledTo.y, centre.z});
+    std::optional<Engine::Vector2> pulled = WorldToScreen(pulledTo);
+    if (!goal.has_value() || !pulled.has_value())
+        return;
+    const Engine::Vector2 toGoal = *goal - *pulled;
     const float distance = std::sqrt(toGoal.x * toGoal.x + toGoal.y * toGoal.y);
-    _finger = distance <= _options.FingerSpeed ? *goal : _finger + toGoal * (_options.FingerSpeed / distance);
+    _finger += distance <= _options.FingerSpeed ? toGoal : toGoal * (_options.FingerSpeed / distance);
     device.MoveTo(BotFinger, _finger);
 }
 

@@ -58,8 +58,8 @@ public:
     // been set up) or the run is stuck; onLevel hears of each level as it is played.
     Outcome Play(int levels, const std::function<void(const LevelReport&)>& onLevel = {});
 
-    // Queues this frame's touches; Play calls it before every frame. True once a level was played in
-    // the frame before.
+    // Queues this frame's touches; Play calls it before every frame, a frontend stepping frames itself
+    // calls it the same way. Returns the level just played once the next one has been set up.
     std::optional<LevelReport> BeforeFrame();
 
     Step CurrentStep() const { return _step; }
@@ -77,6 +77,7 @@ private:
         Engine::Ref<Engine::Collider> Target;
     };
 
+    std::optional<LevelReport> RunStep();
     void SetStep(Step step);
     bool GameReady() const;
     void BeginLevel();
@@ -96,6 +97,7 @@ private:
     Options _options;
     Step _step = Step::Boot;
     int _framesInStep = 0;
+    int _framesSinceTap = 0;
     // Levels won before the level on screen, when it was set up.
     int32_t _levelAdditive = -1;
     LevelReport _report;

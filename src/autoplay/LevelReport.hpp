@@ -10,10 +10,14 @@ struct LevelReport {
     // Index of the level in the configured list.
     int32_t Level = 0;
     int32_t Colours = 0;
+    // Buckets the hand was dragged over, in the order the level deals its colours.
+    int32_t Dipped = 0;
     // The like count reached on step three.
     int32_t Likes = 0;
     // Soft currency paid by step three and the win screen together.
     int32_t Coins = 0;
     // Soft balance once the next level has been set up.
     int32_t Soft = 0;
+
+    bool operator==(const LevelReport&) const = default;
 };
