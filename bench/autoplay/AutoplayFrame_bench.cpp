@@ -1,0 +1,170 @@
+// Engine and game cost of the frames of a whole autoplay run (median and worst frame, as shares of the
+// 16.7 ms budget), and the heap allocations of a steady frame, counted by a global operator new hook.
+// Only the runtime's frame step is measured; the bot's own look-ups between frames are not.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "BudgetReporter.hpp"
+#include "autoplay/AutoplayBot.hpp"
+#include "platform/HeadlessRunner.hpp"
+#include "platform/Runtime.hpp"
+#include "scenes/PelloGame.hpp"
+
+namespace {
+
+unsigned long long heapAllocations = 0;
+
+void* CountedAllocate(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
+    ++heapAllocations;
+    size = size == 0 ? 1 : size;
+    void* block = alignment <= alignof(std::max_align_t)
+                      ? std::malloc(size)
+                      : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+    if (block != nullptr)
+        return block;
+    std::fputs("bench_autoplay: out of memory\n", stderr);
+    std::abort();
+}
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    return CountedAllocate(size);
+}
+void* operator new[](std::size_t size) {
+    return CountedAllocate(size);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return CountedAllocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return CountedAllocate(size, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::align_val_t) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, std::align_val_t) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept {
+    std::free(block);
+}
+
+namespace {
+
+constexpr int LevelsPerRun = 3;
+// A run that has not played its levels by then is stuck; the bot would say where.
+constexpr int MaxFrames = 60 * 60 * 10;
+
+struct FrameSample {
+    double Ns = 0;
+    unsigned long long Allocations = 0;
+    // Before the first level: the boot screen and the frame that builds the game scene.
+    bool Boot = false;
+    AutoplayBot::Step Step = AutoplayBot::Step::Boot;
+};
+
+template <class T> T Median(std::vector<T> values) {
+    if (values.empty())
+        return T{};
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// One iteration is one whole run: boot, LevelsPerRun levels, quit.
+void AutoplayRunFrames(benchmark::State& state) {
+    std::vector<FrameSample> samples;
+    int levels = 0;
+    for (auto _ : state) {
+        samples.clear();
+        Engine::Runtime::Settings settings;
+        settings.Seed = 7;
+        Engine::Runtime runtime(settings);
+        Pello::PelloGame::Install(runtime);
+        Pello::PelloGame::Boot(runtime);
+        Engine::HeadlessRunner runner(runtime);
+        AutoplayBot bot(runtime);
+        levels = 0;
+        while (levels < LevelsPerRun && static_cast<int>(samples.size()) < MaxFrames) {
+            if (bot.BeforeFrame().has_value())
+                ++levels;
+            const bool boot = bot.CurrentStep() == AutoplayBot::Step::Boot;
+            const unsigned long long allocationsBefore = heapAllocations;
+            const auto start = std::chrono::steady_clock::now();
+            runner.StepFrame();
+            const auto end = std::chrono::steady_clock::now();
+            samples.push_back({std::chrono::duration<double, std::nano>(end - start).count(),
+                               heapAllocations - allocationsBefore, boot, bot.CurrentStep()});
+        }
+        runtime.Quit();
+    }
+    if (levels < LevelsPerRun) {
+        state.SkipWithError("the bot did not finish its levels; run 'pello autoplay' to see where it stuck");
+        return;
+    }
+    // Play frames only: the scene build is a load, reported on its own.
+    std::vector<double> ns;
+    std::vector<unsigned long long> allocations;
+    double worstBoot = 0;
+    const FrameSample* worstPlay = nullptr;
+    for (const FrameSample& sample : samples) {
+        if (sample.Boot) {
+            worstBoot = std::max(worstBoot, sample.Ns);
+            continue;
+        }
+        if (worstPlay == nullptr || sample.Ns > worstPlay->Ns)
+            worstPlay = &sample;
+        ns.push_back(sample.Ns);
+        allocations.push_back(sample.Allocations);
+    }
+    if (ns.empty()) {
+        state.SkipWithError("no frame was played after the boot");
+        return;
+    }
+    const double median = Median(ns);
+    const double worst = *std::max_element(ns.begin(), ns.end());
+    std::printf("worst play frame: %.3f ms, in %s\n", worstPlay->Ns / 1e6,
+                AutoplayBot::StepName(worstPlay->Step));
+    state.counters["frames"] = static_cast<double>(ns.size());
+    state.counters["boot_worst_ms"] = worstBoot / 1e6;
+    state.counters["median_ms"] = median / 1e6;
+    state.counters["worst_ms"] = worst / 1e6;
+    state.counters["median_budget_pct"] = 100.0 * median / PelloBench::FrameBudgetNs;
+    state.counters["worst_budget_pct"] = 100.0 * worst / PelloBench::FrameBudgetNs;
+    // The median frame is a steady one: most frames of a level wait on a tween, a count or a finger.
+    state.counters["allocs_steady_frame"] = static_cast<double>(Median(allocations));
+    state.counters["allocs_worst_frame"] =
+        static_cast<double>(*std::max_element(allocations.begin(), allocations.end()));
+}
+BENCHMARK(AutoplayRunFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    PelloBench::BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
