@@ -95,15 +95,17 @@ void Run() {
         PelloGame::Install(runtime);
         PelloGame::Boot(runtime);
         AutoplayBot bot(runtime);
+        int played = 0;
         if (progress)
-            DrawProgress(0, autoplayLevels);
+            DrawProgress(played, autoplayLevels);
         outcome = bot.Play(autoplayLevels, [&](const LevelReport& report) {
+            ++played;
             if (progress)
                 std::fprintf(stderr, "\r\033[K");
             std::printf("%s\n", ReportLine(report).c_str());
             std::fflush(stdout);
             if (progress)
-                DrawProgress(static_cast<int>(outcome.Levels.size()) + 1, autoplayLevels);
+                DrawProgress(played, autoplayLevels);
         });
         // The normal way out, so the profile saves as it does when a player closes the game.
         runtime.Quit();
