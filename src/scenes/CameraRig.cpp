@@ -52,7 +52,7 @@ Engine::Camera& AddCamera(Engine::GameObject& setUp, const SetUp& pose) {
 void CameraRig::Build(Engine::Scene& scene) {
     const Engine::Vector3 canvas = PrintStage::CanvasCentre();
     const SetUp setUps[] = {
-        {"StepOneCameraAndLight", {0.0f, 7.2f, -7.4f}, {StepOnePitch, 0.0f, 0.0f}, 50.0f},
+        {"StepOneCameraAndLight", {0.0f, 10.0f, -8.9f}, {StepOnePitch, 0.0f, 0.0f}, 50.0f},
         {"StepTwoCameraAndLight", {canvas.x, 7.0f, canvas.z}, {90.0f, 0.0f, 0.0f}, 45.0f},
         {"StepThreeCameraAndLight", {canvas.x, 6.0f, canvas.z}, {90.0f, 0.0f, 0.0f}, 45.0f},
     };

@@ -28,9 +28,9 @@ using Engine::GameObject;
 
 Velto::Currency::WalletDisplay& Wallet(GameObject& top, const char* name, float y, const char* icon,
                                        Engine::Color iconColor, Velto::Currency::CurrencyType type) {
-    GameObject& object = UiParts::Rect(top, name, UiParts::TopRight, {-130, y}, {220, 70});
+    GameObject& object = UiParts::Rect(top, name, UiParts::TopRight, {-110, y}, {180, 64});
     UiParts::Picture(object, "", UiParts::Panel()).RaycastTarget = false;
-    GameObject& iconObject = UiParts::Rect(object, "Icon", {0.0f, 0.5f}, {35, 0}, {56, 56});
+    GameObject& iconObject = UiParts::Rect(object, "Icon", {0.0f, 0.5f}, {32, 0}, {50, 50});
     Engine::Image& image = UiParts::Picture(iconObject, icon, iconColor);
     image.RaycastTarget = false;
     Engine::Text& amount = UiParts::Label(UiParts::Rect(object, "Amount", {0.6f, 0.5f}, {0, 0}, {140, 60}),
@@ -58,9 +58,9 @@ Velto::UI::UIManager& GameHud::Build(Engine::Scene& scene) {
                         40, UiParts::Ink());
 
     // The soft balance first, the hard one second.
-    setup.CurrencyDisplays = {&Wallet(hud, "SoftCurrency", -70, "icon_coin",
+    setup.CurrencyDisplays = {&Wallet(hud, "SoftCurrency", -60, "icon_coin",
                                       Engine::Color::FromHex("#FFC93C"), Velto::Currency::CurrencyType::Soft),
-                              &Wallet(hud, "HardCurrency", -150, "icon_gem", UiParts::White(),
+                              &Wallet(hud, "HardCurrency", -135, "icon_gem", UiParts::White(),
                                       Velto::Currency::CurrencyType::Hard)};
 
     GameObject& retry = UiParts::Rect(hud, "RetryButton", UiParts::TopLeft, {70, -70}, {90, 90});

@@ -15,6 +15,7 @@
 #include "scenes/GameHud.hpp"
 #include "scenes/GameSceneParts.hpp"
 #include "scenes/GameScreens.hpp"
+#include "scenes/PictureBinder.hpp"
 #include "scenes/PrintStage.hpp"
 #include "scenes/TableStage.hpp"
 
@@ -65,6 +66,7 @@ void GameScene::Build(Engine::Scene& scene) {
     paint.ExplosionAnimation = parts.Explosion;
     scene.CreateObject("PaintManager").AddComponent<PaintManager>(paint);
     scene.CreateObject("InputManager").AddComponent<InputManager>();
+    scene.CreateObject("PictureBinder").AddComponent<PictureBinder>();
 }
 
 } // namespace Pello

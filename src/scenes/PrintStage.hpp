@@ -17,7 +17,7 @@ struct GameSceneParts;
 class PrintStage {
 public:
     // World position of the canvas's centre, on the table plane beyond the buckets.
-    static Engine::Vector3 CanvasCentre() { return {0.0f, 0.0f, 4.2f}; }
+    static Engine::Vector3 CanvasCentre() { return {0.0f, 0.0f, 5.6f}; }
     // World units.
     static constexpr float CanvasWidth = 3.2f;
     static constexpr float CanvasDepth = 4.0f;

@@ -46,15 +46,16 @@ Engine::Material& SceneAssets::PlainMaterial(const std::string& name, Engine::Co
 }
 
 Engine::Sprite* SceneAssets::PictureSprite(const std::string& pictureName) {
-    std::unique_ptr<Engine::Sprite>& sprite = _sprites[pictureName];
-    if (sprite == nullptr) {
-        Engine::Texture* texture =
-            Engine::Runtime::Current().Service<Velto::Art::PictureLibrary>().Find(pictureName);
-        if (texture == nullptr)
-            return nullptr;
-        sprite = std::make_unique<Engine::Sprite>(*texture);
-    }
-    return sprite.get();
+    Engine::Texture* texture =
+        Engine::Runtime::Current().Service<Velto::Art::PictureLibrary>().Find(pictureName);
+    return texture != nullptr ? &TextureSprite(*texture) : nullptr;
+}
+
+Engine::Sprite& SceneAssets::TextureSprite(Engine::Texture& texture) {
+    std::unique_ptr<Engine::Sprite>& sprite = _textureSprites[&texture];
+    if (sprite == nullptr)
+        sprite = std::make_unique<Engine::Sprite>(texture);
+    return *sprite;
 }
 
 } // namespace Pello

@@ -16,6 +16,7 @@ class Material;
 class Mesh;
 class MeshRenderer;
 class Sprite;
+class Texture;
 } // namespace Engine
 
 namespace Pello {
@@ -40,11 +41,13 @@ public:
     // The whole registry picture as a sprite; nullptr when the picture cannot be drawn (the picture
     // library has logged why).
     Engine::Sprite* PictureSprite(const std::string& pictureName);
+    // The whole texture as a sprite, made once per texture.
+    Engine::Sprite& TextureSprite(Engine::Texture& texture);
 
 private:
     std::map<std::string, std::unique_ptr<Engine::Mesh>> _meshes;
     std::map<std::string, std::unique_ptr<Engine::Material>> _materials;
-    std::map<std::string, std::unique_ptr<Engine::Sprite>> _sprites;
+    std::map<const Engine::Texture*, std::unique_ptr<Engine::Sprite>> _textureSprites;
 };
 
 } // namespace Pello

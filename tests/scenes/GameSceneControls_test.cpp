@@ -8,8 +8,10 @@
 #include "platform/HeadlessRunner.hpp"
 #include "platform/Objects.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/render/Sprite.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventHandlers.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "player/Profile.hpp"
 #include "scenes/PrintStage.hpp"
@@ -55,6 +57,10 @@ protected:
 
 TEST_F(GameSceneControlsTest, OneLevelGoesFromTheStepTwoButtonThroughThePrintToTheNextLevelOnce) {
     ASSERT_TRUE(RunUntilGameBegins());
+    Engine::Image* goal =
+        FindInGame({"HUD", "StepPanels", "Step1Panel", "GoalHand"})->GetComponent<Engine::Image>();
+    const Engine::Sprite* firstGoal = goal->Sprite.Get();
+    ASSERT_NE(firstGoal, nullptr);
     const std::vector<std::string> stepTwoButton{"HUD", "StepPanels", "Step1Panel", "StepTwoButton"};
     EXPECT_FALSE(Active(stepTwoButton)) << "the button waits for the hand to reach the zone";
     Velto::UI::UIManager::Instance().EnableStepTwoButton(true);
@@ -99,6 +105,8 @@ TEST_F(GameSceneControlsTest, OneLevelGoesFromTheStepTwoButtonThroughThePrintToT
     EXPECT_EQ(SocialEvents("Level Started"), 2) << "the next level is set up exactly once";
     EXPECT_TRUE(Active({"HUD", "StepPanels", "Step1Panel"}));
     EXPECT_FALSE(printed->GetComponent<Engine::MeshRenderer>()->IsEnabled()) << "the canvas is cleared";
+    EXPECT_NE(goal->Sprite.Get(), nullptr);
+    EXPECT_NE(goal->Sprite.Get(), firstGoal) << "the next level's goal hand";
     ExpectNoErrors();
 }
 

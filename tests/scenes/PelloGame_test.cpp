@@ -25,8 +25,10 @@
 #include "platform/Log.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/render/Sprite.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/services/RecordingSdks.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "player/Profile.hpp"
 #include "scenes/GameScene.hpp"
@@ -50,6 +52,14 @@ TEST_F(PelloGameTest, TheBootHandsOverToTheGameSceneWhichBeginsTheFirstLevel) {
     Engine::GameObject* day = FindInGame({"HUD", "LevelCanvas", "DayNumber"});
     ASSERT_NE(day, nullptr);
     EXPECT_EQ(day->GetComponent<Engine::Text>()->GetText(), "DAY 1");
+
+    // Pictures named by the scene and by the level's set-up are drawn: the icons and the goal-hand card.
+    for (const std::vector<std::string>& path :
+         {std::vector<std::string>{"HUD", "RetryButton"}, {"HUD", "StepPanels", "Step1Panel", "GoalHand"}}) {
+        Engine::GameObject* object = FindInGame(path);
+        ASSERT_NE(object, nullptr) << path.back();
+        EXPECT_NE(object->GetComponent<Engine::Image>()->Sprite.Get(), nullptr) << path.back();
+    }
 
     // The first level's colours go to the buckets in row order.
     const Velto::Data::GameData& data = Velto::Data::DataManager::Instance().Data();
