@@ -17,6 +17,7 @@
 #include "scenes/GameScreens.hpp"
 #include "scenes/PictureBinder.hpp"
 #include "scenes/PrintStage.hpp"
+#include "scenes/SceneMusic.hpp"
 #include "scenes/TableStage.hpp"
 
 namespace Pello {
@@ -67,6 +68,7 @@ void GameScene::Build(Engine::Scene& scene) {
     scene.CreateObject("PaintManager").AddComponent<PaintManager>(paint);
     scene.CreateObject("InputManager").AddComponent<InputManager>();
     scene.CreateObject("PictureBinder").AddComponent<PictureBinder>();
+    scene.CreateObject("Music").AddComponent<SceneMusic>(Velto::Audio::SnapshotType::Game);
 }
 
 } // namespace Pello

@@ -20,6 +20,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "player/Profile.hpp"
+#include "scenes/SceneMusic.hpp"
 #include "scenes/UiParts.hpp"
 #include "sdk/AdjustCustomInitializer.hpp"
 #include "sdk/AdsManager.hpp"
@@ -88,6 +89,7 @@ void StartupScene::BuildBootScreen(Engine::Scene& scene) {
     Engine::GameObject& loading = UiParts::Rect(canvasObject, "Loading", {0.5f, 0.25f}, {0, 0}, {480, 80});
     Engine::Text& label = UiParts::Label(loading, Boot::LoadingWord, 48, UiParts::Ink());
     canvasObject.AddComponent<Boot>(Boot::Setup{MinimumBootSeconds, &label, 0.25f});
+    canvasObject.AddComponent<SceneMusic>(Velto::Audio::SnapshotType::Menu);
 }
 
 void StartupScene::BuildAudio(Engine::Scene& scene) {

@@ -10,11 +10,13 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/EventHandlers.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "player/Profile.hpp"
 #include "scenes/PrintStage.hpp"
+#include "ui/MenuScreen.hpp"
 #include "ui/MenuScreenType.hpp"
 #include "ui/TransitionPopup.hpp"
 #include "ui/UIManager.hpp"
@@ -107,6 +109,25 @@ TEST_F(GameSceneControlsTest, OneLevelGoesFromTheStepTwoButtonThroughThePrintToT
     EXPECT_FALSE(printed->GetComponent<Engine::MeshRenderer>()->IsEnabled()) << "the canvas is cleared";
     EXPECT_NE(goal->Sprite.Get(), nullptr);
     EXPECT_NE(goal->Sprite.Get(), firstGoal) << "the next level's goal hand";
+    ExpectNoErrors();
+}
+
+TEST_F(GameSceneControlsTest, TheWardrobeButtonOpensTheWardrobeAndItsCloseButtonBringsTheGameBack) {
+    ASSERT_TRUE(RunUntilGameBegins());
+    Engine::Canvas* wardrobe = FindInGame({"WardrobeScreen"})->GetComponent<Engine::Canvas>();
+    EXPECT_FALSE(wardrobe->IsEnabled()) << "the wardrobe starts hidden";
+    Click({"HUD", "WardrobeButton"});
+    Velto::UI::UIManager& ui = Velto::UI::UIManager::Instance();
+    ASSERT_NE(ui.GetCurrentMenu(), nullptr);
+    EXPECT_EQ(ui.GetCurrentMenu()->MenuScreenType, Velto::UI::MenuScreenType::Settings);
+    Runner->RunSeconds(0.5);
+    EXPECT_TRUE(wardrobe->IsEnabled());
+    EXPECT_TRUE(Active({"WardrobeScreen", "Controls", "Wardrobe", "Pello"})) << "the mascot is on show";
+
+    Click({"WardrobeScreen", "CloseButton"});
+    Runner->RunSeconds(0.5);
+    EXPECT_EQ(ui.GetCurrentMenu(), nullptr);
+    EXPECT_FALSE(wardrobe->IsEnabled());
     ExpectNoErrors();
 }
 

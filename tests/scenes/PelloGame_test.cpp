@@ -25,6 +25,7 @@
 #include "platform/Log.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/services/RecordingSdks.hpp"
@@ -105,6 +106,26 @@ TEST_F(PelloGameTest, EveryManagerIsInItsSceneOnceTheGameHasBegun) {
         EXPECT_TRUE(exists) << name;
     EXPECT_NE(Velto::Audio::AudioManager::Instance().MusicPlayer(), nullptr);
     EXPECT_NE(Velto::Audio::AudioManager::Instance().SFXPlayer(), nullptr);
+}
+
+TEST_F(PelloGameTest, TheBootPlaysTheMenuThemeAndTheGameSceneTheGameTheme) {
+    Runner->RunFrames(2);
+    Velto::Audio::AudioManager& audio = Velto::Audio::AudioManager::Instance();
+    Engine::AudioSource* source = audio.MusicPlayer()->GetSource();
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(source->GetClip(), nullptr);
+    EXPECT_EQ(source->GetClip()->GetName(), "music_menu");
+    EXPECT_TRUE(source->IsPlaying());
+    ASSERT_NE(audio.GetSnapshot(), nullptr);
+    EXPECT_EQ(audio.GetSnapshot()->GetName(), "Menu");
+
+    ASSERT_TRUE(RunUntilGameBegins());
+    // The menu theme fades out before the game theme starts.
+    Runner->RunSeconds(1.5);
+    ASSERT_NE(source->GetClip(), nullptr);
+    EXPECT_EQ(source->GetClip()->GetName(), "music_game");
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(audio.GetSnapshot()->GetName(), "Game");
 }
 
 TEST_F(PelloGameTest, AGameLeftAloneForSecondsLogsNoErrorAndStaysInStepOne) {
