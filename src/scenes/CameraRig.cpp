@@ -54,7 +54,8 @@ void CameraRig::Build(Engine::Scene& scene) {
     const SetUp setUps[] = {
         {"StepOneCameraAndLight", {0.0f, 10.0f, -8.9f}, {StepOnePitch, 0.0f, 0.0f}, 50.0f},
         {"StepTwoCameraAndLight", {canvas.x, 7.0f, canvas.z}, {90.0f, 0.0f, 0.0f}, 45.0f},
-        {"StepThreeCameraAndLight", {canvas.x, 6.0f, canvas.z}, {90.0f, 0.0f, 0.0f}, 45.0f},
+        // Step three stands back and nearer the table, so the painting sits above the post's strip.
+        {"StepThreeCameraAndLight", {canvas.x, 7.5f, canvas.z - 1.1f}, {90.0f, 0.0f, 0.0f}, 45.0f},
     };
     Engine::GameObject& director = scene.CreateObject("CameraAndLightManager");
     std::vector<Engine::Ref<Engine::GameObject>> steps;

@@ -180,9 +180,12 @@ void GameHud::BuildHints(GameObject& hud) {
 
 void GameHud::BuildStepThree(GameObject& panel) {
     // The painting as a post: a white card, the heart with the likes racing up, then the money.
+    // The painting shows through the card's open middle; the likes and the money sit on its lower strip.
     GameObject& card = UiParts::Rect(panel, "PostCard", UiParts::Centre, {0, -1100}, {560, 760});
-    UiParts::Picture(card, "", UiParts::Panel()).RaycastTarget = false;
-    Engine::TweenAnimation& entry = Motion::SlideTo(card, {0, 40}, 0.5f);
+    UiParts::Picture(UiParts::Rect(card, "Strip", UiParts::BottomCentre, {0, 115}, {560, 230}), "",
+                     UiParts::Panel())
+        .RaycastTarget = false;
+    Engine::TweenAnimation& entry = Motion::SlideTo(card, {0, -60}, 0.5f);
     GameObject& likes = UiParts::Rect(card, "Likes", UiParts::BottomCentre, {0, 150}, {400, 70});
     UiParts::Picture(UiParts::Rect(likes, "Heart", {0.0f, 0.5f}, {40, 0}, {60, 60}), "icon_like",
                      Engine::Color::FromHex("#FF4F79"))
@@ -207,7 +210,7 @@ void GameHud::BuildStepThree(GameObject& panel) {
     reward.AddComponent<Velto::Currency::CurrencyDisplay>(
         Velto::Currency::CurrencyDisplay::Setup{&money, nullptr});
 
-    GameObject& nextDay = UiParts::Rect(panel, "NextDayButton", UiParts::BottomCentre, {0, 160}, {360, 110});
+    GameObject& nextDay = UiParts::Rect(panel, "NextDayButton", UiParts::BottomCentre, {0, 110}, {360, 110});
     Engine::Button& nextDayButton = UiParts::CaptionButton(nextDay, "NEXT DAY", 48);
     nextDay.SetActive(false);
 

@@ -31,33 +31,40 @@ namespace {
 // World units above the canvas: where the print hand hovers, where it meets the paper, where it lifts to.
 constexpr float HoverHeight = 1.2f;
 constexpr float PrintHeight = 0.05f;
-constexpr float LiftHeight = 3.0f;
+// Where the lift carries the hand: up and away past the far edge of the canvas, out of the view.
+const Engine::Vector3 LiftedAway{0.0f, 2.5f, 7.0f};
 constexpr float LiftLength = 0.6f; // seconds
 // The flat hand and the animal pictures both span -1..1 of the print's layout, two world units.
 constexpr float PrintSpan = 2.0f;
 
-Engine::AnimatorState Move(const char* name, float length, float from, float to, float arrive) {
+Engine::Vector3 Above(float height) {
+    return {0.0f, height, 0.0f};
+}
+
+Engine::AnimatorState Move(const char* name, float length, Engine::Vector3 from, Engine::Vector3 to,
+                           float arrive) {
     Engine::AnimatorState state;
     state.Name = name;
     state.Clip.Name = name;
     state.Clip.Length = length;
     Engine::TransformCurve curve;
-    curve.Position = {{0.0f, {0, from, 0}}, {arrive, {0, to, 0}}, {length, {0, to, 0}}};
+    curve.Position = {{0.0f, from}, {arrive, to}, {length, to}};
     state.Clip.Transforms = {curve};
     return state;
 }
 
 // Hovering, the lay-down (slowed or sped up by "SpeedMultiplier") with its three events, and the lift.
 Engine::AnimatorController PrintController() {
-    Engine::AnimatorState down = Move("LayHandOnCanvas", PrintStage::LayDownLength, HoverHeight, PrintHeight,
-                                      PrintStage::PrintEventTime);
+    Engine::AnimatorState down = Move("LayHandOnCanvas", PrintStage::LayDownLength, Above(HoverHeight),
+                                      Above(PrintHeight), PrintStage::PrintEventTime);
     down.SpeedParameter = "SpeedMultiplier";
     down.Clip.Events = {{PrintStage::HapticEventTime, "TriggerHaptic"},
                         {PrintStage::PrintEventTime, "Print"},
                         {PrintStage::LayDownLength, "Lift"}};
     Engine::AnimatorController controller;
-    controller.States = {Move("Hover", 1.0f, HoverHeight, HoverHeight, 1.0f), down,
-                         Move("LiftHandAwayFromCanvas", LiftLength, PrintHeight, LiftHeight, LiftLength)};
+    controller.States = {
+        Move("Hover", 1.0f, Above(HoverHeight), Above(HoverHeight), 1.0f), down,
+        Move("LiftHandAwayFromCanvas", LiftLength, Above(PrintHeight), LiftedAway, LiftLength)};
     controller.DefaultState = "Hover";
     controller.Floats = {{"SpeedMultiplier", 1.0f}};
     return controller;
