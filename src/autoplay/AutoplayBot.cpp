@@ -360,8 +360,10 @@ void AutoplayBot::RunStepTwo() {
 void AutoplayBot::RunStepThree() {
     if (!ControlPoint(_options.Names.NextDayButton).has_value())
         return;
-    if (const Step3UI* panel = Engine::FindFirstObjectOfType<Step3UI>())
+    if (const Step3UI* panel = Engine::FindFirstObjectOfType<Step3UI>()) {
         _report.Likes = panel->GetLikeCurrentValue();
+        _report.StepThreeCoins = panel->GetMoneyCurrentValue();
+    }
     Tap(_options.Names.NextDayButton);
     SetStep(Step::WinScreen);
 }

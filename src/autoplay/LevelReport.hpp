@@ -16,6 +16,8 @@ struct LevelReport {
     int32_t Likes = 0;
     // Soft currency paid by step three and the win screen together.
     int32_t Coins = 0;
+    // Of which step three's money count paid.
+    int32_t StepThreeCoins = 0;
     // Soft balance once the next level has been set up.
     int32_t Soft = 0;
 

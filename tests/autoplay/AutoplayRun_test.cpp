@@ -105,14 +105,22 @@ TEST_F(AutoplayRunTest, AFreshProfilePlaysLevelsInOrderAndEveryCoinPaidReachesTh
             soft = state.Amount;
     const int32_t initialSoft = played.front().Soft - played.front().Coins;
     int32_t balance = initialSoft;
+    const Velto::Data::GameData& data = Velto::Data::DataManager::Instance().Data();
     for (size_t i = 0; i < played.size(); ++i) {
         SCOPED_TRACE("level " + std::to_string(i));
+        // What step three counted plus the level's reward, multiplied on the first win where the bot
+        // took the free multiply.
+        const std::optional<int32_t> reward =
+            data.GetVictoryReward(data.GetLevelData(played[i].Level)->VictoryRewardType);
+        ASSERT_TRUE(reward.has_value());
+        const int32_t multiplier = i == 0 ? data.RewardMultiplierValue : 1;
+        EXPECT_GT(played[i].StepThreeCoins, 0);
+        EXPECT_EQ(played[i].Coins, played[i].StepThreeCoins + *reward * multiplier);
         EXPECT_EQ(played[i].Level, static_cast<int32_t>(i));
         EXPECT_EQ(played[i].Day, static_cast<int32_t>(i) + 1);
         EXPECT_GT(played[i].Colours, 0);
         EXPECT_EQ(played[i].Dipped, played[i].Colours);
         EXPECT_GE(played[i].Likes, 2000);
-        EXPECT_GT(played[i].Coins, 0);
         balance += played[i].Coins;
         EXPECT_EQ(played[i].Soft, balance);
     }
