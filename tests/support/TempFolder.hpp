@@ -12,7 +12,8 @@ class TempFolder {
 public:
     TempFolder() {
         // mkdtemp fills in the six trailing placeholders.
-        std::string pattern = (std::filesystem::temp_directory_path() / "pello-test-").string() + std::string(6, 'X');
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pello-test-").string() + std::string(6, 'X');
         if (mkdtemp(pattern.data()) != nullptr)
             _path = pattern;
     }

@@ -7,9 +7,9 @@
 
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
+#include "platform/RefList.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/audio/AudioSystem.hpp"
-#include "platform/RefList.hpp"
 
 namespace Engine {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/RefList.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/audio/AudioOutput.hpp"
-#include "platform/RefList.hpp"
 
 namespace Engine {
 

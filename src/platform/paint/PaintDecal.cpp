@@ -1,13 +1,13 @@
 #include "platform/paint/PaintDecal.hpp"
 
 #include "platform/GameObject.hpp"
+#include "platform/RefList.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/Transform.hpp"
 #include "platform/paint/PaintWorld.hpp"
 #include "platform/paint/Paintable.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
-#include "platform/RefList.hpp"
 
 namespace Engine {
 

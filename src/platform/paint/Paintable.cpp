@@ -6,11 +6,11 @@
 
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
+#include "platform/RefList.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/paint/PaintWorld.hpp"
 #include "platform/paint/PaintableTexture.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "platform/RefList.hpp"
 
 namespace Engine {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "platform/RefList.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/Transform.hpp"
-#include "platform/RefList.hpp"
 #include "platform/render/RenderWorld.hpp"
 
 namespace Engine {

@@ -1,8 +1,8 @@
 #include "platform/render/Light.hpp"
 
+#include "platform/RefList.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/Transform.hpp"
-#include "platform/RefList.hpp"
 #include "platform/render/RenderWorld.hpp"
 
 namespace Engine {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/RefList.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/Transform.hpp"
-#include "platform/RefList.hpp"
 #include "platform/render/RenderWorld.hpp"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #include "platform/render/PostProcessVolume.hpp"
 
-#include "platform/Runtime.hpp"
 #include "platform/RefList.hpp"
+#include "platform/Runtime.hpp"
 #include "platform/render/RenderWorld.hpp"
 
 namespace Engine {

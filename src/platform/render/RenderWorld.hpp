@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/Runtime.hpp"
 #include "platform/RefList.hpp"
+#include "platform/Runtime.hpp"
 
 namespace Engine {
 

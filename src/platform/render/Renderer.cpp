@@ -4,8 +4,8 @@
 
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
-#include "platform/Runtime.hpp"
 #include "platform/RefList.hpp"
+#include "platform/Runtime.hpp"
 #include "platform/render/RenderWorld.hpp"
 
 namespace Engine {

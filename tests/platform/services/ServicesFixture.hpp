@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.hpp"
 #include "EngineFixture.hpp"
+#include "TempFolder.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/services/SdkEventLog.hpp"
 
