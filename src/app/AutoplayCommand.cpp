@@ -39,7 +39,8 @@ std::optional<std::string> MakeTemporaryFolder() {
     std::filesystem::path base = std::filesystem::temp_directory_path(error);
     if (error)
         return std::nullopt;
-    std::string pattern = (base / "pello-autoplay-XXXXXX").string();
+    // mkdtemp fills in the six trailing placeholders.
+    std::string pattern = (base / "pello-autoplay-").string() + std::string(6, 'X');
     if (mkdtemp(pattern.data()) == nullptr)
         return std::nullopt;
     return pattern;
