@@ -11,65 +11,11 @@
 #include <vector>
 
 #include "BudgetReporter.hpp"
+#include "HeapCounter.hpp"
 #include "autoplay/AutoplayBot.hpp"
 #include "platform/HeadlessRunner.hpp"
 #include "platform/Runtime.hpp"
 #include "scenes/PelloGame.hpp"
-
-namespace {
-
-unsigned long long heapAllocations = 0;
-
-void* CountedAllocate(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
-    ++heapAllocations;
-    size = size == 0 ? 1 : size;
-    void* block = alignment <= alignof(std::max_align_t)
-                      ? std::malloc(size)
-                      : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-    if (block != nullptr)
-        return block;
-    std::fputs("bench_autoplay: out of memory\n", stderr);
-    std::abort();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    return CountedAllocate(size);
-}
-void* operator new[](std::size_t size) {
-    return CountedAllocate(size);
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return CountedAllocate(size, static_cast<std::size_t>(alignment));
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return CountedAllocate(size, static_cast<std::size_t>(alignment));
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::align_val_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::align_val_t) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t, std::align_val_t) noexcept {
-    std::free(block);
-}
 
 namespace {
 
@@ -110,12 +56,12 @@ void AutoplayRunFrames(benchmark::State& state) {
             if (bot.BeforeFrame().has_value())
                 ++levels;
             const bool boot = bot.CurrentStep() == AutoplayBot::Step::Boot;
-            const unsigned long long allocationsBefore = heapAllocations;
+            const unsigned long long allocationsBefore = PelloBench::HeapAllocations();
             const auto start = std::chrono::steady_clock::now();
             runner.StepFrame();
             const auto end = std::chrono::steady_clock::now();
             samples.push_back({std::chrono::duration<double, std::nano>(end - start).count(),
-                               heapAllocations - allocationsBefore, boot, bot.CurrentStep()});
+                               PelloBench::HeapAllocations() - allocationsBefore, boot, bot.CurrentStep()});
         }
         runtime.Quit();
     }

@@ -11,66 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "HeapCounter.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/tween/IAlphaTarget.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/tween/Tweens.hpp"
-
-namespace {
-
-unsigned long long heapAllocations = 0;
-
-void* CountedAllocate(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
-    ++heapAllocations;
-    size = size == 0 ? 1 : size;
-    void* block = alignment <= alignof(std::max_align_t)
-                      ? std::malloc(size)
-                      : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-    if (block != nullptr)
-        return block;
-    std::fputs("bench_tween: out of memory\n", stderr);
-    std::abort();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    return CountedAllocate(size);
-}
-void* operator new[](std::size_t size) {
-    return CountedAllocate(size);
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return CountedAllocate(size, static_cast<std::size_t>(alignment));
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return CountedAllocate(size, static_cast<std::size_t>(alignment));
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::align_val_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::align_val_t) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t, std::align_val_t) noexcept {
-    std::free(block);
-}
 
 namespace {
 
@@ -97,13 +43,13 @@ void PelloFloatTweens(benchmark::State& state, bool throughSetter) {
         tween.SetLoops(-1);
     }
     runtime.Step(FrameSeconds);
-    const unsigned long long before = heapAllocations;
+    const unsigned long long before = PelloBench::HeapAllocations();
     for (auto _ : state) {
         runtime.Step(FrameSeconds);
         benchmark::DoNotOptimize(values.data());
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(heapAllocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(PelloBench::HeapAllocations() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * TweenCount);
 }
 
@@ -114,7 +60,7 @@ void TweenyFloatTweens(benchmark::State& state) {
         tweens.push_back(
             tweeny::from(0.0f).to(1.0f).during(LoopMilliseconds).via(tweeny::easing::quadraticOut));
     std::vector<float> values(TweenCount, 0.0f);
-    const unsigned long long before = heapAllocations;
+    const unsigned long long before = PelloBench::HeapAllocations();
     for (auto _ : state) {
         for (size_t i = 0; i < tweens.size(); ++i) {
             values[i] = tweens[i].step(FrameMilliseconds);
@@ -124,7 +70,7 @@ void TweenyFloatTweens(benchmark::State& state) {
         benchmark::DoNotOptimize(values.data());
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(heapAllocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(PelloBench::HeapAllocations() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * TweenCount);
 }
 
@@ -160,11 +106,11 @@ void PelloSteadyGameFrame(benchmark::State& state) {
             .OnUpdate([&updates] { ++updates; });
     }
     runtime.Step(FrameSeconds);
-    const unsigned long long before = heapAllocations;
+    const unsigned long long before = PelloBench::HeapAllocations();
     for (auto _ : state)
         runtime.Step(FrameSeconds);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(heapAllocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(PelloBench::HeapAllocations() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * Objects * 5);
     benchmark::DoNotOptimize(updates);
 }
