@@ -52,8 +52,9 @@ TEST_F(ZoomManagerTest, ZoomNarrowsTheViewThenWidensItBackWithTheAberrationOnMea
     Zoom->StartRoutine(Zoom->StartZoom(false));
     std::vector<float> views{MainCamera->FieldOfView};
     for (int frame = 0; frame < 20; ++frame) {
-        if (frame < 13)
+        if (frame < 13) {
             EXPECT_TRUE(AberrationOn()) << frame;
+        }
         Runner->StepFrame();
         views.push_back(MainCamera->FieldOfView);
     }

@@ -48,9 +48,10 @@ TEST(SdkDataReader, WrongShapesAreNamedWithoutShowingTheValue) {
             << broken.Field << "\n"
             << Lines(result.Errors);
         if (broken.Value.is_string() && std::string(broken.Field) != "AdjustEnvironment" &&
-            !broken.Value.get<std::string>().empty())
+            !broken.Value.get<std::string>().empty()) {
             EXPECT_EQ(Lines(result.Errors).find(broken.Value.get<std::string>()), std::string::npos)
                 << "the value of " << broken.Field << " was shown";
+        }
     }
 }
 

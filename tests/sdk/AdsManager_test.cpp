@@ -72,8 +72,9 @@ TEST_F(AdsManagerTest, TheLevelNumberSentWithAShowFollowsTheHudNumbering) {
         AdsManager::Instance().ShowRewardedAd(false);
         ASSERT_EQ(Shows("interstitial") + Shows("rewarded"), 2);
         for (const auto& call : Kit->Recorder.Calls())
-            if (call.Call == "show")
+            if (call.Call == "show") {
                 EXPECT_EQ(call.Params["level"], additive ? 6 : 1) << call.Name;
+            }
     }
 }
 
@@ -136,8 +137,9 @@ TEST_F(AdsManagerTest, ARewardedAdLogsItsStepsAfterTheCallersOwnAndPaysOnlyWhenR
         EXPECT_EQ(Watched(), c.Watched);
         EXPECT_EQ(actions, c.Watched ? 1 : 0);
         EXPECT_EQ(Coins(), coins) << "a reward that is not coins pays nothing";
-        if (c.Outcome != AdOutcome::FailedToDisplay)
+        if (c.Outcome != AdOutcome::FailedToDisplay) {
             EXPECT_EQ(order, (std::vector<std::string>{"caller displayed", "caller displayed again"}));
+        }
     }
 }
 
