@@ -3,6 +3,17 @@
 add_library(pello_warnings INTERFACE)
 target_compile_options(pello_warnings INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
 
+# Most of a clean build is spent parsing the same engine and standard headers again for every file, so
+# small batches of one folder's files compile as one unit. Batches stay small so that editing one file
+# rebuilds a few, not the folder. PELLO_UNITY=OFF compiles file by file (to check that every file
+# includes what it uses).
+option(PELLO_UNITY "Compile each folder's files in small batches" ON)
+function(pello_unity target)
+    if(PELLO_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
+endfunction()
+
 # pello_library(<target> [PUBLIC deps...] [PRIVATE deps...])
 # Builds every .cpp of the calling folder into a static library whose headers are reached as "<folder>/X.hpp".
 function(pello_library target)
@@ -17,6 +28,7 @@ function(pello_library target)
         return()
     endif()
     add_library(${target} STATIC ${sources} ${headers})
+    pello_unity(${target})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE} pello_warnings)
 endfunction()
@@ -30,6 +42,7 @@ function(pello_test_folder target)
         return()
     endif()
     add_executable(${target} ${sources})
+    pello_unity(${target})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} pello_test_support GTest::gtest_main GTest::gmock pello_warnings)
     # Tests never depend on a sound card: OpenAL opens its silent driver.
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60

@@ -173,7 +173,7 @@ void Confetti(PictureCanvas& canvas) {
     canvas.Fill(Shape::Capsule({-0.05f, -0.7f}, {0.12f, 0.7f}, 0.025f), Color::FromHex("#EDE8F2"));
 }
 
-constexpr std::array<Drawing, 10> Entries{{
+constexpr std::array<Drawing, 10> Icons{{
     {"icon_coin", Coin},
     {"icon_gem", Gem},
     {"icon_like", Like},
@@ -186,16 +186,16 @@ constexpr std::array<Drawing, 10> Entries{{
     {"confetti_piece", Confetti},
 }};
 
-constexpr auto EntryIds = KeysOf(Entries);
+constexpr auto IconIds = KeysOf(Icons);
 
 } // namespace
 
 std::unique_ptr<Engine::Texture> IconPictures::Draw(std::string_view generator, int width, int height) {
-    return DrawByKey(Entries, generator, width, height);
+    return DrawByKey(Icons, generator, width, height);
 }
 
 std::span<const std::string_view> IconPictures::Generators() {
-    return EntryIds;
+    return IconIds;
 }
 
 } // namespace Velto::Art

@@ -62,18 +62,18 @@ void Paint(PictureCanvas& canvas) {
     });
 }
 
-constexpr std::array<Drawing, 4> Entries{{
+constexpr std::array<Drawing, 4> Patterns{{
     {"pattern_linen", Linen},
     {"pattern_dots", Dots},
     {"pattern_stripes", Stripes},
     {"paint_surface", Paint},
 }};
 
-constexpr std::array<std::string_view, Entries.size() + 1> EntryIds = [] {
-    std::array<std::string_view, Entries.size() + 1> ids{};
-    for (size_t i = 0; i < Entries.size(); ++i)
-        ids[i] = Entries[i].Key;
-    ids[Entries.size()] = "sky_gradient";
+constexpr std::array<std::string_view, Patterns.size() + 1> PatternIds = [] {
+    std::array<std::string_view, Patterns.size() + 1> ids{};
+    for (size_t i = 0; i < Patterns.size(); ++i)
+        ids[i] = Patterns[i].Key;
+    ids[Patterns.size()] = "sky_gradient";
     return ids;
 }();
 
@@ -91,11 +91,11 @@ std::unique_ptr<Engine::Texture> PatternPictures::Draw(std::string_view generato
             [&](Vector2 p) { return Mix(sky[1], sky[0], std::clamp(p.y * 0.5f + 0.5f, 0.0f, 1.0f)); });
         return canvas.ToTexture();
     }
-    return DrawByKey(Entries, generator, width, height);
+    return DrawByKey(Patterns, generator, width, height);
 }
 
 std::span<const std::string_view> PatternPictures::Generators() {
-    return EntryIds;
+    return PatternIds;
 }
 
 } // namespace Velto::Art

@@ -33,11 +33,6 @@ constexpr const char* SpeedMultiplier = "SpeedMultiplier";
 constexpr float AnimalFadeDuration = 2.0f; // seconds of game time
 constexpr float CameraSwitchDelay = 0.15f; // seconds of game time
 
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-    if (Engine::GameObject* live = object.Get())
-        live->SetActive(active);
-}
-
 void EnableAll(const std::vector<Engine::Ref<Engine::Renderer>>& renderers, bool enabled) {
     for (const auto& renderer : renderers)
         if (Engine::Renderer* live = renderer.Get())
@@ -168,7 +163,7 @@ void PaintManager::StepTwo() {
     }
     if (_handStepOne.Get() != nullptr && _handStepTwo.Get() != nullptr)
         CopyMainTexture(*_handStepOne.Get(), *_handStepTwo.Get(), 1);
-    SetActive(_explosionAnimation, false);
+    Engine::SetActiveIfLive(_explosionAnimation, false);
     CameraAndLightManager::Instance().StepOneCameraAnimation(false);
 }
 
@@ -196,7 +191,7 @@ void PaintManager::StopResumeDownAnimation(bool pause) {
 
 void PaintManager::ShowPrintedHand() {
     EnableAll(_endFlatHandRenderer, true);
-    SetActive(_explosionAnimation, true);
+    Engine::SetActiveIfLive(_explosionAnimation, true);
     if (Engine::TweenAnimation* entry = _flatHandEntryAnim.Get())
         entry->Restart();
 }
@@ -214,7 +209,7 @@ void PaintManager::LiftHand() {
 }
 
 void PaintManager::ToggleAnimalSprite() {
-    SetActive(_sparksVfx, true);
+    Engine::SetActiveIfLive(_sparksVfx, true);
     StartRoutine(FadeAnimalIn());
 }
 
@@ -247,8 +242,8 @@ void PaintManager::SwitchToStepThree() {
 }
 
 Engine::Routine PaintManager::WaitAndSwitch() {
-    SetActive(_sparksVfx, false);
-    SetActive(_sidewaysConfetti, true);
+    Engine::SetActiveIfLive(_sparksVfx, false);
+    Engine::SetActiveIfLive(_sidewaysConfetti, true);
     if (ConfettiManager* confetti = ConfettiManager::Instance())
         confetti->LaunchConfetti();
     co_await Engine::WaitForSeconds{_delayBetweenStepsTwoAndThree};
@@ -286,5 +281,5 @@ void PaintManager::ResetPaintManager() {
     Engine::Destroy(_instantiatedAnimalObject.Get());
     _instantiatedAnimalObject.Reset();
     _stepTwoIsDone = false;
-    SetActive(_sidewaysConfetti, false);
+    Engine::SetActiveIfLive(_sidewaysConfetti, false);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/Component.hpp"
 #include "platform/Object.hpp"
+#include "platform/Ref.hpp"
 #include "platform/Transform.hpp"
 
 namespace Engine {
@@ -120,6 +121,12 @@ private:
 
 template <class T> T* Component::GetComponent() const {
     return _gameObject->GetComponent<T>();
+}
+
+// Scene fields may name an object that is already gone; switching it is then nothing to do.
+inline void SetActiveIfLive(const Ref<GameObject>& object, bool active) {
+    if (GameObject* live = object.Get())
+        live->SetActive(active);
 }
 
 } // namespace Engine

@@ -14,11 +14,6 @@ template <class E> E Stepped(E current, int change) {
     return static_cast<E>(std::clamp<int64_t>(static_cast<int64_t>(current) + change, 0, last));
 }
 
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-    if (Engine::GameObject* target = object.Get())
-        target->SetActive(active);
-}
-
 template <class E> void ShowName(const Engine::Ref<Engine::Text>& label, E value) {
     if (Engine::Text* text = label.Get())
         text->SetText(std::string(Velto::Core::EnumName(value).value_or("")));
@@ -26,7 +21,7 @@ template <class E> void ShowName(const Engine::Ref<Engine::Text>& label, E value
 
 void FollowToggle(const Engine::Ref<Engine::GameObject>& piece, const Engine::Ref<Engine::Toggle>& toggle) {
     if (const Engine::Toggle* control = toggle.Get())
-        SetActive(piece, control->GetIsOn());
+        Engine::SetActiveIfLive(piece, control->GetIsOn());
 }
 
 } // namespace
@@ -78,25 +73,25 @@ void PelloUIManager::ApplyPantTypeChange(int change) {
 
 void PelloUIManager::UpdateDressState() {
     const bool custom = CurDressType == DressType::Custom;
-    SetActive(ShirtPanelGO, custom);
-    SetActive(PantPanelGO, custom);
+    Engine::SetActiveIfLive(ShirtPanelGO, custom);
+    Engine::SetActiveIfLive(PantPanelGO, custom);
 
     ShowName(DressText, CurDressType);
     ShowName(ShirtText, CurShirtType);
     ShowName(PantText, CurPantType);
 
-    SetActive(PelloDressA, CurDressType == DressType::DressA);
-    SetActive(PelloDressB, CurDressType == DressType::DressB);
+    Engine::SetActiveIfLive(PelloDressA, CurDressType == DressType::DressA);
+    Engine::SetActiveIfLive(PelloDressB, CurDressType == DressType::DressB);
 
     // The shirt and pants choices stay stored under another dress and come back with the custom outfit.
-    SetActive(PelloShirtA, custom && CurShirtType == ShirtType::ShirtA);
-    SetActive(PelloShirtB, custom && CurShirtType == ShirtType::ShirtB);
-    SetActive(PelloShirtC, custom && CurShirtType == ShirtType::ShirtC);
+    Engine::SetActiveIfLive(PelloShirtA, custom && CurShirtType == ShirtType::ShirtA);
+    Engine::SetActiveIfLive(PelloShirtB, custom && CurShirtType == ShirtType::ShirtB);
+    Engine::SetActiveIfLive(PelloShirtC, custom && CurShirtType == ShirtType::ShirtC);
 
-    SetActive(PelloPantA, custom && CurPantType == PantType::PantA);
-    SetActive(PelloPantB, custom && CurPantType == PantType::PantB);
-    SetActive(PelloPantC, custom && CurPantType == PantType::PantC);
-    SetActive(PelloPantD, custom && CurPantType == PantType::PantD);
+    Engine::SetActiveIfLive(PelloPantA, custom && CurPantType == PantType::PantA);
+    Engine::SetActiveIfLive(PelloPantB, custom && CurPantType == PantType::PantB);
+    Engine::SetActiveIfLive(PelloPantC, custom && CurPantType == PantType::PantC);
+    Engine::SetActiveIfLive(PelloPantD, custom && CurPantType == PantType::PantD);
 }
 
 void PelloUIManager::UpdatePelloHatState() {

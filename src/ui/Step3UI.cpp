@@ -17,16 +17,6 @@
 
 namespace {
 
-void SetText(const Engine::Ref<Engine::Text>& label, std::string text) {
-    if (Engine::Text* target = label.Get())
-        target->SetText(std::move(text));
-}
-
-void Activate(const Engine::Ref<Engine::GameObject>& object) {
-    if (Engine::GameObject* target = object.Get())
-        target->SetActive(true);
-}
-
 // The coin reward of the level the profile is on, or none (the configuration lookups say why).
 std::optional<int32_t> CurrentLevelReward() {
     const Velto::Data::GameData& data = Velto::Data::DataManager::Instance().Data();
@@ -46,8 +36,8 @@ Step3UI::Step3UI(Setup setup)
       _likesHapticFrequency(setup.LikesHapticFrequency), _likesHapticType(setup.LikesHapticType) {}
 
 void Step3UI::OnEnable() {
-    SetText(_likeCounter, "0");
-    SetText(_moneyWonCounter, "+ 0");
+    Engine::SetTextIfLive(_likeCounter, "0");
+    Engine::SetTextIfLive(_moneyWonCounter, "+ 0");
     RestartAnimations();
 }
 
@@ -61,12 +51,12 @@ void Step3UI::AnimateLikeCounterText() {
     AnalyticsManager::Instance().LevelCompleted();
     StartRoutine(LikesHaptic());
     _likeCurrentValue = 0;
-    SetText(_likeCounter, "0");
+    Engine::SetTextIfLive(_likeCounter, "0");
     int32_t target = Engine::Random::Range(LikesMin, LikesMax);
     Engine::Tweens::ToInt([this] { return _likeCurrentValue; },
                           [this](int value) { _likeCurrentValue = value; }, target, LikesCountTime)
         .SetTarget(*this)
-        .OnUpdate([this] { SetText(_likeCounter, std::to_string(_likeCurrentValue)); })
+        .OnUpdate([this] { Engine::SetTextIfLive(_likeCounter, std::to_string(_likeCurrentValue)); })
         .OnComplete([this] {
             _likesHaptic = false;
             StartRoutine(AnimateMoney());
@@ -86,7 +76,7 @@ Engine::Routine Step3UI::AnimateMoney() {
     if (!reward) {
         // Without a reward there is nothing to count or pay; the player can still move on.
         Engine::Log::Error("[STEP 3 UI] The current level has no coin reward; nothing is paid");
-        Activate(_nextDayButton);
+        Engine::SetActiveIfLive(_nextDayButton, true);
         co_return;
     }
     Engine::TweenAnimation* rewardAnimation = _rewardAnimation.Get();
@@ -100,7 +90,7 @@ Engine::Routine Step3UI::AnimateMoney() {
     if (Engine::TweenAnimation* animation = _rewardAnimation.Get())
         display = animation->GetGameObject().GetComponent<Velto::Currency::CurrencyDisplay>();
     _moneyCurrentValue = 0;
-    SetText(_moneyWonCounter, "+ 0");
+    Engine::SetTextIfLive(_moneyWonCounter, "+ 0");
     int32_t payout = Engine::Random::Range(*reward - MoneySpreadBelow, *reward + MoneySpreadAbove);
     Engine::Tweens::ToInt([this] { return _moneyCurrentValue; },
                           [this](int value) { _moneyCurrentValue = value; }, payout, MoneyCountTime)
@@ -112,10 +102,10 @@ Engine::Routine Step3UI::AnimateMoney() {
 void Step3UI::AddBills(Velto::Currency::CurrencyDisplay* currencyDisplay) {
     if (currencyDisplay != nullptr)
         currencyDisplay->Set(Velto::Currency::CurrencyType::Soft, _moneyCurrentValue);
-    SetText(_moneyWonCounter, "+ " + std::to_string(_moneyCurrentValue));
+    Engine::SetTextIfLive(_moneyWonCounter, "+ " + std::to_string(_moneyCurrentValue));
 }
 
 void Step3UI::AddMoneyAndEnableDayButton() {
     GameManager::Instance().SetCurrency(Velto::Currency::CurrencyType::Soft, _moneyCurrentValue);
-    Activate(_nextDayButton);
+    Engine::SetActiveIfLive(_nextDayButton, true);
 }

@@ -26,19 +26,9 @@ namespace Velto::UI {
 
 namespace {
 
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-    if (Engine::GameObject* target = object.Get())
-        target->SetActive(active);
-}
-
-void SetText(const Engine::Ref<Engine::Text>& label, std::string text) {
-    if (Engine::Text* target = label.Get())
-        target->SetText(std::move(text));
-}
-
 void SetActiveAt(const std::vector<Engine::Ref<Engine::GameObject>>& list, size_t index, bool active) {
     if (index < list.size())
-        SetActive(list[index], active);
+        Engine::SetActiveIfLive(list[index], active);
 }
 
 } // namespace
@@ -90,11 +80,11 @@ void UIManager::SetCurrency(Velto::Currency::CurrencyType currencyType, int32_t 
 }
 
 void UIManager::SetLevelNumber(int32_t levelNumber) {
-    SetText(_levelNumber, std::to_string(static_cast<int64_t>(levelNumber) + 1));
+    Engine::SetTextIfLive(_levelNumber, std::to_string(static_cast<int64_t>(levelNumber) + 1));
 }
 
 void UIManager::SetDayNumber(int32_t levelNumber) {
-    SetText(_dayNumberText, "DAY " + std::to_string(static_cast<int64_t>(levelNumber) + 1));
+    Engine::SetTextIfLive(_dayNumberText, "DAY " + std::to_string(static_cast<int64_t>(levelNumber) + 1));
 }
 
 void UIManager::WatchedRewardAd(bool watchedRewardAd) {
@@ -102,7 +92,7 @@ void UIManager::WatchedRewardAd(bool watchedRewardAd) {
 }
 
 void UIManager::ToggleRetryButton(bool active) {
-    SetActive(_retryButtonObject, active);
+    Engine::SetActiveIfLive(_retryButtonObject, active);
 }
 
 void UIManager::LevelEnd(bool levelWin) {
@@ -181,14 +171,14 @@ void UIManager::EnableStepTwoButton(bool enable) {
         return;
     }
     if (!_enabledNextButton)
-        SetActive(_stepTwoButtonGameObject, false);
+        Engine::SetActiveIfLive(_stepTwoButtonGameObject, false);
 }
 
 Engine::Routine UIManager::StepButtonCr() {
     if (Engine::TweenAnimation* animation = _step2ButttonAnimation.Get())
         animation->Restart();
     co_await Engine::WaitForSeconds{StepTwoButtonDelay};
-    SetActive(_stepTwoButtonGameObject, true);
+    Engine::SetActiveIfLive(_stepTwoButtonGameObject, true);
 }
 
 void UIManager::SwitchToStepTwo() {
@@ -212,9 +202,9 @@ void UIManager::SwitchStepsUI(int stepNumber) {
             SetActiveAt(_completedCircles, j, true);
         if (stepNumber == 1)
             for (const Engine::Ref<Engine::GameObject>& circle : _completedCircles)
-                SetActive(circle, false);
+                Engine::SetActiveIfLive(circle, false);
         bool current = step == stepNumber;
-        SetActive(_steps[j], current);
+        Engine::SetActiveIfLive(_steps[j], current);
         SetActiveAt(_selectedCircles, j, current);
     }
 }
@@ -270,7 +260,7 @@ void UIManager::TriggerWristAnimationHaptic() {
 }
 
 void UIManager::ToggleOnboarding(bool active) {
-    SetActive(_onboarding, active);
+    Engine::SetActiveIfLive(_onboarding, active);
 }
 
 } // namespace Velto::UI

@@ -15,20 +15,6 @@
 #include "sdk/AdsManager.hpp"
 #include "ui/UIManager.hpp"
 
-namespace {
-
-void SetText(const Engine::Ref<Engine::Text>& label, std::string text) {
-    if (Engine::Text* target = label.Get())
-        target->SetText(std::move(text));
-}
-
-void SetObjectActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-    if (Engine::GameObject* target = object.Get())
-        target->SetActive(active);
-}
-
-} // namespace
-
 WinScreen::WinScreen() {
     MenuScreenType = Velto::UI::MenuScreenType::Victory;
 }
@@ -45,7 +31,7 @@ WinScreen::WinScreen(Setup setup) : WinScreen() {
 
 void WinScreen::Start() {
     _multiplier = Velto::Data::DataManager::Instance().Data().RewardMultiplierValue;
-    SetText(_multiplierValue, "x" + std::to_string(_multiplier));
+    Engine::SetTextIfLive(_multiplierValue, "x" + std::to_string(_multiplier));
 }
 
 void WinScreen::OnWillShow() {
@@ -65,17 +51,17 @@ Engine::Routine WinScreen::AddCoins(bool reward) {
     int64_t start = 0;
     Velto::Core::Duration duration(_coinAddDelay, true);
     if (reward) {
-        SetObjectActive(_multiplyButton, false);
+        Engine::SetActiveIfLive(_multiplyButton, false);
         start = total;
         total = total * _multiplier;
     }
     while (!duration.IsDone()) {
         float counted = Velto::Core::Mathfx::Hermite(static_cast<float>(start), static_cast<float>(total),
                                                      duration.Progress01());
-        SetText(_rewardedLevelCoins, std::to_string(static_cast<int64_t>(std::floor(counted))));
+        Engine::SetTextIfLive(_rewardedLevelCoins, std::to_string(static_cast<int64_t>(std::floor(counted))));
         co_await Engine::WaitForNextFrame{};
     }
-    SetText(_rewardedLevelCoins, std::to_string(total));
+    Engine::SetTextIfLive(_rewardedLevelCoins, std::to_string(total));
     int64_t amount = reward ? total - start : total;
     GameManager::Instance().SetCurrency(Velto::Currency::CurrencyType::Soft, static_cast<int32_t>(amount));
     if (reward)
@@ -85,9 +71,9 @@ Engine::Routine WinScreen::AddCoins(bool reward) {
 }
 
 void WinScreen::ToggleNextLevelButton(bool active) {
-    SetObjectActive(_continueButton, active);
+    Engine::SetActiveIfLive(_continueButton, active);
     if (!active)
-        SetObjectActive(_multiplyButton, true);
+        Engine::SetActiveIfLive(_multiplyButton, true);
 }
 
 void WinScreen::ShowRewardAd() {

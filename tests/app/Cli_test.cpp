@@ -14,10 +14,6 @@ namespace {
 
 using Outcome = PelloOutcome;
 
-Outcome Pello(const std::string& arguments, const std::string& input = "") {
-    return RunPello(arguments, input);
-}
-
 void StoreProfile(const std::string& folder, const std::string& text, const std::string& hash) {
     Engine::SqliteKeyValueStore store(folder);
     store.Set("profile_data", text);
@@ -26,10 +22,10 @@ void StoreProfile(const std::string& folder, const std::string& text, const std:
 }
 
 TEST(Cli, VersionAndHelpNameTheCommands) {
-    Outcome version = Pello("--version");
+    Outcome version = RunPello("--version");
     EXPECT_EQ(version.Exit, 0);
     EXPECT_NE(version.Output.find("pello 0."), std::string::npos);
-    Outcome help = Pello("--help");
+    Outcome help = RunPello("--help");
     EXPECT_EQ(help.Exit, 0);
     EXPECT_NE(help.Output.find("profile"), std::string::npos);
     EXPECT_NE(help.Output.find("config"), std::string::npos);
@@ -38,14 +34,14 @@ TEST(Cli, VersionAndHelpNameTheCommands) {
 TEST(Cli, ProfileVerifyShowAndResetFollowTheStoredSave) {
     TempFolder folder;
     std::string dataDir = "--data-dir '" + folder.Path() + "'";
-    EXPECT_EQ(Pello("profile verify " + dataDir).Exit, 1) << "no stored profile";
+    EXPECT_EQ(RunPello("profile verify " + dataDir).Exit, 1) << "no stored profile";
 
     Velto::Player::ProfileState state;
     state.Stats.AdditiveGameLevel = 7;
     std::string text = Velto::Player::ProfileJsonWriter::Write(state);
     StoreProfile(folder.Path(), text, Velto::Player::Encryption::GenerateHashString(text));
-    EXPECT_EQ(Pello("profile verify " + dataDir).Exit, 0);
-    Outcome shown = Pello("profile show " + dataDir);
+    EXPECT_EQ(RunPello("profile verify " + dataDir).Exit, 0);
+    Outcome shown = RunPello("profile show " + dataDir);
     EXPECT_EQ(shown.Exit, 0);
     EXPECT_NE(shown.Output.find("\"AdditiveGameLevel\": 7"), std::string::npos) << shown.Output;
 
@@ -53,10 +49,10 @@ TEST(Cli, ProfileVerifyShowAndResetFollowTheStoredSave) {
     std::string edited = text;
     edited[edited.find("7")] = '8';
     StoreProfile(folder.Path(), edited, Velto::Player::Encryption::GenerateHashString(text));
-    EXPECT_EQ(Pello("profile verify " + dataDir).Exit, 1);
+    EXPECT_EQ(RunPello("profile verify " + dataDir).Exit, 1);
 
-    EXPECT_EQ(Pello("profile reset " + dataDir, "n\\n").Exit, 1) << "declining keeps the save";
-    EXPECT_EQ(Pello("profile reset --yes " + dataDir).Exit, 0);
+    EXPECT_EQ(RunPello("profile reset " + dataDir, "n\\n").Exit, 1) << "declining keeps the save";
+    EXPECT_EQ(RunPello("profile reset --yes " + dataDir).Exit, 0);
     Engine::SqliteKeyValueStore after(folder.Path());
     EXPECT_FALSE(after.Has("profile_data"));
     EXPECT_FALSE(after.Has("profile_hash"));
@@ -64,11 +60,11 @@ TEST(Cli, ProfileVerifyShowAndResetFollowTheStoredSave) {
 
 TEST(Cli, ConfigCheckAcceptsTheDefaultAssetAndNamesEveryProblemOfABrokenOne) {
     std::string asset = std::string(PELLO_ASSETS) + "/data/game_data.json";
-    Outcome good = Pello("config check '" + asset + "'");
+    Outcome good = RunPello("config check '" + asset + "'");
     EXPECT_EQ(good.Exit, 0) << good.Output;
     EXPECT_NE(good.Output.find("ok"), std::string::npos);
 
-    Outcome missing = Pello("config check /no/such/file.json");
+    Outcome missing = RunPello("config check /no/such/file.json");
     EXPECT_EQ(missing.Exit, 1);
     EXPECT_NE(missing.Output.find("/no/such/file.json"), std::string::npos) << missing.Output;
 }

@@ -9,10 +9,6 @@ namespace {
 
 using Outcome = PelloOutcome;
 
-Outcome Pello(const std::string& arguments, const std::string& input = "") {
-    return RunPello(arguments, input);
-}
-
 std::string Reminder(const std::string& title, const std::string& body, long long deliveryMs, int id) {
     return R"({"id": )" + std::to_string(id) + R"(, "title": ")" + title + R"(", "body": ")" + body +
            R"(", "subtitle": "", "group": "", "delivery_ms": )" + std::to_string(deliveryMs) +
@@ -35,7 +31,7 @@ TEST(NotificationsCli, ListsWhatIsStillDueWithItsUniversalDeliveryTime) {
     std::string dataDir = "--data-dir '" + folder.Path() + "'";
     std::string path = folder / "device_notifications.json";
 
-    Outcome none = Pello("notifications " + dataDir);
+    Outcome none = RunPello("notifications " + dataDir);
     EXPECT_EQ(none.Exit, 0);
     EXPECT_NE(none.Output.find("No reminders are scheduled in " + path), std::string::npos) << none.Output;
 
@@ -43,7 +39,7 @@ TEST(NotificationsCli, ListsWhatIsStillDueWithItsUniversalDeliveryTime) {
         path, ServiceFile(Reminder("Long gone", "was due in 2001", 1'000'000'000'000, 1) + "," +
                           Reminder("Paint again", "Your hand\\nmisses you", 4'086'504'000'000, 2) + "," +
                           Reminder("A week!", "Come back", 4'102'444'805'000, 3)));
-    Outcome listed = Pello("notifications " + dataDir);
+    Outcome listed = RunPello("notifications " + dataDir);
     EXPECT_EQ(listed.Exit, 0) << listed.Output;
     EXPECT_EQ(listed.Output, "Scheduled reminders in " + path +
                                  ":\n"
@@ -51,19 +47,19 @@ TEST(NotificationsCli, ListsWhatIsStillDueWithItsUniversalDeliveryTime) {
                                  "2100-01-01 00:00:05 UTC  A week!: Come back\n"
                                  "2 scheduled.\n"
                                  "1 more already delivered.\n");
-    EXPECT_NE(Pello("--help").Output.find("notifications"), std::string::npos);
+    EXPECT_NE(RunPello("--help").Output.find("notifications"), std::string::npos);
 }
 
 TEST(NotificationsCli, ADamagedStoreOrFolderIsAnErrorNamingIt) {
     TempFolder folder;
     std::string path = folder / "device_notifications.json";
     TempFolder::WriteBytes(path, ServiceFile(R"({"title": 5})"));
-    Outcome damaged = Pello("notifications --data-dir '" + folder.Path() + "'");
+    Outcome damaged = RunPello("notifications --data-dir '" + folder.Path() + "'");
     EXPECT_EQ(damaged.Exit, 2);
     EXPECT_NE(damaged.Output.find(path), std::string::npos) << damaged.Output;
     EXPECT_EQ(damaged.Output.find("Scheduled"), std::string::npos);
 
-    Outcome notAFolder = Pello("notifications --data-dir '" + path + "'");
+    Outcome notAFolder = RunPello("notifications --data-dir '" + path + "'");
     EXPECT_EQ(notAFolder.Exit, 2);
     EXPECT_NE(notAFolder.Output.find("is not a folder"), std::string::npos) << notAFolder.Output;
 }

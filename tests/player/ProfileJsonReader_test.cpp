@@ -18,7 +18,8 @@ using Velto::Player::ProfileState;
 namespace {
 
 // The profile text with its Stats, Audio and Version members replaced; everything else as written fresh.
-std::string Profile(std::string_view stats, std::string_view audio = "null", std::string_view version = "0") {
+std::string ProfileText(std::string_view stats, std::string_view audio = "null",
+                        std::string_view version = "0") {
     return std::string(R"({"WalletState":{"Currencies":[]},"Stats":)") + std::string(stats) + R"(,"Audio":)" +
            std::string(audio) + R"(,"Inventory":{"Items":[]},"Version":)" + std::string(version) + "}";
 }
@@ -27,7 +28,7 @@ const std::string FreshStats =
     R"({"CurrentGameLevel":0,"TutorialComplete":false,"RandomLevels":[],)"
     R"("ShuffleLevels":false,"SetInitialCurrency":false,"AdditiveGameLevel":0,)"
     R"("ClaimedFreeCoins":false,"CurrentUnlockPercentage":0,"OnboardingComplete":false})";
-const std::string FreshText = Profile(FreshStats);
+const std::string FreshText = ProfileText(FreshStats);
 
 ProfileState FilledProfile() {
     ProfileState state;
@@ -89,13 +90,13 @@ TEST(ProfileJsonReader, AcceptedTextsReadAsTheGameWouldSaveThem) {
         R"(,"Stats":)" + FreshStats + R"(,"Audio":null,"Inventory":{"Items":[]},"Version":0})";
     const Row rows[] = {
         {"empty object keeps every default", "{}", FreshText},
-        {"missing member keeps its default", Profile(statsWithoutOnboarding), Profile(statsStored)},
+        {"missing member keeps its default", ProfileText(statsWithoutOnboarding), ProfileText(statsStored)},
         {"members in another order", R"({"Version":3,"Audio":{"UseMusic":true,"UseSfx":true},"Stats":{}})",
-         Profile(FreshStats, R"({"UseSfx":true,"UseMusic":true})", "3")},
-        {"missing Audio stays absent", R"({"Version":1})", Profile(FreshStats, "null", "1")},
+         ProfileText(FreshStats, R"({"UseSfx":true,"UseMusic":true})", "3")},
+        {"missing Audio stays absent", R"({"Version":1})", ProfileText(FreshStats, "null", "1")},
         {"unknown string, number, float, bool, null, array and object members",
          R"({"A":"x","B":-4,"C":1.5e300,"D":true,"E":null,"F":[1,[{}],"s"],"G":{"Version":9,"H":{"I":[]}},"Version":2})",
-         Profile(FreshStats, "null", "2")},
+         ProfileText(FreshStats, "null", "2")},
         {"unknown members inside nested records",
          R"({"WalletState":{"Future":[1],"Currencies":[{"Name":"Coins","Glow":{"x":1},"Type":0,"Amount":10}]},)"
          R"("Stats":{"NewFlag":"yes"},"Audio":{"Volume":0.5}})",
@@ -117,7 +118,7 @@ TEST(ProfileJsonReader, AcceptedTextsReadAsTheGameWouldSaveThem) {
              R"(,"Audio":null,"Inventory":{"Items":[{"Id":0,"Level":0,"Amount":0,"Slot":0,"Type":0},)"
              R"({"Id":0,"Level":0,"Amount":0,"Slot":0,"Type":-2147483648}]},"Version":0})"},
         {"ends of the 32-bit range", R"({"Stats":{"RandomLevels":[2147483647,-2147483648,-0]}})",
-         Profile(
+         ProfileText(
              R"({"CurrentGameLevel":0,"TutorialComplete":false,"RandomLevels":[2147483647,-2147483648,0],)"
              R"("ShuffleLevels":false,"SetInitialCurrency":false,"AdditiveGameLevel":0,)"
              R"("ClaimedFreeCoins":false,"CurrentUnlockPercentage":0,"OnboardingComplete":false})")},
@@ -127,7 +128,7 @@ TEST(ProfileJsonReader, AcceptedTextsReadAsTheGameWouldSaveThem) {
              walletTail},
         {"raw UTF-8 in a string", "{\"WalletState\":{\"Currencies\":[{\"Name\":\"G\xC3\xA9m\",\"Type\":1}]}}",
          R"({"WalletState":{"Currencies":[{"Name":"G\u00E9m","Type":1,"Amount":0}]})" + walletTail},
-        {"whitespace around tokens", " {\n\t\"Version\" : 4 }\r\n", Profile(FreshStats, "null", "4")},
+        {"whitespace around tokens", " {\n\t\"Version\" : 4 }\r\n", ProfileText(FreshStats, "null", "4")},
     };
     for (const Row& row : rows) {
         const ProfileReadResult read = ProfileJsonReader::Read(row.Input);

@@ -7,7 +7,7 @@
 namespace Engine::Sdk {
 namespace {
 
-constexpr const char* Sdk = "app_analytics";
+constexpr const char* LogSource = "app_analytics";
 
 } // namespace
 
@@ -37,7 +37,7 @@ LocalAppAnalyticsSdk::~LocalAppAnalyticsSdk() {
 }
 
 void LocalAppAnalyticsSdk::CheckAndFixDependencies(std::function<void(DependencyStatus)> onComplete) {
-    _context.Log.Append(Sdk, "check_dependencies");
+    _context.Log.Append(LogSource, "check_dependencies");
     // The worker touches only the log and the queue (both thread-safe and outliving this SDK) and this
     // SDK's own guarded fields, which the destructor's join keeps alive long enough. The completion it
     // posts does not refer to the SDK at all, so it may run after the SDK is gone.
@@ -49,7 +49,7 @@ void LocalAppAnalyticsSdk::CheckAndFixDependencies(std::function<void(Dependency
             std::lock_guard lock(_mutex);
             _checkThreads.push_back(std::this_thread::get_id());
         }
-        _context.Log.Append(Sdk, "dependencies_checked", {}, {{"status", NameOf(status)}});
+        _context.Log.Append(LogSource, "dependencies_checked", {}, {{"status", NameOf(status)}});
         _context.MainThread.Post([status, onComplete = std::move(onComplete)] {
             if (onComplete)
                 onComplete(status);
@@ -67,7 +67,7 @@ void LocalAppAnalyticsSdk::LogEvent(const std::string& name,
         Log::Warning("[APP ANALYTICS] Event " + name + " before the dependencies are available is dropped.");
         extra["refused"] = "dependencies not available";
     }
-    _context.Log.Append(Sdk, "log_event", name, fields, extra);
+    _context.Log.Append(LogSource, "log_event", name, fields, extra);
 }
 
 void LocalAppAnalyticsSdk::WaitForChecks() {

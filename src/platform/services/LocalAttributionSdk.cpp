@@ -6,7 +6,7 @@
 namespace Engine::Sdk {
 namespace {
 
-constexpr const char* Sdk = "attribution";
+constexpr const char* AttributionSdkName = "attribution";
 
 const char* NameOf(AttributionLogLevel level) {
     constexpr const char* names[] = {"verbose", "debug", "info", "warn", "error", "assert", "suppress"};
@@ -25,17 +25,17 @@ void LocalAttributionSdk::Start(const AttributionConfig& config) {
         {"send_in_background", config.SendInBackground}};
     if (_started) {
         Log::Warning("[ATTRIBUTION] Already started; the new configuration is ignored.");
-        _context.Log.Append(Sdk, "start", {}, params, {{"refused", "already started"}});
+        _context.Log.Append(AttributionSdkName, "start", {}, params, {{"refused", "already started"}});
         return;
     }
     if (config.AppToken.empty()) {
         Log::Error("[ATTRIBUTION] Cannot start without an app token.");
-        _context.Log.Append(Sdk, "start", {}, params, {{"refused", "no app token"}});
+        _context.Log.Append(AttributionSdkName, "start", {}, params, {{"refused", "no app token"}});
         return;
     }
     _config = config;
     _started = true;
-    _context.Log.Append(Sdk, "start", {}, params);
+    _context.Log.Append(AttributionSdkName, "start", {}, params);
 }
 
 void LocalAttributionSdk::TrackEvent(const AttributionEvent& attributionEvent) {
@@ -44,16 +44,16 @@ void LocalAttributionSdk::TrackEvent(const AttributionEvent& attributionEvent) {
         Log::Warning("[ATTRIBUTION] Event " + attributionEvent.EventToken + " before start is dropped.");
         extra["refused"] = "not started";
     }
-    _context.Log.Append(Sdk, "track_event", attributionEvent.EventToken,
+    _context.Log.Append(AttributionSdkName, "track_event", attributionEvent.EventToken,
                         ToJson(attributionEvent.CallbackParams), extra);
 }
 
 void LocalAttributionSdk::OnPause() {
-    _context.Log.Append(Sdk, "pause");
+    _context.Log.Append(AttributionSdkName, "pause");
 }
 
 void LocalAttributionSdk::OnResume() {
-    _context.Log.Append(Sdk, "resume");
+    _context.Log.Append(AttributionSdkName, "resume");
 }
 
 } // namespace Engine::Sdk

@@ -6,7 +6,7 @@
 namespace Engine::Sdk {
 namespace {
 
-constexpr const char* Sdk = "game_analytics";
+constexpr const char* GameAnalyticsSdkName = "game_analytics";
 
 } // namespace
 
@@ -26,7 +26,7 @@ void LocalGameAnalyticsSdk::SetPlatformKeys(int entry, const std::string& gameKe
                                             const std::string& secretKey) {
     // Neither key goes into the log: the secret one must not, and the other is no use there.
     _context.Log.Append(
-        Sdk, "set_platform_keys", {},
+        GameAnalyticsSdkName, "set_platform_keys", {},
         {{"entry", entry}, {"game_key_set", !gameKey.empty()}, {"secret_key_set", !secretKey.empty()}});
     if (entry < 0 || entry >= static_cast<int>(_keys.size()))
         return Log::Error("[GAME ANALYTICS] Platform entry " + std::to_string(entry) +
@@ -38,11 +38,11 @@ void LocalGameAnalyticsSdk::Initialize() {
     const Keys& keys = _keys[_platform == DevicePlatform::Ios ? 0 : 1];
     if (keys.GameKey.empty() || keys.SecretKey.empty()) {
         Log::Error("[GAME ANALYTICS] Cannot initialise: the keys of the running platform are not set.");
-        _context.Log.Append(Sdk, "initialize", {}, nullptr, {{"refused", "keys missing"}});
+        _context.Log.Append(GameAnalyticsSdkName, "initialize", {}, nullptr, {{"refused", "keys missing"}});
         return;
     }
     _initialized = true;
-    _context.Log.Append(Sdk, "initialize");
+    _context.Log.Append(GameAnalyticsSdkName, "initialize");
 }
 
 void LocalGameAnalyticsSdk::AddProgressionEvent(ProgressionStatus status, const std::string& progression) {
@@ -51,7 +51,8 @@ void LocalGameAnalyticsSdk::AddProgressionEvent(ProgressionStatus status, const 
         Log::Warning("[GAME ANALYTICS] Progression event before initialisation is dropped.");
         extra["refused"] = "not initialized";
     }
-    _context.Log.Append(Sdk, "progression_event", progression, {{"status", NameOf(status)}}, extra);
+    _context.Log.Append(GameAnalyticsSdkName, "progression_event", progression, {{"status", NameOf(status)}},
+                        extra);
 }
 
 } // namespace Engine::Sdk

@@ -6,7 +6,7 @@
 namespace Engine::Sdk {
 namespace {
 
-constexpr const char* Sdk = "kit";
+constexpr const char* PublisherKitName = "kit";
 
 } // namespace
 
@@ -18,7 +18,7 @@ LocalPublisherKit::LocalPublisherKit(Runtime& runtime, SdkContext context, KitSe
                  }),
       _createdAt(runtime.GetClock().UnscaledTime()) {
     // The key is a secret: the log only says whether one was given.
-    _context.Log.Append(Sdk, "start", {},
+    _context.Log.Append(PublisherKitName, "start", {},
                         {{"platform", _settings.Platform == DevicePlatform::Ios ? "ios" : "android"},
                          {"sdk_key_set", !_settings.SdkKey.empty()},
                          {"initialize_delay_s", _settings.InitializeDelaySeconds}});
@@ -69,7 +69,7 @@ void LocalPublisherKit::TrackLevel(const char* call, const std::string& level, s
     GameEvent gameEvent{call, {{"level", level}}};
     if (score)
         gameEvent.EventParams["score"] = *score;
-    _context.Log.Append(Sdk, call, level, ToJson(gameEvent.EventParams));
+    _context.Log.Append(PublisherKitName, call, level, ToJson(gameEvent.EventParams));
     Emit(gameEvent, false);
 }
 
@@ -89,19 +89,19 @@ void LocalPublisherKit::TrackTutorialCompleted(std::optional<int> step) {
     GameEvent gameEvent{"tutorial_completed", {}};
     if (step)
         gameEvent.EventParams["step"] = static_cast<int64_t>(*step);
-    _context.Log.Append(Sdk, "tutorial_completed", {}, ToJson(gameEvent.EventParams));
+    _context.Log.Append(PublisherKitName, "tutorial_completed", {}, ToJson(gameEvent.EventParams));
     Emit(gameEvent, false);
 }
 
 void LocalPublisherKit::LogGameEvent(const GameEvent& gameEvent) {
-    _context.Log.Append(Sdk, "game_event", gameEvent.EventName, ToJson(gameEvent.EventParams));
+    _context.Log.Append(PublisherKitName, "game_event", gameEvent.EventName, ToJson(gameEvent.EventParams));
     Emit(gameEvent, false);
 }
 
 void LocalPublisherKit::ReportAd(const char* what, AdFormat format, const std::string& adUnit) {
     GameEvent gameEvent{std::string(NameOf(format)) + "_" + what, {{"ad_unit", adUnit}}};
     // Watched ads are what user acquisition pays for; the kit reports them on both relays.
-    _context.Log.Append(Sdk, "ua_event", gameEvent.EventName, ToJson(gameEvent.EventParams));
+    _context.Log.Append(PublisherKitName, "ua_event", gameEvent.EventName, ToJson(gameEvent.EventParams));
     Emit(gameEvent, true);
 }
 
@@ -134,7 +134,7 @@ void LocalPublisherKit::RunPhase(FramePhase phase) {
     // The nanosecond of slack keeps summed frame steps (1/60 s each) from missing a whole-frame delay.
     if (!_initialized && clock.UnscaledTime() - _createdAt + 1e-9 >= _settings.InitializeDelaySeconds) {
         _initialized = true;
-        _context.Log.Append(Sdk, "initialized");
+        _context.Log.Append(PublisherKitName, "initialized");
         _initializedHandlers.Invoke();
     }
     _mediation.Advance(clock.UnscaledDeltaTime());

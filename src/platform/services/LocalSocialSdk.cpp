@@ -7,7 +7,7 @@
 namespace Engine::Sdk {
 namespace {
 
-constexpr const char* Sdk = "social";
+constexpr const char* SocialSdkName = "social";
 
 } // namespace
 
@@ -16,7 +16,7 @@ LocalSocialSdk::~LocalSocialSdk() {
 }
 
 void LocalSocialSdk::SetAppId(int index, const std::string& appId) {
-    _context.Log.Append(Sdk, "set_app_id", {}, {{"index", index}, {"app_id", appId}});
+    _context.Log.Append(SocialSdkName, "set_app_id", {}, {{"index", index}, {"app_id", appId}});
     if (index < 0)
         return Log::Error("[SOCIAL] App id index " + std::to_string(index) + " is out of range.");
     SetEntry(_appIds, index, appId);
@@ -24,14 +24,15 @@ void LocalSocialSdk::SetAppId(int index, const std::string& appId) {
 
 void LocalSocialSdk::SetClientToken(int index, const std::string& clientToken) {
     // The token itself stays out of the log.
-    _context.Log.Append(Sdk, "set_client_token", {}, {{"index", index}, {"token_set", !clientToken.empty()}});
+    _context.Log.Append(SocialSdkName, "set_client_token", {},
+                        {{"index", index}, {"token_set", !clientToken.empty()}});
     if (index < 0)
         return Log::Error("[SOCIAL] Client token index " + std::to_string(index) + " is out of range.");
     SetEntry(_clientTokens, index, clientToken);
 }
 
 void LocalSocialSdk::Initialize(std::function<void()> onInitialized) {
-    _context.Log.Append(Sdk, "initialize");
+    _context.Log.Append(SocialSdkName, "initialize");
     if (_appIds.empty() || _appIds.front().empty()) {
         Log::Error("[SOCIAL] Cannot initialise: no application id is set.");
         return;
@@ -46,7 +47,7 @@ void LocalSocialSdk::Initialize(std::function<void()> onInitialized) {
         [this, onInitialized = std::move(onInitialized)] {
             _initializing = false;
             _initialized = true;
-            _context.Log.Append(Sdk, "initialized");
+            _context.Log.Append(SocialSdkName, "initialized");
             if (onInitialized)
                 onInitialized();
         },
@@ -56,11 +57,11 @@ void LocalSocialSdk::Initialize(std::function<void()> onInitialized) {
 void LocalSocialSdk::ActivateApp() {
     if (!_initialized) {
         Log::Warning("[SOCIAL] ActivateApp before the SDK is initialised is ignored.");
-        _context.Log.Append(Sdk, "activate_app", {}, nullptr, {{"refused", "not initialized"}});
+        _context.Log.Append(SocialSdkName, "activate_app", {}, nullptr, {{"refused", "not initialized"}});
         return;
     }
     ++_activations;
-    _context.Log.Append(Sdk, "activate_app");
+    _context.Log.Append(SocialSdkName, "activate_app");
 }
 
 void LocalSocialSdk::LogAppEvent(const std::string& name, std::optional<double> valueToSum,
@@ -72,7 +73,7 @@ void LocalSocialSdk::LogAppEvent(const std::string& name, std::optional<double> 
         Log::Warning("[SOCIAL] App event " + name + " before the SDK is initialised is dropped.");
         fields["refused"] = "not initialized";
     }
-    _context.Log.Append(Sdk, "log_app_event", name, ToJson(params), fields);
+    _context.Log.Append(SocialSdkName, "log_app_event", name, ToJson(params), fields);
 }
 
 } // namespace Engine::Sdk

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
+#include "platform/Ref.hpp"
 #include "platform/ui/Graphic.hpp"
 
 namespace Engine {
@@ -37,5 +39,11 @@ public:
 private:
     std::string _text;
 };
+
+// A label field may name a text that is already gone; writing it is then nothing to do.
+inline void SetTextIfLive(const Ref<Text>& label, std::string text) {
+    if (Text* live = label.Get())
+        live->SetText(std::move(text));
+}
 
 } // namespace Engine

@@ -16,7 +16,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr int FramesPerSecond = 60;
+constexpr int FramesASecond = 60;
 
 // A panel object carrying one configured tween, built the way scene data builds it.
 class TweenAnimationTest : public EngineTest {
@@ -55,7 +55,7 @@ TweenAnimationSetup SlideX(float endX, bool autoPlay, bool autoKill) {
 
 TEST_F(TweenAnimationTest, AutoPlayRunsTheBindingsOnceInOrderAndRestartReplaysFromTheStart) {
     TweenAnimation& animation = Build(SlideX(10, true, true), {-2, 0, 0});
-    Runner->RunFrames(FramesPerSecond);
+    Runner->RunFrames(FramesASecond);
     EXPECT_EQ(X(), 10);
     EXPECT_EQ(Log, (std::vector<std::string>{"first", "second"}));
     EXPECT_FALSE(animation.GetTween().IsActive()) << "auto-kill is on";
@@ -65,9 +65,9 @@ TEST_F(TweenAnimationTest, AutoPlayRunsTheBindingsOnceInOrderAndRestartReplaysFr
     // The tween is gone, but a restart still replays the authored slide from where it first started.
     animation.Restart();
     EXPECT_EQ(X(), -2);
-    Runner->RunFrames(FramesPerSecond / 2);
+    Runner->RunFrames(FramesASecond / 2);
     EXPECT_NEAR(X(), 4, 1e-3f);
-    Runner->RunFrames(FramesPerSecond / 2);
+    Runner->RunFrames(FramesASecond / 2);
     EXPECT_EQ(X(), 10);
     EXPECT_EQ(Log.size(), 4u);
 }
@@ -75,12 +75,12 @@ TEST_F(TweenAnimationTest, AutoPlayRunsTheBindingsOnceInOrderAndRestartReplaysFr
 TEST_F(TweenAnimationTest, WithoutAutoPlayItWaitsForPlayForwardAndRewindReturnsToTheStart) {
     // The transition word: played forward when a word shows, rewound when it goes.
     TweenAnimation& animation = Build(SlideX(5, false, false));
-    Runner->RunFrames(FramesPerSecond);
+    Runner->RunFrames(FramesASecond);
     EXPECT_EQ(X(), 0);
     EXPECT_TRUE(Log.empty());
 
     animation.PlayForward();
-    Runner->RunFrames(FramesPerSecond);
+    Runner->RunFrames(FramesASecond);
     EXPECT_EQ(X(), 5);
     EXPECT_EQ(Log.size(), 2u);
 
@@ -90,7 +90,7 @@ TEST_F(TweenAnimationTest, WithoutAutoPlayItWaitsForPlayForwardAndRewindReturnsT
     EXPECT_EQ(X(), 0) << "rewound means paused";
 
     animation.PlayForward();
-    Runner->RunFrames(FramesPerSecond / 2);
+    Runner->RunFrames(FramesASecond / 2);
     EXPECT_NEAR(X(), 2.5f, 1e-3f);
 }
 
@@ -100,7 +100,7 @@ TEST_F(TweenAnimationTest, CompleteJumpsToTheEndAndReportsOnlyOnce) {
     animation.Complete();
     EXPECT_EQ(X(), 8);
     animation.Complete();
-    Runner->RunFrames(FramesPerSecond);
+    Runner->RunFrames(FramesASecond);
     EXPECT_EQ(X(), 8);
     EXPECT_EQ(Log, (std::vector<std::string>{"first", "second"}));
 }
@@ -109,14 +109,14 @@ TEST_F(TweenAnimationTest, RestartMidwayJumpsBackAndWaitsTheDelayAgain) {
     TweenAnimationSetup setup = SlideX(10, true, false);
     setup.Delay = 0.5f;
     TweenAnimation& animation = Build(setup);
-    Runner->RunFrames(FramesPerSecond);
+    Runner->RunFrames(FramesASecond);
     EXPECT_NEAR(X(), 5, 1e-3f);
 
     animation.Restart();
     EXPECT_EQ(X(), 0);
-    Runner->RunFrames(FramesPerSecond / 2);
+    Runner->RunFrames(FramesASecond / 2);
     EXPECT_EQ(X(), 0) << "still in the delay";
-    Runner->RunFrames(FramesPerSecond);
+    Runner->RunFrames(FramesASecond);
     EXPECT_EQ(X(), 10);
     EXPECT_EQ(Log.size(), 2u);
 }
@@ -158,10 +158,10 @@ TEST_F(TweenAnimationTest, FadesAnotherObjectsAlphaAndLogsWhenNothingCanBeFaded)
         broken = &driver.AddComponent<TweenAnimation>();
         broken->Setup(setup);
     });
-    Runner->RunFrames(FramesPerSecond);
+    Runner->RunFrames(FramesASecond);
     EXPECT_GT(sprite->Alpha, 0.5f);
     EXPECT_LT(sprite->Alpha, 1);
-    Runner->RunFrames(FramesPerSecond);
+    Runner->RunFrames(FramesASecond);
     EXPECT_EQ(sprite->Alpha, 1);
     EXPECT_TRUE(Logs.Contains(LogLevel::Error, "fade target 'Plain' has nothing that can be faded"));
     EXPECT_FALSE(broken->GetTween().IsActive());
@@ -178,9 +178,9 @@ TEST_F(TweenAnimationTest, DestroyingTheObjectMidwayEndsTheTweenWithoutItsBindin
 
 TEST_F(TweenAnimationTest, AnInstantiatedCopyGetsATweenOfItsOwn) {
     TweenAnimation& original = Build(SlideX(10, true, false));
-    Runner->RunFrames(FramesPerSecond / 2);
+    Runner->RunFrames(FramesASecond / 2);
     GameObject& copy = Instantiate(original.GetGameObject());
-    Runner->RunFrames(FramesPerSecond / 2);
+    Runner->RunFrames(FramesASecond / 2);
 
     EXPECT_EQ(X(), 10);
     auto* copied = copy.GetComponent<TweenAnimation>();
