@@ -1,0 +1,151 @@
+#include "GameRenderFixture.hpp"
+
+#include <cstdlib>
+
+#include "data/DataManager.hpp"
+#include "game/GameManager.hpp"
+#include "paint/Hand.hpp"
+#include "paint/PaintBucket.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Objects.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/Transform.hpp"
+#include "platform/input/InputService.hpp"
+#include "platform/paint/PaintableTexture.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/ui/Text.hpp"
+#include "scenes/GameScene.hpp"
+#include "scenes/PelloGame.hpp"
+
+void GameRenderTest::SetUp() {
+    std::string error;
+    Context = Engine::HeadlessGlContext::Create(Width, Height, error);
+    if (Context == nullptr)
+        GTEST_SKIP() << "no headless GL device: " << error;
+    Renderer = Engine::GlesRenderer::Create(error);
+    ASSERT_NE(Renderer, nullptr) << error;
+    // The renderer tells the input layer its picture size on every draw; frames between draws must
+    // already use it, or the bot's first touches would land on a screen of another size.
+    Runtime->Service<Engine::InputService>().SetScreenSize(Width, Height);
+    Pello::PelloGame::Install(*Runtime);
+    Pello::PelloGame::Boot(*Runtime);
+    Bot = std::make_unique<AutoplayBot>(*Runtime);
+}
+
+void GameRenderTest::TearDown() {
+    Bot.reset();
+    Renderer.reset();
+    Context.reset();
+}
+
+bool GameRenderTest::PlayUntil(const std::function<bool()>& condition) {
+    for (int frame = 0; frame < StepFrames; ++frame) {
+        if (condition())
+            return true;
+        Bot->BeforeFrame();
+        Runner->StepFrame();
+    }
+    return condition();
+}
+
+void GameRenderTest::PlaySeconds(double seconds) {
+    int frames = static_cast<int>(seconds / Engine::HeadlessRunner::FrameSeconds + 0.5);
+    PlayUntil([&frames] { return frames-- <= 0; });
+}
+
+Engine::FrameImage GameRenderTest::Draw() {
+    Renderer->Render(*Runtime, Context->Framebuffer(), Width, Height);
+    return Context->Capture();
+}
+
+void GameRenderTest::ExpectMatchesReference(const Engine::FrameImage& image, const std::string& name) {
+    std::string error;
+    ASSERT_TRUE(image.WritePng("gamerender_" + name + ".png", error)) << error;
+    const char* source = std::getenv("PELLO_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "PELLO_SOURCE_DIR is not set";
+    const std::string reference = std::string(source) + "/tests/gamerender/reference/" + name + ".png";
+    const char* update = std::getenv("PELLO_UPDATE_REFERENCES");
+    if (update != nullptr && std::string(update) == "1") {
+        ASSERT_TRUE(image.WritePng(reference, error)) << error;
+        return;
+    }
+    std::optional<Engine::FrameImage> expected = Engine::FrameImage::ReadPng(reference, error);
+    ASSERT_TRUE(expected.has_value()) << error;
+    const FrameChecks::ImageDifference difference = FrameChecks::Compare(image, *expected);
+    EXPECT_LT(difference.Mean, 1.5) << name << ": see gamerender_" << name << ".png beside the test binary";
+    EXPECT_LT(difference.FarOff, 0.005)
+        << name << ": see gamerender_" << name << ".png beside the test binary";
+}
+
+void GameRenderTest::ExpectShowsTheGame(const Engine::FrameImage& image, const std::string& name) {
+    ASSERT_EQ(image.Width, Width) << name;
+    ASSERT_EQ(image.Height, Height) << name;
+    const FrameChecks::PixelRect whole = FrameChecks::Whole(image);
+    // The pastel scene is bright everywhere; a frame that failed to draw is black or one flat colour (the
+    // canvas seen from above covers about two thirds of step two).
+    EXPECT_GT(FrameChecks::MeanLuminance(image, whole), 0.35f) << name;
+    EXPECT_GT(FrameChecks::DistinctColors(image, whole), 40) << name;
+    EXPECT_LT(FrameChecks::LargestColorShare(image, whole), 0.8) << name;
+}
+
+void GameRenderTest::ExpectTextDrawn(const Engine::FrameImage& image, const std::vector<std::string>& path) {
+    const std::string name = path.back();
+    Engine::GameObject* object = FindInGame(path);
+    ASSERT_NE(object, nullptr) << name;
+    ASSERT_TRUE(object->IsActiveInHierarchy()) << name;
+    const Engine::Text* text = object->GetComponent<Engine::Text>();
+    ASSERT_NE(text, nullptr) << name;
+    ASSERT_FALSE(text->GetText().empty()) << name;
+    const std::optional<FrameChecks::PixelRect> rect = FrameChecks::ElementRect(*object);
+    ASSERT_TRUE(rect.has_value()) << name;
+    const FrameChecks::PixelRect box = FrameChecks::Clip(image, *rect);
+    const int ink = FrameChecks::CountColor(image, box, text->GetColor(), 24);
+    // Glyph cores in the label's colour, and the gaps between them in another.
+    EXPECT_GE(ink, 20) << name << " \"" << text->GetText() << "\" shows no text pixels";
+    EXPECT_GE(box.Area() - ink, 20) << name << " is one flat block of the text colour";
+}
+
+Engine::GameObject* GameRenderTest::FindInGame(const std::vector<std::string>& path) const {
+    Engine::Scene* scene = Runtime->Scenes().GetSceneByName(Pello::GameScene::Name);
+    Engine::GameObject* object = scene != nullptr && !path.empty() ? scene->Find(path.front()) : nullptr;
+    for (size_t i = 1; i < path.size() && object != nullptr; ++i)
+        object = object->FindChild(path[i]);
+    return object;
+}
+
+Engine::PaintableTexture* GameRenderTest::HandPaint() const {
+    Engine::GameObject* model = FindInGame({"Hand", "HandModel"});
+    Engine::PaintableTexture* paint =
+        model != nullptr ? model->GetComponent<Engine::PaintableTexture>() : nullptr;
+    EXPECT_NE(paint, nullptr) << "the hand has no paint layer";
+    return paint;
+}
+
+PaintBucket* GameRenderTest::FirstBucket() const {
+    const Velto::Data::GameData& data = Velto::Data::DataManager::Instance().Data();
+    const Velto::Data::Level* level = data.GetLevelData(GameManager::Instance().GetCurrentGameLevel());
+    EXPECT_TRUE(level != nullptr && !level->PaintColors.empty());
+    const std::optional<Engine::Color> first = data.GetPaintColor(level->PaintColors.front());
+    EXPECT_TRUE(first.has_value());
+    PaintBucket* found = nullptr;
+    for (int i = 1; found == nullptr && FindInGame({"PaintBucket" + std::to_string(i)}) != nullptr; ++i) {
+        PaintBucket* bucket = FindInGame({"PaintBucket" + std::to_string(i)})->GetComponent<PaintBucket>();
+        if (bucket != nullptr && first.has_value() && bucket->GetActiveColor() == *first)
+            found = bucket;
+    }
+    EXPECT_NE(found, nullptr) << "no bucket holds the level's first colour";
+    return found;
+}
+
+bool GameRenderTest::HandOver(PaintBucket& bucket) const {
+    Engine::GameObject* paint = bucket.GetGameObject().FindChild("PaintTrigger");
+    const Engine::Collider* trigger = paint != nullptr ? paint->GetComponent<Engine::Collider>() : nullptr;
+    const Hand* hand = Engine::FindFirstObjectOfType<Hand>();
+    if (trigger == nullptr || hand == nullptr)
+        return false;
+    const Engine::Vector3 point = hand->GetTransform().GetPosition();
+    const Engine::Bounds bounds = trigger->GetBounds();
+    return point.x >= bounds.Min().x && point.x <= bounds.Max().x && point.z >= bounds.Min().z &&
+           point.z <= bounds.Max().z;
+}

@@ -1,0 +1,64 @@
+// The real game on the headless engine beside a surfaceless GL context: installed and booted as a
+// frontend does it, played through the touch path by the autoplay bot or a scripted finger, and drawn at
+// phone size for comparison with the committed reference pictures.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.hpp"
+#include "FrameChecks.hpp"
+#include "autoplay/AutoplayBot.hpp"
+#include "platform/gles/FrameImage.hpp"
+#include "platform/gles/GlesRenderer.hpp"
+#include "platform/gles/HeadlessGlContext.hpp"
+
+namespace Engine {
+class GameObject;
+class PaintableTexture;
+} // namespace Engine
+
+class PaintBucket;
+
+class GameRenderTest : public EngineTest {
+protected:
+    // Pixels of the rendered frames; the input layer uses the same screen, so touches land where drawn.
+    static constexpr int Width = 360;
+    static constexpr int Height = 640;
+    // Frames any one wait of a test may take before it counts as stuck (a minute of game time).
+    static constexpr int StepFrames = 60 * 60;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Steps frames, the bot touching the screen before each, until the condition holds (checked before
+    // each frame); false when StepFrames ran out first.
+    bool PlayUntil(const std::function<bool()>& condition);
+    // Steps frames with the bot for that many seconds of real time.
+    void PlaySeconds(double seconds);
+    // Draws what the runtime shows now, without stepping it, and reads the picture back.
+    Engine::FrameImage Draw();
+
+    // Compares with tests/gamerender/reference/<name>.png and writes the picture next to the test binary
+    // for a look; PELLO_UPDATE_REFERENCES=1 rewrites the reference instead.
+    void ExpectMatchesReference(const Engine::FrameImage& image, const std::string& name);
+    // Light, many colours, no colour covering almost everything: the game and not a blank or black frame.
+    void ExpectShowsTheGame(const Engine::FrameImage& image, const std::string& name);
+    // The label's text is drawn in its rectangle: pixels of its colour beside pixels of another.
+    void ExpectTextDrawn(const Engine::FrameImage& image, const std::vector<std::string>& path);
+
+    // An object of the game scene: the first name anywhere in it, each further name below the last.
+    Engine::GameObject* FindInGame(const std::vector<std::string>& path) const;
+    // The paint layer the hand shows; nullptr (and a failure) when the scene has none.
+    Engine::PaintableTexture* HandPaint() const;
+    // The bucket the level deals its first colour to; nullptr (and a failure) when none holds it.
+    PaintBucket* FirstBucket() const;
+    // The hand is over the bucket's paint on the table.
+    bool HandOver(PaintBucket& bucket) const;
+
+    std::unique_ptr<AutoplayBot> Bot;
+    std::unique_ptr<Engine::HeadlessGlContext> Context;
+    std::unique_ptr<Engine::GlesRenderer> Renderer;
+};
