@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <functional>
 
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
@@ -14,11 +16,15 @@
 #include "platform/Runtime.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/Time.hpp"
 #include "platform/gesture/DragGesture.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/LayerMask.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/UILayout.hpp"
 #include "player/Profile.hpp"
 #include "ui/Step3UI.hpp"
@@ -34,6 +40,14 @@ constexpr int MultiplyPaymentFrames = 120;
 
 // Frames since the last tap when the step has not tapped yet: its first tap goes out at once.
 constexpr int NeverTapped = 1 << 20;
+
+// How long after a moment begins its picture waits, so what the moment starts is on screen.
+constexpr int LoadingShotFrames = 60;    // the boot screen stays up three seconds at least
+constexpr float DippedShotDelay = 0.25f; // seconds of game time: the hand is clear of the last bucket
+constexpr float PrintShotDelay = 0.3f;   // seconds of game time: the burst and the printed hand's pop
+constexpr float RevealShotDelay = 2.4f;  // seconds of game time: the animal's two-second fade is done
+// The like count is pictured on its way up: past half of the smallest target it can race to.
+constexpr int32_t CountingShotLikes = Step3UI::LikesMin / 2;
 
 template <class T> std::vector<T*> FindAll(Engine::Runtime& runtime) {
     std::vector<T*> found;
@@ -68,6 +82,21 @@ Engine::GameObject* FindActiveObject(Engine::Runtime& runtime, const std::string
             found = object;
     });
     return found;
+}
+
+// The screen's canvas is drawn: it is enabled (a screen fading in or out is enabled too).
+bool ScreenDrawn(Engine::Runtime& runtime, const std::string& name) {
+    Engine::GameObject* object = FindActiveObject(runtime, name);
+    const Engine::Canvas* canvas = object != nullptr ? object->GetComponent<Engine::Canvas>() : nullptr;
+    return canvas != nullptr && canvas->IsEnabled();
+}
+
+// The screen has faded in all the way and takes presses.
+bool ScreenShown(Engine::Runtime& runtime, const std::string& name) {
+    if (!ScreenDrawn(runtime, name))
+        return false;
+    const Engine::GameObject& object = *FindActiveObject(runtime, name);
+    return Engine::CanvasGroup::EffectiveAlpha(object) >= 1.0f && Engine::CanvasGroup::IsInteractable(object);
 }
 
 // The XZ footprint of a collider holds the point: the hand is over it on the table.
@@ -114,6 +143,7 @@ AutoplayBot::Outcome AutoplayBot::Play(int levels, const std::function<void(cons
 }
 
 std::optional<LevelReport> AutoplayBot::BeforeFrame() {
+    NoticeMoments();
     std::optional<LevelReport> played = RunStep();
     ++_framesInStep;
     ++_framesSinceTap;
@@ -148,6 +178,126 @@ std::optional<LevelReport> AutoplayBot::RunStep() {
         return RunNextLevel();
     }
     return std::nullopt;
+}
+
+const char* AutoplayBot::MomentName(Moment moment) {
+    switch (moment) {
+    case Moment::Loading:
+        return "loading";
+    case Moment::Dipped:
+        return "dipped";
+    case Moment::Print:
+        return "print";
+    case Moment::Reveal:
+        return "reveal";
+    case Moment::StepThreeCounting:
+        return "step_three";
+    case Moment::WinScreen:
+        return "win";
+    case Moment::Wardrobe:
+        return "wardrobe";
+    }
+    return "moment";
+}
+
+void AutoplayBot::NoticeMoments() {
+    if (!_options.OnMoment)
+        return;
+    if (_levelsBegun <= 1) {
+        switch (_step) {
+        case Step::Boot:
+            if (_framesInStep >= LoadingShotFrames && !GameReady())
+                Tell(Moment::Loading);
+            break;
+        case Step::StepOne:
+            // Every bucket is behind the hand; only the step-two zone is left.
+            if (_report.Dipped > 0 && _nextWaypoint + 1 == _route.size())
+                TellAfter(Moment::Dipped, DippedShotDelay);
+            break;
+        case Step::StepTwo:
+            if (PrintShown())
+                TellAfter(Moment::Print, PrintShotDelay);
+            break;
+        case Step::StepThree:
+            if (PaintManager::Exists() && PaintManager::Instance().GetLiftStatus())
+                TellAfter(Moment::Reveal, RevealShotDelay);
+            if (const Step3UI* panel = Engine::FindFirstObjectOfType<Step3UI>();
+                panel != nullptr && panel->GetLikeCurrentValue() >= CountingShotLikes &&
+                !ControlPoint(_options.Names.NextDayButton).has_value())
+                Tell(Moment::StepThreeCounting);
+            break;
+        case Step::WinScreen:
+            if (ControlPoint(_options.Names.ContinueButton).has_value())
+                Tell(Moment::WinScreen);
+            break;
+        default:
+            break;
+        }
+    }
+    const float now = Engine::Time::GetTime();
+    for (size_t i = 0; i < _pending.size();) {
+        if (_pending[i].At > now) {
+            ++i;
+            continue;
+        }
+        const Moment due = _pending[i].Which;
+        _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(i));
+        _options.OnMoment(due);
+    }
+}
+
+void AutoplayBot::Tell(Moment moment) {
+    if (Told(moment) || !_options.OnMoment)
+        return;
+    _told[static_cast<size_t>(moment)] = true;
+    _options.OnMoment(moment);
+}
+
+void AutoplayBot::TellAfter(Moment moment, float delay) {
+    if (Told(moment) || !_options.OnMoment)
+        return;
+    _told[static_cast<size_t>(moment)] = true;
+    _pending.push_back({moment, Engine::Time::GetTime() + delay});
+}
+
+bool AutoplayBot::PrintShown() const {
+    Engine::GameObject* printed = FindActiveObject(_runtime, _options.Names.PrintedHand);
+    const Engine::Renderer* renderer =
+        printed != nullptr ? printed->GetComponent<Engine::Renderer>() : nullptr;
+    return renderer != nullptr && renderer->IsEnabled();
+}
+
+AutoplayBot::Outcome AutoplayBot::VisitWardrobe() {
+    Outcome outcome;
+    Engine::HeadlessRunner runner(_runtime);
+    const std::string& screen = _options.Names.WardrobeScreen;
+    // Steps frames until done holds, pressing the control (when one is named) every so often meanwhile.
+    const auto stepUntil = [&](const std::function<bool()>& done, const std::string* control) {
+        _framesSinceTap = NeverTapped;
+        for (int frame = 0; frame <= _options.FramesPerStep; ++frame) {
+            if (done())
+                return true;
+            if (_runtime.IsQuitRequested())
+                return false;
+            if (control != nullptr)
+                TapEvery(*control, RetapFrames);
+            runner.StepFrame();
+            ++_framesSinceTap;
+        }
+        return false;
+    };
+    // A press goes out only until the screen starts to fade: one more would land on what it shows.
+    if (!stepUntil([&] { return ScreenDrawn(_runtime, screen); }, &_options.Names.WardrobeButton) ||
+        !stepUntil([&] { return ScreenShown(_runtime, screen); }, nullptr)) {
+        outcome.Error = "the wardrobe did not open from its button '" + _options.Names.WardrobeButton + "'";
+        return outcome;
+    }
+    Tell(Moment::Wardrobe);
+    if (!stepUntil([&] { return !ScreenShown(_runtime, screen); }, &_options.Names.WardrobeCloseButton) ||
+        !stepUntil([&] { return !ScreenDrawn(_runtime, screen); }, nullptr))
+        outcome.Error =
+            "the wardrobe did not close from its button '" + _options.Names.WardrobeCloseButton + "'";
+    return outcome;
 }
 
 const char* AutoplayBot::StepName(Step step) {
@@ -209,6 +359,7 @@ bool AutoplayBot::GameReady() const {
 }
 
 void AutoplayBot::BeginLevel() {
+    ++_levelsBegun;
     const GameManager& game = GameManager::Instance();
     _levelAdditive = game.GetAdditiveGameLevel();
     _report = LevelReport{};

@@ -2,6 +2,7 @@
 // screen through the input device, never a game operation called directly. Same seed, same run.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,6 +26,11 @@ public:
     // Where a level can be; a stuck run names the step it was stuck in.
     enum class Step { Boot, StepOne, StepTwoButton, StepTwo, StepThree, WinScreen, NextLevel };
 
+    // The moments of the first level played that are worth a picture, in the order they come; the
+    // wardrobe comes only from VisitWardrobe.
+    enum class Moment { Loading, Dipped, Print, Reveal, StepThreeCounting, WinScreen, Wardrobe };
+    static constexpr int MomentCount = 7;
+
     // The scene objects of the controls the bot presses, by object name.
     struct ControlNames {
         std::string StepTwoButton = "StepTwoButton";
@@ -32,6 +38,11 @@ public:
         std::string MultiplyButton = "MultiplyButton";
         std::string ContinueButton = "ContinueButton";
         std::string RetryButton = "RetryButton";
+        std::string WardrobeButton = "WardrobeButton";
+        std::string WardrobeScreen = "WardrobeScreen";
+        std::string WardrobeCloseButton = "CloseButton";
+        // Shown on the canvas at the print.
+        std::string PrintedHand = "PrintedHand";
     };
 
     struct Options {
@@ -42,6 +53,9 @@ public:
         // Screen pixels the dragging finger moves per frame.
         float FingerSpeed = 18.0f;
         ControlNames Names;
+        // Hears each moment of the first level once, between two frames, while the runtime shows it:
+        // drawing the runtime here pictures the moment. It must not step the runtime or touch the game.
+        std::function<void(Moment)> OnMoment;
     };
 
     struct Outcome {
@@ -62,8 +76,14 @@ public:
     // calls it the same way. Returns the level just played once the next one has been set up.
     std::optional<LevelReport> BeforeFrame();
 
+    // After Play: opens the wardrobe through its HUD button, tells OnMoment once it has faded in, and
+    // closes it again, stepping frames itself. The error names what did not happen.
+    Outcome VisitWardrobe();
+
     Step CurrentStep() const { return _step; }
     static const char* StepName(Step step);
+    // A short name for file names: "loading", "dipped", ...
+    static const char* MomentName(Moment moment);
 
     // The centre of an active control on screen, in pixels; none when it is absent, inactive or not
     // under a canvas.
@@ -92,6 +112,13 @@ private:
     Engine::Vector2 ScreenSize() const;
     // Presses the control again every so often while the step has not moved on.
     bool TapEvery(const std::string& name, int frames);
+    // Tells the moments the last frame showed, and those whose wait ran out.
+    void NoticeMoments();
+    void Tell(Moment moment);
+    // The moment is told once `delay` seconds of game time have passed.
+    void TellAfter(Moment moment, float delay);
+    bool Told(Moment moment) const { return _told[static_cast<size_t>(moment)]; }
+    bool PrintShown() const;
 
     Engine::Runtime& _runtime;
     Options _options;
@@ -111,4 +138,12 @@ private:
     // Frame of the step the multiply was pressed in; the continue waits for the payment.
     int _multiplyFrame = -1;
     int32_t _softBeforeMultiply = 0;
+    // Levels set up so far; moments are told for the first only.
+    int _levelsBegun = 0;
+    std::array<bool, MomentCount> _told{};
+    struct PendingMoment {
+        Moment Which;
+        float At; // seconds of game time
+    };
+    std::vector<PendingMoment> _pending;
 };
