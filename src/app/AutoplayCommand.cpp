@@ -1,16 +1,21 @@
-// "pello autoplay --levels N [--seed S] [--data-dir DIR] [--json]": the bot plays N levels headless through
-// the touch path, one line per level on stdout, a progress bar on a terminal's stderr.
+// "pello autoplay --levels N [--seed S] [--data-dir DIR] [--json] [--screenshots DIR [--screenshot-size
+// WxH]]": the bot plays N levels headless through the touch path, one line per level on stdout, a progress
+// bar on a terminal's stderr, and pictures of the first level's key moments and of the wardrobe when asked.
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Commands.hpp"
+#include "app/Screenshots.hpp"
 #include "autoplay/AutoplayBot.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/storage/DataFolder.hpp"
@@ -24,9 +29,12 @@ int autoplayLevels = 1;
 uint64_t autoplaySeed = 1;
 std::optional<std::string> autoplayDataDir;
 bool autoplayJson = false;
+std::optional<std::string> autoplayScreenshots;
+std::string autoplayScreenshotSize = "720x1280";
 
 constexpr int BotStuck = 1;
 constexpr int FolderUnusable = 2;
+constexpr int NoGlDevice = 3;
 constexpr int ProgressBarWidth = 30; // characters
 
 [[noreturn]] void Exit(int status) {
@@ -67,7 +75,79 @@ void DrawProgress(int played, int total) {
     std::fflush(stderr);
 }
 
+// "01_loading.png", "02_dipped.png", ...: the files sort in the order the moments come.
+std::string PictureName(AutoplayBot::Moment moment) {
+    const int number = static_cast<int>(moment) + 1;
+    return (number < 10 ? "0" : "") + std::to_string(number) + "_" + AutoplayBot::MomentName(moment) + ".png";
+}
+
+// The pictures of one run: each moment the bot tells is drawn and written, its path said on stderr (stdout
+// keeps only the level lines, the same with or without pictures).
+class PictureTaker {
+public:
+    PictureTaker(Screenshots& screenshots, Engine::Runtime& runtime, bool progress)
+        : _screenshots(screenshots), _runtime(runtime), _progress(progress) {}
+
+    void Take(AutoplayBot::Moment moment) {
+        std::string error;
+        std::optional<std::string> path = _screenshots.Take(_runtime, PictureName(moment), error);
+        if (_progress)
+            std::fprintf(stderr, "\r\033[K");
+        if (path.has_value()) {
+            _taken[static_cast<size_t>(moment)] = true;
+            std::fprintf(stderr, "pello autoplay: wrote %s\n", path->c_str());
+        } else {
+            std::fprintf(stderr, "pello autoplay: %s\n", error.c_str());
+            if (_firstError.empty())
+                _firstError = error;
+        }
+        std::fflush(stderr);
+    }
+
+    // The first write that failed; empty when none did.
+    const std::string& FirstError() const { return _firstError; }
+    // The moments with no picture, by name.
+    std::string Missing() const {
+        std::string missing;
+        for (int i = 0; i < AutoplayBot::MomentCount; ++i)
+            if (!_taken[static_cast<size_t>(i)])
+                missing += (missing.empty() ? "" : ", ") +
+                           std::string(AutoplayBot::MomentName(static_cast<AutoplayBot::Moment>(i)));
+        return missing;
+    }
+
+private:
+    Screenshots& _screenshots;
+    Engine::Runtime& _runtime;
+    bool _progress;
+    std::array<bool, AutoplayBot::MomentCount> _taken{};
+    std::string _firstError;
+};
+
+std::unique_ptr<Screenshots> OpenScreenshots() {
+    int width = 0, height = 0;
+    std::string error;
+    if (!Screenshots::ParseSize(autoplayScreenshotSize, width, height, error)) {
+        std::fprintf(stderr, "pello autoplay: %s\n", error.c_str());
+        Exit(FolderUnusable);
+    }
+    error = Screenshots::PrepareFolder(*autoplayScreenshots);
+    if (!error.empty()) {
+        std::fprintf(stderr, "pello autoplay: %s\n", error.c_str());
+        Exit(FolderUnusable);
+    }
+    std::unique_ptr<Screenshots> screenshots =
+        Screenshots::Create(*autoplayScreenshots, width, height, error);
+    if (screenshots == nullptr) {
+        std::fprintf(stderr, "pello autoplay: no pictures can be drawn headless: %s\n", error.c_str());
+        Exit(NoGlDevice);
+    }
+    return screenshots;
+}
+
 void Run() {
+    // Checked first, so a bad folder or a missing GL device is said before any playing.
+    std::unique_ptr<Screenshots> screenshots = autoplayScreenshots.has_value() ? OpenScreenshots() : nullptr;
     std::string folder;
     if (autoplayDataDir.has_value()) {
         Engine::DataFolder::Result resolved = Engine::DataFolder::Resolve(autoplayDataDir);
@@ -88,6 +168,7 @@ void Run() {
 
     const bool progress = isatty(STDERR_FILENO) == 1;
     AutoplayBot::Outcome outcome;
+    std::string pictureError;
     {
         Engine::Runtime::Settings settings;
         settings.Seed = autoplaySeed;
@@ -95,7 +176,13 @@ void Run() {
         Engine::Runtime runtime(settings);
         PelloGame::Install(runtime);
         PelloGame::Boot(runtime);
-        AutoplayBot bot(runtime);
+        std::optional<PictureTaker> pictures;
+        AutoplayBot::Options options;
+        if (screenshots != nullptr) {
+            pictures.emplace(*screenshots, runtime, progress);
+            options.OnMoment = [&pictures](AutoplayBot::Moment moment) { pictures->Take(moment); };
+        }
+        AutoplayBot bot(runtime, options);
         int played = 0;
         if (progress)
             DrawProgress(played, autoplayLevels);
@@ -108,8 +195,21 @@ void Run() {
             if (progress)
                 DrawProgress(played, autoplayLevels);
         });
+        // The wardrobe comes after the levels, so the level lines are those of a run without pictures.
+        if (pictures.has_value() && outcome.Succeeded()) {
+            outcome.Error = bot.VisitWardrobe().Error;
+            if (outcome.Succeeded() && pictures->FirstError().empty() && !pictures->Missing().empty())
+                outcome.Error = "the run never showed: " + pictures->Missing();
+        }
+        if (pictures.has_value())
+            pictureError = pictures->FirstError();
         // The normal way out, so the profile saves as it does when a player closes the game.
         runtime.Quit();
+    }
+    if (!pictureError.empty()) {
+        std::fprintf(stderr, "pello autoplay: not every picture was written (first: %s)\n",
+                     pictureError.c_str());
+        Exit(FolderUnusable);
     }
     if (!outcome.Succeeded()) {
         if (progress)
@@ -131,6 +231,18 @@ void AddAutoplayCommand(CLI::App& app) {
     autoplay->add_option("--data-dir", autoplayDataDir,
                          "The data folder to play in (default: a fresh temporary folder).");
     autoplay->add_flag("--json", autoplayJson, "One JSON object a line instead of text.");
+    CLI::Option* screenshots = autoplay->add_option(
+        "--screenshots", autoplayScreenshots,
+        "Write PNG pictures of the first level's key moments and of the wardrobe into this folder "
+        "(drawn headless, no display needed).");
+    autoplay
+        ->add_option("--screenshot-size", autoplayScreenshotSize,
+                     "Size of the pictures in pixels, WIDTHxHEIGHT.")
+        ->capture_default_str()
+        ->needs(screenshots);
+    autoplay->footer(
+        "Exit status: 0 played, 1 the bot got stuck or a moment never came, 2 a data or screenshot "
+        "folder is unusable, 3 no GL device to draw pictures with.");
     autoplay->callback(Run);
 }
 

@@ -11,4 +11,10 @@ void AddConfigCommand(CLI::App& app);
 void AddNotificationsCommand(CLI::App& app);
 void AddAutoplayCommand(CLI::App& app);
 
+// The top-level options of the run with no command, the game in a window; given before a command,
+// they are refused before the command runs.
+void AddWindowOptions(CLI::App& app);
+// Plays in a window until it closes; the exit status.
+int PlayInWindow();
+
 } // namespace Pello

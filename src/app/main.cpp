@@ -15,11 +15,9 @@ int main(int argc, char** argv) {
     Pello::AddConfigCommand(app);
     Pello::AddNotificationsCommand(app);
     Pello::AddAutoplayCommand(app);
+    Pello::AddWindowOptions(app);
     CLI11_PARSE(app, argc, argv);
-    if (app.get_subcommands().empty()) {
-        std::printf("pello %s: this build has no window frontend yet, so there is nothing to open.\n",
-                    Pello::VersionText);
-        std::printf("Run 'pello autoplay --levels 3' to watch the bot play headless, or 'pello --help'.\n");
-    }
+    if (app.get_subcommands().empty())
+        return Pello::PlayInWindow();
     return 0;
 }

@@ -6,29 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "OutputLines.hpp"
 #include "PelloProcess.hpp"
 #include "TempFolder.hpp"
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// The JSON objects among the output's lines; log lines and the sound driver's notes are left out.
-std::vector<nlohmann::json> JsonObjects(const std::string& text) {
-    std::vector<nlohmann::json> objects;
-    for (const std::string& line : Lines(text)) {
-        nlohmann::json parsed = nlohmann::json::parse(line, nullptr, false);
-        if (!parsed.is_discarded() && parsed.is_object())
-            objects.push_back(parsed);
-    }
-    return objects;
-}
 
 TEST(AutoplayCli, TwelveLevelsPlayToAVerifiedProfileAndTheirSocialEvents) {
     TempFolder folder;
@@ -80,11 +62,7 @@ TEST(AutoplayCli, WithoutADataFolderItPlaysInAFreshOneAndSaysWhere) {
     EXPECT_NE(run.Output.find("DAY 1"), std::string::npos) << run.Output;
 }
 
-TEST(AutoplayCli, BareCommandPointsToAutoplayAndBadLevelCountsAreRefused) {
-    PelloOutcome bare = RunPello("");
-    EXPECT_EQ(bare.Exit, 0);
-    EXPECT_NE(bare.Output.find("no window frontend"), std::string::npos) << bare.Output;
-    EXPECT_NE(bare.Output.find("pello autoplay"), std::string::npos) << bare.Output;
+TEST(AutoplayCli, BadLevelCountsAreRefused) {
     EXPECT_NE(RunPello("autoplay --levels 0").Exit, 0);
     EXPECT_NE(RunPello("autoplay").Exit, 0);
 }

@@ -58,6 +58,19 @@ TEST(Cli, ProfileVerifyShowAndResetFollowTheStoredSave) {
     EXPECT_FALSE(after.Has("profile_hash"));
 }
 
+TEST(Cli, ADataFolderGivenBeforeACommandIsRefusedBeforeTheCommandActs) {
+    TempFolder folder;
+    Velto::Player::ProfileState state;
+    std::string text = Velto::Player::ProfileJsonWriter::Write(state);
+    StoreProfile(folder.Path(), text, Velto::Player::Encryption::GenerateHashString(text));
+    // The folder belongs to the window run; the command would have reset the default folder instead.
+    Outcome misplaced = RunPello("--data-dir '" + folder.Path() + "' profile reset --yes");
+    EXPECT_EQ(misplaced.Exit, 2);
+    EXPECT_NE(misplaced.Output.find("after the command"), std::string::npos) << misplaced.Output;
+    EXPECT_EQ(misplaced.Output.find("Deleted"), std::string::npos) << misplaced.Output;
+    EXPECT_TRUE(Engine::SqliteKeyValueStore(folder.Path()).Has("profile_data"));
+}
+
 TEST(Cli, ConfigCheckAcceptsTheDefaultAssetAndNamesEveryProblemOfABrokenOne) {
     std::string asset = std::string(PELLO_ASSETS) + "/data/game_data.json";
     Outcome good = RunPello("config check '" + asset + "'");

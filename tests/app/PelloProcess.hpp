@@ -11,20 +11,55 @@ struct PelloOutcome {
     std::string Output;
 };
 
-// Arguments must already be shell-safe; input, when given, is piped to the command (printf escapes).
+// A pello run under way; several can run at once, each finished in turn.
+class PelloProcess {
+public:
+    // Arguments must already be shell-safe; input, when given, is piped to the command (printf escapes).
+    // prefix comes before the binary (e.g. environment assignments or a wrapper such as xvfb-run).
+    explicit PelloProcess(const std::string& arguments, const std::string& input = "",
+                          const std::string& prefix = "") {
+        std::string command = prefix + std::string(PELLO_BINARY) + " " + arguments + " 2>&1";
+        if (!input.empty())
+            command = "printf '" + input + "' | " + command;
+        _pipe = popen(command.c_str(), "r");
+    }
+    ~PelloProcess() { Finish(); }
+    PelloProcess(const PelloProcess&) = delete;
+    PelloProcess& operator=(const PelloProcess&) = delete;
+
+    // One line of the output (without its end), or false at its end.
+    bool ReadLine(std::string& line) {
+        line.clear();
+        if (_pipe == nullptr)
+            return false;
+        for (int c = std::fgetc(_pipe); c != EOF; c = std::fgetc(_pipe)) {
+            _outcome.Output.push_back(static_cast<char>(c));
+            if (c == '\n')
+                return true;
+            line.push_back(static_cast<char>(c));
+        }
+        return !line.empty();
+    }
+
+    // Reads the rest of the output and waits for the exit.
+    PelloOutcome Finish() {
+        if (_pipe == nullptr)
+            return _outcome;
+        std::array<char, 4096> buffer{};
+        size_t read;
+        while ((read = fread(buffer.data(), 1, buffer.size(), _pipe)) > 0)
+            _outcome.Output.append(buffer.data(), read);
+        const int status = pclose(_pipe);
+        _pipe = nullptr;
+        _outcome.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return _outcome;
+    }
+
+private:
+    FILE* _pipe = nullptr;
+    PelloOutcome _outcome;
+};
+
 inline PelloOutcome RunPello(const std::string& arguments, const std::string& input = "") {
-    std::string command = std::string(PELLO_BINARY) + " " + arguments + " 2>&1";
-    if (!input.empty())
-        command = "printf '" + input + "' | " + command;
-    PelloOutcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return outcome;
-    std::array<char, 4096> buffer{};
-    size_t read;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        outcome.Output.append(buffer.data(), read);
-    int status = pclose(pipe);
-    outcome.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+    return PelloProcess(arguments, input).Finish();
 }
