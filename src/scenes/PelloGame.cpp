@@ -2,16 +2,43 @@
 
 #include "art/ArtLibrary.hpp"
 #include "data/DefaultAssets.hpp"
+#include "platform/Log.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/assets/AssetRegistry.hpp"
 #include "platform/services/DeviceServices.hpp"
+#include "platform/storage/AssetFolder.hpp"
 #include "platform/storage/KeyValueStorage.hpp"
 #include "scenes/GameScene.hpp"
+#include "scenes/PublisherKitSettings.hpp"
 #include "scenes/StartupScene.hpp"
 #include "sdk/MarroImplementation.hpp"
 
 namespace Pello {
+
+namespace {
+
+constexpr const char* PelloGameTag = "[PELLO GAME]";
+
+// The local kit gets the build's ad units. Without them it still runs, and every ad fails to display.
+void ConfigureLocalKit(Engine::DeviceServices& services) {
+    const std::string path = Engine::AssetFolder::PathOf(PublisherKitSettings::SettingPath);
+    if (path.empty())
+        return Engine::Log::Error(std::string(PelloGameTag) + " No assets folder holds " +
+                                  PublisherKitSettings::SettingPath + "; the ads are not configured.");
+    auto settings = PublisherKitSettings::Load(path);
+    if (!settings.IsOk()) {
+        std::string reason;
+        for (const Velto::Data::ConfigError& error : settings.Errors)
+            reason += " " + error.Text() + ";";
+        return Engine::Log::Error(std::string(PelloGameTag) +
+                                  " The publisher kit settings could not be read:" + reason +
+                                  " the ads are not configured.");
+    }
+    services.ConfigureKit(std::move(*settings.Value));
+}
+
+} // namespace
 
 void PelloGame::Install(Engine::Runtime& runtime) {
     // The registry holds the configuration's names before the configuration is read; definitions a
@@ -22,7 +49,9 @@ void PelloGame::Install(Engine::Runtime& runtime) {
     // The store and the device services exist before the first component reads them; whatever a
     // frontend or a test installed in them stays.
     runtime.Service<Engine::KeyValueStorage>();
-    runtime.Service<Engine::DeviceServices>();
+    Engine::DeviceServices& services = runtime.Service<Engine::DeviceServices>();
+    if (services.FindKit() == nullptr)
+        ConfigureLocalKit(services);
 
     runtime.Scenes().RegisterBuilder(StartupScene::Name, &StartupScene::Build);
     runtime.Scenes().RegisterBuilder(GameScene::Name, &GameScene::Build);

@@ -40,6 +40,9 @@ public:
     IHapticPlugin& HapticPlugin();
     INotificationService& Notifications();
     Sdk::IPublisherKit& Kit();
+    // The kit installed, configured or made so far; nullptr while there is none, so a caller can tell
+    // whether someone set a kit up before it.
+    Sdk::IPublisherKit* FindKit() { return _kit.get(); }
     Sdk::ISocialSdk& Social();
     Sdk::IGameAnalyticsSdk& GameAnalytics();
     Sdk::IAttributionSdk& Attribution();
