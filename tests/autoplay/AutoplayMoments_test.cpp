@@ -1,0 +1,114 @@
+// The moments the bot tells while it plays the real game: each once, in the order they come, at a frame
+// that shows what the moment is named after.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "EngineFixture.hpp"
+#include "TempFolder.hpp"
+#include "autoplay/AutoplayBot.hpp"
+#include "game/GameManager.hpp"
+#include "paint/PaintManager.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Runtime.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "scenes/PelloGame.hpp"
+#include "ui/MenuScreen.hpp"
+#include "ui/Step3UI.hpp"
+#include "ui/UIManager.hpp"
+
+namespace {
+
+using Moment = AutoplayBot::Moment;
+
+// What the game showed when a moment was told.
+struct Told {
+    Moment Which;
+    bool Shows = false;
+};
+
+bool AnimalFadedIn() {
+    Engine::GameObject* animal =
+        PaintManager::Exists() ? PaintManager::Instance().GetAnimalObject() : nullptr;
+    if (animal == nullptr)
+        return false;
+    std::vector<Engine::SpriteRenderer*> sprites;
+    animal->GetComponentsInChildren<Engine::SpriteRenderer>(sprites);
+    for (const Engine::SpriteRenderer* sprite : sprites)
+        if (sprite->GetAlpha() < 0.99f)
+            return false;
+    return !sprites.empty();
+}
+
+bool WardrobeOpen() {
+    const Velto::UI::MenuScreen* menu =
+        Velto::UI::UIManager::Exists() ? Velto::UI::UIManager::Instance().GetCurrentMenu() : nullptr;
+    return menu != nullptr && menu->MenuScreenType == Velto::UI::MenuScreenType::Settings;
+}
+
+// Whether the frame shows the moment, judged from the game's own state.
+bool Shows(Moment moment, const AutoplayBot& bot) {
+    const AutoplayBot::ControlNames names;
+    switch (moment) {
+    case Moment::Loading:
+        return !GameManager::Exists() || !GameManager::Instance().GetGameBeganStatus();
+    case Moment::Dipped:
+        return bot.CurrentStep() == AutoplayBot::Step::StepOne;
+    case Moment::Print: {
+        Engine::GameObject* printed =
+            Engine::Runtime::Current().Scenes().GetActiveScene()->Find(names.PrintedHand);
+        return printed != nullptr && printed->GetComponent<Engine::Renderer>()->IsEnabled() &&
+               !AnimalFadedIn();
+    }
+    case Moment::Reveal:
+        return AnimalFadedIn();
+    case Moment::StepThreeCounting: {
+        const Step3UI* panel = Engine::FindFirstObjectOfType<Step3UI>();
+        return panel != nullptr && panel->GetLikeCurrentValue() > 0 &&
+               !AutoplayBot::ControlPoint(names.NextDayButton).has_value();
+    }
+    case Moment::WinScreen:
+        return AutoplayBot::ControlPoint(names.ContinueButton).has_value();
+    case Moment::Wardrobe:
+        return WardrobeOpen();
+    }
+    return false;
+}
+
+TEST(AutoplayMoments, TheFirstLevelsMomentsComeOnceEachInOrderAtAFrameThatShowsThem) {
+    TempFolder folder;
+    Engine::Runtime::Settings settings;
+    settings.Seed = 11;
+    settings.PersistentDataPath = folder.Path();
+    Engine::Runtime runtime(settings);
+    Pello::PelloGame::Install(runtime);
+    Pello::PelloGame::Boot(runtime);
+    std::vector<Told> told;
+    std::unique_ptr<AutoplayBot> bot;
+    AutoplayBot::Options options;
+    options.OnMoment = [&](Moment moment) { told.push_back({moment, Shows(moment, *bot)}); };
+    bot = std::make_unique<AutoplayBot>(runtime, options);
+
+    AutoplayBot::Outcome first = bot->Play(1);
+    ASSERT_TRUE(first.Succeeded()) << first.Error;
+    // The second level is not pictured: the moments are the first level's.
+    AutoplayBot::Outcome second = bot->Play(1);
+    ASSERT_TRUE(second.Succeeded()) << second.Error;
+    AutoplayBot::Outcome visit = bot->VisitWardrobe();
+    ASSERT_TRUE(visit.Succeeded()) << visit.Error;
+    EXPECT_FALSE(WardrobeOpen()) << "the visit closes the wardrobe again";
+
+    const std::vector<Moment> expected = {
+        Moment::Loading,           Moment::Dipped,    Moment::Print,   Moment::Reveal,
+        Moment::StepThreeCounting, Moment::WinScreen, Moment::Wardrobe};
+    ASSERT_EQ(told.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(AutoplayBot::MomentName(expected[i]));
+        EXPECT_EQ(told[i].Which, expected[i]);
+        EXPECT_TRUE(told[i].Shows) << "told at a frame that does not show it";
+    }
+    runtime.Quit();
+}
+
+} // namespace
