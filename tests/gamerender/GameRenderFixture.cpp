@@ -2,15 +2,19 @@
 
 #include <cstdlib>
 
+#include <glm/geometric.hpp>
+
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
 #include "paint/Hand.hpp"
 #include "paint/PaintBucket.hpp"
+#include "paint/PaintManager.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Objects.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Transform.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/input/InputService.hpp"
 #include "platform/paint/PaintableTexture.hpp"
 #include "platform/physics/Collider.hpp"
@@ -106,6 +110,14 @@ void GameRenderTest::ExpectTextDrawn(const Engine::FrameImage& image, const std:
     EXPECT_GE(box.Area() - ink, 20) << name << " is one flat block of the text colour";
 }
 
+bool GameRenderTest::Lifted() {
+    return PaintManager::Exists() && PaintManager::Instance().GetLiftStatus();
+}
+
+bool GameRenderTest::OnScreen(const char* control) {
+    return AutoplayBot::ControlPoint(control).has_value();
+}
+
 Engine::GameObject* GameRenderTest::FindInGame(const std::vector<std::string>& path) const {
     Engine::Scene* scene = Runtime->Scenes().GetSceneByName(Pello::GameScene::Name);
     Engine::GameObject* object = scene != nullptr && !path.empty() ? scene->Find(path.front()) : nullptr;
@@ -138,14 +150,61 @@ PaintBucket* GameRenderTest::FirstBucket() const {
     return found;
 }
 
-bool GameRenderTest::HandOver(PaintBucket& bucket) const {
+Engine::Collider* GameRenderTest::BucketPaint(PaintBucket& bucket) const {
     Engine::GameObject* paint = bucket.GetGameObject().FindChild("PaintTrigger");
-    const Engine::Collider* trigger = paint != nullptr ? paint->GetComponent<Engine::Collider>() : nullptr;
+    Engine::Collider* trigger = paint != nullptr ? paint->GetComponent<Engine::Collider>() : nullptr;
+    EXPECT_NE(trigger, nullptr) << bucket.GetGameObject().GetName() << " has no paint volume";
+    return trigger;
+}
+
+Engine::Vector3 GameRenderTest::HandPosition() const {
     const Hand* hand = Engine::FindFirstObjectOfType<Hand>();
-    if (trigger == nullptr || hand == nullptr)
-        return false;
-    const Engine::Vector3 point = hand->GetTransform().GetPosition();
-    const Engine::Bounds bounds = trigger->GetBounds();
+    return hand != nullptr ? hand->GetTransform().GetPosition() : Engine::Vector3(0.0f);
+}
+
+bool GameRenderTest::HandOver(const Engine::Collider& area) const {
+    const Engine::Vector3 point = HandPosition();
+    const Engine::Bounds bounds = area.GetBounds();
     return point.x >= bounds.Min().x && point.x <= bounds.Max().x && point.z >= bounds.Min().z &&
            point.z <= bounds.Max().z;
+}
+
+bool GameRenderTest::HandNear(const Engine::Vector3& point, float distance) const {
+    const Engine::Vector3 hand = HandPosition();
+    return glm::length(Engine::Vector2(hand.x - point.x, hand.z - point.z)) <= distance;
+}
+
+bool GameRenderTest::DragHandTo(const Engine::Vector3& point, const std::function<bool()>& arrived) {
+    // Screen pixels a frame, about a quick swipe at this size.
+    constexpr float fingerSpeed = 12.0f;
+    Engine::InputDevice& device = Engine::Input::Device();
+    if (!_fingerDown) {
+        // Pressed right on the hand, so the drag keeps no offset: the hand follows the finger's point.
+        const std::optional<Engine::Vector2> onHand = FrameChecks::ScreenPoint(HandPosition(), Width, Height);
+        if (!onHand.has_value())
+            return false;
+        _finger = *onHand;
+        device.Press(0, _finger);
+        _fingerDown = true;
+    }
+    const Engine::Vector3 target(point.x, HandPosition().y, point.z);
+    for (int frame = 0; frame < StepFrames; ++frame) {
+        if (arrived())
+            return true;
+        const std::optional<Engine::Vector2> goal = FrameChecks::ScreenPoint(target, Width, Height);
+        if (!goal.has_value())
+            return false;
+        const Engine::Vector2 toGoal = *goal - _finger;
+        const float distance = glm::length(toGoal);
+        _finger += distance <= fingerSpeed ? toGoal : toGoal * (fingerSpeed / distance);
+        device.MoveTo(0, _finger);
+        Runner->StepFrame();
+    }
+    return arrived();
+}
+
+void GameRenderTest::LiftFinger() {
+    if (_fingerDown)
+        Engine::Input::Device().Release(0);
+    _fingerDown = false;
 }

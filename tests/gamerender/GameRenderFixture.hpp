@@ -16,6 +16,7 @@
 #include "platform/gles/HeadlessGlContext.hpp"
 
 namespace Engine {
+class Collider;
 class GameObject;
 class PaintableTexture;
 } // namespace Engine
@@ -49,16 +50,36 @@ protected:
     // The label's text is drawn in its rectangle: pixels of its colour beside pixels of another.
     void ExpectTextDrawn(const Engine::FrameImage& image, const std::vector<std::string>& path);
 
+    // The print hand has been lifted off the canvas: the print is done.
+    static bool Lifted();
+    // The named control is active on a canvas.
+    static bool OnScreen(const char* control);
     // An object of the game scene: the first name anywhere in it, each further name below the last.
     Engine::GameObject* FindInGame(const std::vector<std::string>& path) const;
     // The paint layer the hand shows; nullptr (and a failure) when the scene has none.
     Engine::PaintableTexture* HandPaint() const;
     // The bucket the level deals its first colour to; nullptr (and a failure) when none holds it.
     PaintBucket* FirstBucket() const;
-    // The hand is over the bucket's paint on the table.
-    bool HandOver(PaintBucket& bucket) const;
+    // The trigger volume of the bucket's paint; nullptr (and a failure) when it has none.
+    Engine::Collider* BucketPaint(PaintBucket& bucket) const;
+    // World position of the hand (the origin when there is none).
+    Engine::Vector3 HandPosition() const;
+    // The hand is over the volume's footprint on the table.
+    bool HandOver(const Engine::Collider& area) const;
+    bool HandNear(const Engine::Vector3& point, float distance) const;
+
+    // A scripted finger (the bot's own finger, without the bot) drags the hand toward a point on the
+    // table, pressing on the hand first when it is not down yet; false when `arrived` did not come true
+    // within StepFrames.
+    bool DragHandTo(const Engine::Vector3& point, const std::function<bool()>& arrived);
+    void LiftFinger();
 
     std::unique_ptr<AutoplayBot> Bot;
     std::unique_ptr<Engine::HeadlessGlContext> Context;
     std::unique_ptr<Engine::GlesRenderer> Renderer;
+
+private:
+    bool _fingerDown = false;
+    // Screen pixels, origin bottom-left.
+    Engine::Vector2 _finger{0.0f, 0.0f};
 };

@@ -4,17 +4,9 @@
 
 #include "GameRenderFixture.hpp"
 #include "paint/PaintBucket.hpp"
-#include "paint/PaintManager.hpp"
+#include "platform/physics/Collider.hpp"
 
 namespace {
-
-bool Lifted() {
-    return PaintManager::Exists() && PaintManager::Instance().GetLiftStatus();
-}
-
-bool OnScreen(const char* control) {
-    return AutoplayBot::ControlPoint(control).has_value();
-}
 
 TEST_F(GameRenderTest, TheFirstLevelsKeyFramesMatchTheirReferences) {
     ASSERT_TRUE(PlayUntil([this] { return Bot->CurrentStep() == AutoplayBot::Step::StepOne; }));
@@ -29,10 +21,12 @@ TEST_F(GameRenderTest, TheFirstLevelsKeyFramesMatchTheirReferences) {
     // The hand has been through the first bucket and is on its way to the next.
     PaintBucket* bucket = FirstBucket();
     ASSERT_NE(bucket, nullptr);
+    const Engine::Collider* paint = BucketPaint(*bucket);
+    ASSERT_NE(paint, nullptr);
     bool entered = false;
     ASSERT_TRUE(PlayUntil([&] {
-        entered = entered || HandOver(*bucket);
-        return entered && !HandOver(*bucket);
+        entered = entered || HandOver(*paint);
+        return entered && !HandOver(*paint);
     }));
     const Engine::FrameImage dipped = Draw();
     ExpectShowsTheGame(dipped, "step_one_dipped");
