@@ -26,10 +26,10 @@ TextureUploadWatch::FrameView TextureUploadWatch::BeforeRender(Engine::Runtime& 
                 const Engine::Material* look =
                     mesh->GetMesh() != nullptr ? mesh->GetRenderMaterial(0) : nullptr;
                 if (look != nullptr)
-                    Look(look->GetMainTexture(), view);
+                    Look(look->GetMainTexture(), *renderer, view);
             } else if (auto* sprite = dynamic_cast<Engine::SpriteRenderer*>(renderer); sprite != nullptr) {
                 if (sprite->GetSprite() != nullptr && sprite->GetColor().A > 0.0f)
-                    Look(sprite->GetSprite()->GetTexture(), view);
+                    Look(sprite->GetSprite()->GetTexture(), *renderer, view);
             }
         }
     }
@@ -41,7 +41,7 @@ TextureUploadWatch::FrameView TextureUploadWatch::BeforeRender(Engine::Runtime& 
                 continue;
             const std::optional<Engine::Rect> rect = Engine::UILayout::ScreenRect(image->GetGameObject());
             if (rect.has_value() && rect->Width > 0.0f && rect->Height > 0.0f)
-                Look(image->Sprite.Get()->GetTexture(), view);
+                Look(image->Sprite.Get()->GetTexture(), *image, view);
         }
     }
     _paintedThisFrame.clear();
@@ -66,7 +66,8 @@ std::vector<std::string> TextureUploadWatch::PaintLeftUnshown(Engine::Runtime& r
     return unshown;
 }
 
-void TextureUploadWatch::Look(const Engine::Texture* texture, FrameView& view) {
+void TextureUploadWatch::Look(const Engine::Texture* texture, const Engine::Component& owner,
+                              FrameView& view) {
     if (texture == nullptr)
         return;
     Seen& seen = _seen[texture];
@@ -75,9 +76,9 @@ void TextureUploadWatch::Look(const Engine::Texture* texture, FrameView& view) {
     // New, changed, or a new texture where a dead one lived.
     seen.Source = Engine::Ref<Engine::Texture>(const_cast<Engine::Texture*>(texture));
     seen.Version = texture->GetVersion();
-    view.Uploads.push_back((texture->GetName().empty() ? std::string("(unnamed)") : texture->GetName()) +
-                           " " + std::to_string(texture->GetWidth()) + "x" +
-                           std::to_string(texture->GetHeight()));
+    view.Uploads.push_back((texture->GetName().empty() ? std::string("texture") : texture->GetName()) + " " +
+                           std::to_string(texture->GetWidth()) + "x" + std::to_string(texture->GetHeight()) +
+                           " of " + owner.GetGameObject().GetName());
 }
 
 std::vector<Engine::PaintableTexture*>

@@ -11,6 +11,7 @@
 #include "platform/Ref.hpp"
 
 namespace Engine {
+class Component;
 class PaintableTexture;
 class Runtime;
 class Texture;
@@ -19,7 +20,8 @@ class Texture;
 class TextureUploadWatch {
 public:
     struct FrameView {
-        // Textures new or changed since they were last seen, that the frame draws: "name WxH".
+        // Textures new or changed since they were last seen, that the frame draws: "name WxH of object",
+        // the object being the first this frame that draws it.
         std::vector<std::string> Uploads;
         // Paint layers of visible objects that changed this frame.
         int PaintedLayers = 0;
@@ -36,7 +38,7 @@ private:
         Engine::Ref<Engine::Texture> Source;
         uint64_t Version = 0;
     };
-    void Look(const Engine::Texture* texture, FrameView& view);
+    void Look(const Engine::Texture* texture, const Engine::Component& owner, FrameView& view);
     std::vector<Engine::PaintableTexture*> VisiblePaintLayers(Engine::Runtime& runtime) const;
 
     std::unordered_map<const Engine::Texture*, Seen> _seen;
