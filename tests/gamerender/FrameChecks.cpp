@@ -1,5 +1,7 @@
 #include "FrameChecks.hpp"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -123,6 +125,15 @@ int CountTexels(const Engine::Texture& texture, const Engine::Color& color, int 
         std::count_if(texture.Pixels().begin(), texture.Pixels().end(), [&](Engine::Rgba8 texel) {
             return WithinEachChannel(texel.R, texel.G, texel.B, expected, tolerance);
         }));
+}
+
+void ExpectShowsTheGame(const Engine::FrameImage& image, const std::string& name) {
+    const PixelRect whole = Whole(image);
+    // The pastel scene is bright everywhere; a frame that failed to draw is black or one flat colour (the
+    // canvas seen from above covers about two thirds of step two).
+    EXPECT_GT(MeanLuminance(image, whole), 0.35f) << name;
+    EXPECT_GT(DistinctColors(image, whole), 40) << name;
+    EXPECT_LT(LargestColorShare(image, whole), 0.8) << name;
 }
 
 std::optional<Engine::Vector2> ScreenPoint(const Engine::Vector3& world, int width, int height) {

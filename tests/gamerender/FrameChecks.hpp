@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/Math.hpp"
 #include "platform/gles/FrameImage.hpp"
@@ -46,6 +47,10 @@ int CountColor(const Engine::FrameImage& image, PixelRect rect, const Engine::Co
 int CountShadesOf(const Engine::FrameImage& image, PixelRect rect, const Engine::Color& color, int tolerance);
 // Texels of a paint layer within `tolerance` of the colour, every channel.
 int CountTexels(const Engine::Texture& texture, const Engine::Color& color, int tolerance);
+
+// Light, many colours, no colour covering almost everything: the game and not a blank or black frame.
+// Records test failures naming the frame.
+void ExpectShowsTheGame(const Engine::FrameImage& image, const std::string& name);
 
 // A world point on screen under the main camera, in pixels of a picture of that size; none behind the
 // camera or without one.

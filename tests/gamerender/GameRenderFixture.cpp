@@ -2,24 +2,10 @@
 
 #include <cstdlib>
 
-#include <glm/geometric.hpp>
-
-#include "data/DataManager.hpp"
-#include "game/GameManager.hpp"
-#include "paint/Hand.hpp"
-#include "paint/PaintBucket.hpp"
-#include "paint/PaintManager.hpp"
 #include "platform/GameObject.hpp"
-#include "platform/Objects.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneManager.hpp"
-#include "platform/Transform.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputService.hpp"
-#include "platform/paint/PaintableTexture.hpp"
-#include "platform/physics/Collider.hpp"
 #include "platform/ui/Text.hpp"
-#include "scenes/GameScene.hpp"
 #include "scenes/PelloGame.hpp"
 
 void GameRenderTest::SetUp() {
@@ -85,17 +71,12 @@ void GameRenderTest::ExpectMatchesReference(const Engine::FrameImage& image, con
 void GameRenderTest::ExpectShowsTheGame(const Engine::FrameImage& image, const std::string& name) {
     ASSERT_EQ(image.Width, Width) << name;
     ASSERT_EQ(image.Height, Height) << name;
-    const FrameChecks::PixelRect whole = FrameChecks::Whole(image);
-    // The pastel scene is bright everywhere; a frame that failed to draw is black or one flat colour (the
-    // canvas seen from above covers about two thirds of step two).
-    EXPECT_GT(FrameChecks::MeanLuminance(image, whole), 0.35f) << name;
-    EXPECT_GT(FrameChecks::DistinctColors(image, whole), 40) << name;
-    EXPECT_LT(FrameChecks::LargestColorShare(image, whole), 0.8) << name;
+    FrameChecks::ExpectShowsTheGame(image, name);
 }
 
 void GameRenderTest::ExpectTextDrawn(const Engine::FrameImage& image, const std::vector<std::string>& path) {
     const std::string name = path.back();
-    Engine::GameObject* object = FindInGame(path);
+    Engine::GameObject* object = GameProbe::FindInGame(path);
     ASSERT_NE(object, nullptr) << name;
     ASSERT_TRUE(object->IsActiveInHierarchy()) << name;
     const Engine::Text* text = object->GetComponent<Engine::Text>();
@@ -110,93 +91,28 @@ void GameRenderTest::ExpectTextDrawn(const Engine::FrameImage& image, const std:
     EXPECT_GE(box.Area() - ink, 20) << name << " is one flat block of the text colour";
 }
 
-bool GameRenderTest::Lifted() {
-    return PaintManager::Exists() && PaintManager::Instance().GetLiftStatus();
-}
-
-bool GameRenderTest::OnScreen(const char* control) {
-    return AutoplayBot::ControlPoint(control).has_value();
-}
-
-Engine::GameObject* GameRenderTest::FindInGame(const std::vector<std::string>& path) const {
-    Engine::Scene* scene = Runtime->Scenes().GetSceneByName(Pello::GameScene::Name);
-    Engine::GameObject* object = scene != nullptr && !path.empty() ? scene->Find(path.front()) : nullptr;
-    for (size_t i = 1; i < path.size() && object != nullptr; ++i)
-        object = object->FindChild(path[i]);
-    return object;
-}
-
-Engine::PaintableTexture* GameRenderTest::HandPaint() const {
-    Engine::GameObject* model = FindInGame({"Hand", "HandModel"});
-    Engine::PaintableTexture* paint =
-        model != nullptr ? model->GetComponent<Engine::PaintableTexture>() : nullptr;
-    EXPECT_NE(paint, nullptr) << "the hand has no paint layer";
-    return paint;
-}
-
-PaintBucket* GameRenderTest::FirstBucket() const {
-    const Velto::Data::GameData& data = Velto::Data::DataManager::Instance().Data();
-    const Velto::Data::Level* level = data.GetLevelData(GameManager::Instance().GetCurrentGameLevel());
-    EXPECT_TRUE(level != nullptr && !level->PaintColors.empty());
-    const std::optional<Engine::Color> first = data.GetPaintColor(level->PaintColors.front());
-    EXPECT_TRUE(first.has_value());
-    PaintBucket* found = nullptr;
-    for (int i = 1; found == nullptr && FindInGame({"PaintBucket" + std::to_string(i)}) != nullptr; ++i) {
-        PaintBucket* bucket = FindInGame({"PaintBucket" + std::to_string(i)})->GetComponent<PaintBucket>();
-        if (bucket != nullptr && first.has_value() && bucket->GetActiveColor() == *first)
-            found = bucket;
-    }
-    EXPECT_NE(found, nullptr) << "no bucket holds the level's first colour";
-    return found;
-}
-
-Engine::Collider* GameRenderTest::BucketPaint(PaintBucket& bucket) const {
-    Engine::GameObject* paint = bucket.GetGameObject().FindChild("PaintTrigger");
-    Engine::Collider* trigger = paint != nullptr ? paint->GetComponent<Engine::Collider>() : nullptr;
-    EXPECT_NE(trigger, nullptr) << bucket.GetGameObject().GetName() << " has no paint volume";
-    return trigger;
-}
-
-Engine::Vector3 GameRenderTest::HandPosition() const {
-    const Hand* hand = Engine::FindFirstObjectOfType<Hand>();
-    return hand != nullptr ? hand->GetTransform().GetPosition() : Engine::Vector3(0.0f);
-}
-
-bool GameRenderTest::HandOver(const Engine::Collider& area) const {
-    const Engine::Vector3 point = HandPosition();
-    const Engine::Bounds bounds = area.GetBounds();
-    return point.x >= bounds.Min().x && point.x <= bounds.Max().x && point.z >= bounds.Min().z &&
-           point.z <= bounds.Max().z;
-}
-
-bool GameRenderTest::HandNear(const Engine::Vector3& point, float distance) const {
-    const Engine::Vector3 hand = HandPosition();
-    return glm::length(Engine::Vector2(hand.x - point.x, hand.z - point.z)) <= distance;
-}
-
 bool GameRenderTest::DragHandTo(const Engine::Vector3& point, const std::function<bool()>& arrived) {
     // Screen pixels a frame, about a quick swipe at this size.
     constexpr float fingerSpeed = 12.0f;
     Engine::InputDevice& device = Engine::Input::Device();
     if (!_fingerDown) {
         // Pressed right on the hand, so the drag keeps no offset: the hand follows the finger's point.
-        const std::optional<Engine::Vector2> onHand = FrameChecks::ScreenPoint(HandPosition(), Width, Height);
+        const std::optional<Engine::Vector2> onHand =
+            FrameChecks::ScreenPoint(GameProbe::HandPosition(), Width, Height);
         if (!onHand.has_value())
             return false;
         _finger = *onHand;
         device.Press(0, _finger);
         _fingerDown = true;
     }
-    const Engine::Vector3 target(point.x, HandPosition().y, point.z);
+    const Engine::Vector3 target(point.x, GameProbe::HandPosition().y, point.z);
     for (int frame = 0; frame < StepFrames; ++frame) {
         if (arrived())
             return true;
         const std::optional<Engine::Vector2> goal = FrameChecks::ScreenPoint(target, Width, Height);
         if (!goal.has_value())
             return false;
-        const Engine::Vector2 toGoal = *goal - _finger;
-        const float distance = glm::length(toGoal);
-        _finger += distance <= fingerSpeed ? toGoal : toGoal * (fingerSpeed / distance);
+        _finger = GameProbe::StepToward(_finger, *goal, fingerSpeed);
         device.MoveTo(0, _finger);
         Runner->StepFrame();
     }

@@ -10,18 +10,11 @@
 
 #include "EngineFixture.hpp"
 #include "FrameChecks.hpp"
+#include "GameProbe.hpp"
 #include "autoplay/AutoplayBot.hpp"
 #include "platform/gles/FrameImage.hpp"
 #include "platform/gles/GlesRenderer.hpp"
 #include "platform/gles/HeadlessGlContext.hpp"
-
-namespace Engine {
-class Collider;
-class GameObject;
-class PaintableTexture;
-} // namespace Engine
-
-class PaintBucket;
 
 class GameRenderTest : public EngineTest {
 protected:
@@ -45,28 +38,10 @@ protected:
     // Compares with tests/gamerender/reference/<name>.png and writes the picture next to the test binary
     // for a look; PELLO_UPDATE_REFERENCES=1 rewrites the reference instead.
     void ExpectMatchesReference(const Engine::FrameImage& image, const std::string& name);
-    // Light, many colours, no colour covering almost everything: the game and not a blank or black frame.
+    // A frame of this size that is the game and not a blank or black one.
     void ExpectShowsTheGame(const Engine::FrameImage& image, const std::string& name);
     // The label's text is drawn in its rectangle: pixels of its colour beside pixels of another.
     void ExpectTextDrawn(const Engine::FrameImage& image, const std::vector<std::string>& path);
-
-    // The print hand has been lifted off the canvas: the print is done.
-    static bool Lifted();
-    // The named control is active on a canvas.
-    static bool OnScreen(const char* control);
-    // An object of the game scene: the first name anywhere in it, each further name below the last.
-    Engine::GameObject* FindInGame(const std::vector<std::string>& path) const;
-    // The paint layer the hand shows; nullptr (and a failure) when the scene has none.
-    Engine::PaintableTexture* HandPaint() const;
-    // The bucket the level deals its first colour to; nullptr (and a failure) when none holds it.
-    PaintBucket* FirstBucket() const;
-    // The trigger volume of the bucket's paint; nullptr (and a failure) when it has none.
-    Engine::Collider* BucketPaint(PaintBucket& bucket) const;
-    // World position of the hand (the origin when there is none).
-    Engine::Vector3 HandPosition() const;
-    // The hand is over the volume's footprint on the table.
-    bool HandOver(const Engine::Collider& area) const;
-    bool HandNear(const Engine::Vector3& point, float distance) const;
 
     // A scripted finger (the bot's own finger, without the bot) drags the hand toward a point on the
     // table, pressing on the hand first when it is not down yet; false when `arrived` did not come true

@@ -19,14 +19,14 @@ TEST_F(GameRenderTest, TheFirstLevelsKeyFramesMatchTheirReferences) {
     ExpectMatchesReference(rest, "step_one_rest");
 
     // The hand has been through the first bucket and is on its way to the next.
-    PaintBucket* bucket = FirstBucket();
+    PaintBucket* bucket = GameProbe::FirstBucket();
     ASSERT_NE(bucket, nullptr);
-    const Engine::Collider* paint = BucketPaint(*bucket);
+    const Engine::Collider* paint = GameProbe::BucketPaint(*bucket);
     ASSERT_NE(paint, nullptr);
     bool entered = false;
     ASSERT_TRUE(PlayUntil([&] {
-        entered = entered || HandOver(*paint);
-        return entered && !HandOver(*paint);
+        entered = entered || GameProbe::HandOver(*paint);
+        return entered && !GameProbe::HandOver(*paint);
     }));
     const Engine::FrameImage dipped = Draw();
     ExpectShowsTheGame(dipped, "step_one_dipped");
@@ -34,7 +34,7 @@ TEST_F(GameRenderTest, TheFirstLevelsKeyFramesMatchTheirReferences) {
     ExpectMatchesReference(dipped, "step_one_dipped");
 
     // The print: the hand has lifted off the canvas and the caption invites the reveal.
-    ASSERT_TRUE(PlayUntil(Lifted));
+    ASSERT_TRUE(PlayUntil(GameProbe::Lifted));
     PlaySeconds(0.6);
     const Engine::FrameImage print = Draw();
     ExpectShowsTheGame(print, "print");
@@ -48,7 +48,7 @@ TEST_F(GameRenderTest, TheFirstLevelsKeyFramesMatchTheirReferences) {
     ExpectMatchesReference(reveal, "reveal");
 
     // Step three: the post card with its counters, once the next-day button has come.
-    ASSERT_TRUE(PlayUntil([] { return OnScreen("NextDayButton"); }));
+    ASSERT_TRUE(PlayUntil([] { return GameProbe::OnScreen("NextDayButton"); }));
     const Engine::FrameImage post = Draw();
     ExpectShowsTheGame(post, "step_three");
     ExpectTextDrawn(post, {"LikeCounter"});
@@ -56,7 +56,7 @@ TEST_F(GameRenderTest, TheFirstLevelsKeyFramesMatchTheirReferences) {
     ExpectMatchesReference(post, "step_three");
 
     // The win screen once its continue button shows, before the bot takes the multiply.
-    ASSERT_TRUE(PlayUntil([] { return OnScreen("ContinueButton"); }));
+    ASSERT_TRUE(PlayUntil([] { return GameProbe::OnScreen("ContinueButton"); }));
     const Engine::FrameImage win = Draw();
     ExpectShowsTheGame(win, "win_screen");
     ExpectTextDrawn(win, {"WinScreen", "Title"});

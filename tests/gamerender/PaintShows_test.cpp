@@ -23,31 +23,31 @@ protected:
     void DipInFirstBucket() {
         // The bot has seen the level set up; from here the scripted finger drags until the step-two button.
         ASSERT_TRUE(PlayUntil([this] { return Bot->CurrentStep() == AutoplayBot::Step::StepOne; }));
-        PaintBucket* bucket = FirstBucket();
+        PaintBucket* bucket = GameProbe::FirstBucket();
         ASSERT_NE(bucket, nullptr);
         Paint = bucket->GetActiveColor();
-        const Engine::Collider* area = BucketPaint(*bucket);
+        const Engine::Collider* area = GameProbe::BucketPaint(*bucket);
         ASSERT_NE(area, nullptr);
         const Engine::Vector3 centre = area->GetBounds().Center;
-        Start = HandPosition();
+        Start = GameProbe::HandPosition();
         const Engine::Vector3 belowBucket(centre.x, Start.y, Start.z);
-        ASSERT_TRUE(DragHandTo(centre, [&] { return HandNear(centre, 0.2f); }));
-        ASSERT_TRUE(DragHandTo(belowBucket, [&] { return HandNear(belowBucket, 0.2f); }));
+        ASSERT_TRUE(DragHandTo(centre, [&] { return GameProbe::HandNear(centre, 0.2f); }));
+        ASSERT_TRUE(DragHandTo(belowBucket, [&] { return GameProbe::HandNear(belowBucket, 0.2f); }));
     }
 
     // Along the front of the table to the step-two zone, where the finger waits for the button; then the
     // bot presses it and holds through the lay-down until the hand is lifted.
     void PrintTheHand() {
-        Engine::GameObject* zoneObject = FindInGame({"StepTwoZone"});
+        Engine::GameObject* zoneObject = GameProbe::FindInGame({"StepTwoZone"});
         ASSERT_NE(zoneObject, nullptr);
         const Engine::Collider* zone = zoneObject->GetComponent<Engine::Collider>();
         ASSERT_NE(zone, nullptr);
-        ASSERT_TRUE(
-            DragHandTo({zone->GetBounds().Center.x, Start.y, Start.z}, [&] { return HandOver(*zone); }));
-        ASSERT_TRUE(Runner->RunUntil([] { return OnScreen("StepTwoButton"); }, StepFrames));
+        ASSERT_TRUE(DragHandTo({zone->GetBounds().Center.x, Start.y, Start.z},
+                               [&] { return GameProbe::HandOver(*zone); }));
+        ASSERT_TRUE(Runner->RunUntil([] { return GameProbe::OnScreen("StepTwoButton"); }, StepFrames));
         LiftFinger();
-        ASSERT_TRUE(PlayUntil(Lifted));
-        Printed = FindInGame({"Canvas", "PrintedHand"});
+        ASSERT_TRUE(PlayUntil(GameProbe::Lifted));
+        Printed = GameProbe::FindInGame({"Canvas", "PrintedHand"});
         ASSERT_NE(Printed, nullptr);
     }
 
@@ -59,13 +59,14 @@ protected:
 
 TEST_F(PaintShowsTest, PaintFromOneBucketLandsOnTheHandShowsThereAndGoesWithThePrint) {
     ASSERT_NO_FATAL_FAILURE(DipInFirstBucket());
-    Engine::PaintableTexture* layer = HandPaint();
+    Engine::PaintableTexture* layer = GameProbe::HandPaint();
     ASSERT_NE(layer, nullptr);
     EXPECT_GT(FrameChecks::CountTexels(layer->GetTexture(), Paint, StoredPaintTolerance), 2000)
         << "the hand's paint layer has no marks of the bucket's colour";
     // From the step-one camera this is mostly the paint string still hanging from the hand.
     const Engine::FrameImage dipped = Draw();
-    const std::optional<Engine::Vector2> hand = FrameChecks::ScreenPoint(HandPosition(), Width, Height);
+    const std::optional<Engine::Vector2> hand =
+        FrameChecks::ScreenPoint(GameProbe::HandPosition(), Width, Height);
     ASSERT_TRUE(hand.has_value());
     EXPECT_GT(
         FrameChecks::CountShadesOf(dipped, FrameChecks::Around(dipped, *hand, 40), Paint, LitPaintTolerance),
