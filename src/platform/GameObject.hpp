@@ -41,10 +41,15 @@ public:
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get()))
-                found.push_back(typed);
+        ForEachComponent<T>([&](T& typed) { found.push_back(&typed); });
         return found;
+    }
+    // The components of type T, visited in place, for checks that run every frame. Components the visit
+    // adds are not visited; a visit must not destroy components at once.
+    template <class T, class Visit> void ForEachComponent(Visit&& visit) const {
+        for (size_t i = 0, count = _components.size(); i < count && i < _components.size(); ++i)
+            if (auto* typed = dynamic_cast<T*>(_components[i].get()))
+                visit(*typed);
     }
     // Searches this object and its descendants, depth first.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
@@ -61,8 +66,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
         if (!includeInactive && !IsActiveInHierarchy())
             return;
-        for (T* own : GetComponents<T>())
-            found.push_back(own);
+        ForEachComponent<T>([&](T& own) { found.push_back(&own); });
         for (const auto& child : _children)
             child->GetComponentsInChildren<T>(found, includeInactive);
     }

@@ -25,14 +25,36 @@ public:
     // The entries that still exist and are not being destroyed, in order.
     std::vector<T*> Live() const {
         std::vector<T*> live;
-        for (const Ref<T>& entry : _entries)
-            if (T* item = entry.Get(); item != nullptr && !item->IsGoingAway())
-                live.push_back(item);
+        ForEachLive([&](T& item) { live.push_back(&item); });
         return live;
+    }
+
+    // Visits the live entries in order without allocating, for the per-frame loops of the services. The
+    // loop runs over the list as it was when it began (additions wait for the next loop) and passes over
+    // an entry whose object goes away during it. A visit may loop over the same list again; only that
+    // nested loop then needs a buffer of its own.
+    template <class Visit> void ForEachLive(Visit&& visit) const {
+        std::vector<Ref<T>> snapshot = std::move(_spareSnapshot);
+        snapshot.assign(_entries.begin(), _entries.end());
+        for (const Ref<T>& entry : snapshot)
+            if (T* item = entry.Get(); item != nullptr && !item->IsGoingAway())
+                visit(*item);
+        snapshot.clear();
+        _spareSnapshot = std::move(snapshot);
+    }
+
+    // The first live entry that matches, for look-ups that call nothing that could change the list.
+    template <class Match> T* FindLive(Match&& match) const {
+        for (const Ref<T>& entry : _entries)
+            if (T* item = entry.Get(); item != nullptr && !item->IsGoingAway() && match(*item))
+                return item;
+        return nullptr;
     }
 
 private:
     std::vector<Ref<T>> _entries;
+    // The buffer of the last loop, kept so the next one reuses its capacity.
+    mutable std::vector<Ref<T>> _spareSnapshot;
 };
 
 // Leaving a registry never creates it: a component disabled while the runtime shuts down must not bring a

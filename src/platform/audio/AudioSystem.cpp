@@ -67,9 +67,10 @@ void AudioSystem::RunPhase(FramePhase phase) {
         _mix.assign(static_cast<size_t>(frames) * 2, 0.0f);
         mix = _mix.data();
     }
-    for (AudioSource* source : _sources.Live())
-        if (source->IsActiveAndEnabled())
-            source->Render(mix, frames, rate);
+    _sources.ForEachLive([&](AudioSource& source) {
+        if (source.IsActiveAndEnabled())
+            source.Render(mix, frames, rate);
+    });
     if (mix != nullptr)
         _output->Submit(mix, frames);
 }

@@ -15,14 +15,14 @@ PaintDecal::PaintDecal(Color color, float radius, float softEdge) : _brush{color
 
 int PaintDecal::StampAt(const Vector3& worldPoint) {
     int changed = 0;
-    for (Paintable* paintable : Runtime::Current().Service<PaintWorld>().GetPaintables()) {
-        if (!paintable->IsActiveAndEnabled())
-            continue;
-        const Vector3 nearest = paintable->GetWorldBounds().ClosestPoint(worldPoint);
+    Runtime::Current().Service<PaintWorld>().ForEachPaintable([&](Paintable& paintable) {
+        if (!paintable.IsActiveAndEnabled())
+            return;
+        const Vector3 nearest = paintable.GetWorldBounds().ClosestPoint(worldPoint);
         const Vector3 gap = nearest - worldPoint;
         if (glm::dot(gap, gap) < _brush.Radius * _brush.Radius)
-            changed += paintable->Paint(worldPoint, _brush);
-    }
+            changed += paintable.Paint(worldPoint, _brush);
+    });
     return changed;
 }
 
@@ -38,11 +38,11 @@ int PaintDecal::PaintContacts() {
     if (volume == nullptr || !volume->IsActiveAndEnabled())
         return StampAt(centre);
     int changed = 0;
-    for (Collider* other : Runtime::Current().Service<PhysicsWorld>().GetContacts(*volume)) {
-        Paintable* target = other->GetGameObject().GetComponentInParent<Paintable>();
+    Runtime::Current().Service<PhysicsWorld>().ForEachContact(*volume, [&](Collider& other) {
+        Paintable* target = other.GetGameObject().GetComponentInParent<Paintable>();
         if (target != nullptr && target->IsActiveAndEnabled())
-            changed += StampAt(*target, other->ClosestPoint(centre));
-    }
+            changed += StampAt(*target, other.ClosestPoint(centre));
+    });
     return changed;
 }
 

@@ -38,8 +38,7 @@ std::vector<PaintDecal*> PaintWorld::GetDecals() const {
 void PaintWorld::RunPhase(FramePhase phase) {
     if (phase != FramePhase::Physics)
         return;
-    for (PaintDecal* decal : GetDecals())
-        decal->PaintContacts();
+    _decals.ForEachLive([](PaintDecal& decal) { decal.PaintContacts(); });
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 // enabled decal paints the objects it touches.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/RefList.hpp"
@@ -24,6 +25,10 @@ public:
     // Enabled and active, in the order they were enabled.
     std::vector<Paintable*> GetPaintables() const;
     std::vector<PaintDecal*> GetDecals() const;
+    // The same paintables, visited in place: decals look them up for every stamp of every physics step.
+    template <class Visit> void ForEachPaintable(Visit&& visit) const {
+        _paintables.ForEachLive(std::forward<Visit>(visit));
+    }
 
     void RunPhase(FramePhase phase) override;
 

@@ -97,17 +97,17 @@ int Paintable::Paint(const Vector3& worldPoint, const Brush& brush) {
     if (triangles == nullptr)
         return 0;
     int changed = 0;
-    for (PaintableTexture* texture : GetGameObject().GetComponents<PaintableTexture>()) {
-        if (!texture->IsEnabled())
-            continue;
+    GetGameObject().ForEachComponent<PaintableTexture>([&](PaintableTexture& texture) {
+        if (!texture.IsEnabled())
+            return;
         for (const WorldTriangle& triangle : *triangles) {
             const Vector3 toCentre = worldPoint - triangle.Centre;
             const float reach = brush.Radius + triangle.Reach;
             if (glm::dot(toCentre, toCentre) < reach * reach)
-                Rasterise(triangle, worldPoint, brush, *texture);
+                Rasterise(triangle, worldPoint, brush, texture);
         }
-        changed += texture->ApplyCoverage(brush.PaintColor);
-    }
+        changed += texture.ApplyCoverage(brush.PaintColor);
+    });
     return changed;
 }
 

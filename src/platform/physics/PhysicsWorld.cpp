@@ -38,12 +38,11 @@ template <class T> void Forget(std::vector<Ref<T>>& list, const T& item) {
 // The behaviours that hear about one side of a pair: those on the collider's object and, when the
 // collider belongs to a body further up, those on the body's object.
 void CollectReceivers(Collider& side, std::vector<Ref<MonoBehaviour>>& receivers) {
-    for (MonoBehaviour* behaviour : side.GetGameObject().GetComponents<MonoBehaviour>())
-        receivers.emplace_back(behaviour);
+    auto add = [&](MonoBehaviour& behaviour) { receivers.emplace_back(behaviour); };
+    side.GetGameObject().ForEachComponent<MonoBehaviour>(add);
     Rigidbody* body = side.GetAttachedRigidbody();
     if (body != nullptr && &body->GetGameObject() != &side.GetGameObject())
-        for (MonoBehaviour* behaviour : body->GetGameObject().GetComponents<MonoBehaviour>())
-            receivers.emplace_back(behaviour);
+        body->GetGameObject().ForEachComponent<MonoBehaviour>(add);
 }
 
 } // namespace
@@ -93,13 +92,17 @@ void PhysicsWorld::RunPhase(FramePhase phase) {
 
 std::vector<Collider*> PhysicsWorld::GetContacts(const Collider& collider) const {
     std::vector<Collider*> found;
+    ForEachContact(collider, [&](Collider& other) { found.push_back(&other); });
+    return found;
+}
+
+void PhysicsWorld::CollectContacts(const Collider& collider, std::vector<Ref<Collider>>& contacts) const {
     for (const Pair& pair : _pairs) {
         if (pair.First.Get() == &collider && pair.Second)
-            found.push_back(pair.Second.Get());
+            contacts.push_back(pair.Second);
         else if (pair.Second.Get() == &collider && pair.First)
-            found.push_back(pair.First.Get());
+            contacts.push_back(pair.First);
     }
-    return found;
 }
 
 void PhysicsWorld::Integrate(Rigidbody& body, float step) {
@@ -247,16 +250,17 @@ void PhysicsWorld::Resolve(Participant& first, Participant& second, const Contac
 }
 
 void PhysicsWorld::Deliver(const Pair& pair, Notice notice) {
-    Collider* first = pair.First.Get();
-    Collider* second = pair.Second.Get();
-    if (first == nullptr || second == nullptr)
+    if (!pair.First || !pair.Second)
         return;
-    for (int side = 0; side < 2; ++side) {
+    // A notice may end other pairs, whose exits are delivered inside this one with a buffer of their own.
+    std::vector<Ref<MonoBehaviour>> receivers = std::move(_spareReceivers);
+    bool otherGone = false;
+    for (int side = 0; side < 2 && !otherGone; ++side) {
         Ref<Collider> self = side == 0 ? pair.First : pair.Second;
         Ref<Collider> other = side == 0 ? pair.Second : pair.First;
         if (!self || !other)
-            return;
-        std::vector<Ref<MonoBehaviour>> receivers;
+            break;
+        receivers.clear();
         CollectReceivers(*self, receivers);
         Collision collision;
         if (!pair.Trigger) {
@@ -269,8 +273,10 @@ void PhysicsWorld::Deliver(const Pair& pair, Notice notice) {
         for (const Ref<MonoBehaviour>& ref : receivers) {
             MonoBehaviour* receiver = ref.Get();
             Collider* otherCollider = other.Get();
-            if (otherCollider == nullptr)
-                return;
+            if (otherCollider == nullptr) {
+                otherGone = true;
+                break;
+            }
             if (receiver == nullptr || receiver->IsGoingAway() || !receiver->IsActiveAndEnabled())
                 continue;
             if (pair.Trigger && notice == Notice::Enter)
@@ -283,6 +289,8 @@ void PhysicsWorld::Deliver(const Pair& pair, Notice notice) {
                 receiver->OnCollisionExit(collision);
         }
     }
+    receivers.clear();
+    _spareReceivers = std::move(receivers);
 }
 
 } // namespace Engine

@@ -14,6 +14,7 @@
 // such exits from neighbours torn down before them.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/Ref.hpp"
@@ -23,6 +24,7 @@
 namespace Engine {
 
 class Collider;
+class MonoBehaviour;
 class Rigidbody;
 
 class PhysicsWorld final : public RuntimeService, public IFrameSystem {
@@ -34,6 +36,17 @@ public:
     void Simulate(float stepSeconds);
     // The colliders that overlap or touch this one now, as of the last step.
     std::vector<Collider*> GetContacts(const Collider& collider) const;
+    // The same colliders visited in place (decals ask every step). The visit may change the physics
+    // world; it sees the contacts as they were when the loop began, less those that have gone since.
+    template <class Visit> void ForEachContact(const Collider& collider, Visit&& visit) const {
+        std::vector<Ref<Collider>> contacts = std::move(_spareContacts);
+        CollectContacts(collider, contacts);
+        for (const Ref<Collider>& contact : contacts)
+            if (Collider* other = contact.Get())
+                visit(*other);
+        contacts.clear();
+        _spareContacts = std::move(contacts);
+    }
 
     // World units per second squared.
     Vector3 Gravity{0, -9.81f, 0};
@@ -69,6 +82,7 @@ private:
     void TestPair(Participant& first, Participant& second, bool trigger);
     void Resolve(Participant& first, Participant& second, const Contact& contact);
     void Deliver(const Pair& pair, Notice notice);
+    void CollectContacts(const Collider& collider, std::vector<Ref<Collider>>& contacts) const;
     static bool SamePair(const Pair& a, const Pair& b);
 
     Runtime& _runtime;
@@ -81,6 +95,10 @@ private:
     std::vector<Pair> _found;
     std::vector<Pair> _exits;
     std::vector<Pair> _enters;
+    // Spare buffers of the last contact loop and notice, taken by the next one (a nested one makes its
+    // own).
+    mutable std::vector<Ref<Collider>> _spareContacts;
+    std::vector<Ref<MonoBehaviour>> _spareReceivers;
 };
 
 } // namespace Engine

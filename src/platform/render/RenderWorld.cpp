@@ -68,22 +68,20 @@ RenderWorld::~RenderWorld() {
 }
 
 Camera* RenderWorld::GetMainCamera() const {
-    for (Camera* camera : _cameras.Live())
-        if (camera->IsActiveAndEnabled() && camera->GetGameObject().CompareTag(Camera::MainCameraTag))
-            return camera;
-    return nullptr;
+    return _cameras.FindLive([](const Camera& camera) {
+        return camera.IsActiveAndEnabled() && camera.GetGameObject().CompareTag(Camera::MainCameraTag);
+    });
 }
 
 void RenderWorld::RunPhase(FramePhase phase) {
     if (phase != FramePhase::Render)
         return;
     const Clock& clock = _runtime.GetClock();
-    for (ParticleSystem* system : GetParticleSystems()) {
-        if (!system->IsActiveAndEnabled())
-            continue;
-        system->Simulate(
-            static_cast<float>(system->UseUnscaledTime ? clock.UnscaledDeltaTime() : clock.DeltaTime()));
-    }
+    _particleSystems.ForEachLive([&](ParticleSystem& system) {
+        if (system.IsActiveAndEnabled())
+            system.Simulate(
+                static_cast<float>(system.UseUnscaledTime ? clock.UnscaledDeltaTime() : clock.DeltaTime()));
+    });
 }
 
 } // namespace Engine

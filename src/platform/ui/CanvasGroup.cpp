@@ -13,14 +13,14 @@ namespace {
 template <class Visit> void ForEachGroup(const GameObject& object, Visit&& visit) {
     for (const GameObject* current = &object; current != nullptr; current = current->GetParent()) {
         bool stop = false;
-        for (CanvasGroup* group : current->GetComponents<CanvasGroup>()) {
-            if (!group->IsEnabled())
-                continue;
-            if (!visit(*group))
+        bool refused = false;
+        current->ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            if (refused || !group.IsEnabled())
                 return;
-            stop = stop || group->IgnoreParentGroups;
-        }
-        if (stop)
+            refused = !visit(group);
+            stop = stop || group.IgnoreParentGroups;
+        });
+        if (refused || stop)
             return;
     }
 }

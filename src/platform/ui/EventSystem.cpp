@@ -39,9 +39,12 @@ template <class Handler> GameObject* FindHandler(GameObject* from) {
 }
 
 // Every receiving component of the object gets the event. The list is taken first because a handler may
-// add components or destroy the object.
-template <class Handler, class Call> void SendTo(GameObject& object, Call&& call) {
-    std::vector<Ref<Component>> receivers;
+// add components or destroy the object. The list's buffer is the spare one, handed back afterwards, so
+// the per-frame notice allocates nothing; a send from inside a handler makes its own.
+template <class Handler, class Call>
+void SendTo(GameObject& object, std::vector<Ref<Component>>& spare, Call&& call) {
+    std::vector<Ref<Component>> receivers = std::move(spare);
+    receivers.clear();
     for (const auto& component : object.Components())
         if (dynamic_cast<Handler*>(component.get()) != nullptr)
             receivers.emplace_back(component.get());
@@ -50,6 +53,8 @@ template <class Handler, class Call> void SendTo(GameObject& object, Call&& call
         if (component != nullptr && Receives(*component))
             call(*dynamic_cast<Handler*>(component));
     }
+    receivers.clear();
+    spare = std::move(receivers);
 }
 
 } // namespace
@@ -124,8 +129,10 @@ PointerEventData EventSystem::MakeData(const Pointer& pointer, const Touch& touc
 void EventSystem::RunPhase(FramePhase phase) {
     if (phase != FramePhase::UIEvents)
         return;
-    // A copy: handlers may inject new input, which only shows in the next frame's list anyway.
-    const std::vector<Touch> touches = _input.Touches();
+    // A copy: handlers may inject new input, which only shows in the next frame's list anyway. The copy
+    // keeps its capacity from frame to frame.
+    _frameTouches.assign(_input.Touches().begin(), _input.Touches().end());
+    const std::vector<Touch>& touches = _frameTouches;
     for (const Touch& touch : touches)
         HandleTouch(touch);
     std::erase_if(_pointers, [&](const Pointer& pointer) {
@@ -149,7 +156,8 @@ void EventSystem::HandleTouch(const Touch& touch) {
     case TouchPhase::Moved:
         if (GameObject* drag = pointer.DragTarget.Get()) {
             PointerEventData data = MakeData(pointer, touch, hit);
-            SendTo<IDragHandler>(*drag, [&](IDragHandler& handler) { handler.OnDrag(data); });
+            SendTo<IDragHandler>(*drag, _spareReceivers,
+                                 [&](IDragHandler& handler) { handler.OnDrag(data); });
         }
         break;
     case TouchPhase::Ended:
@@ -180,7 +188,7 @@ void EventSystem::Press(Pointer& pointer, const Touch& touch, GameObject* hit) {
     _selected = pointer.Press;
     if (down != nullptr) {
         PointerEventData data = MakeData(pointer, touch, hit);
-        SendTo<IPointerDownHandler>(*down,
+        SendTo<IPointerDownHandler>(*down, _spareReceivers,
                                     [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
     }
 }
@@ -188,11 +196,12 @@ void EventSystem::Press(Pointer& pointer, const Touch& touch, GameObject* hit) {
 void EventSystem::Release(Pointer& pointer, const Touch& touch, GameObject* hit) {
     PointerEventData data = MakeData(pointer, touch, hit);
     if (GameObject* press = pointer.Press.Get())
-        SendTo<IPointerUpHandler>(*press, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
+        SendTo<IPointerUpHandler>(*press, _spareReceivers,
+                                  [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
     GameObject* click = pointer.ClickTarget.Get();
     if (touch.Phase == TouchPhase::Ended && click != nullptr && hit != nullptr &&
         CanvasGroup::IsInteractable(*hit) && FindHandler<IPointerClickHandler>(hit) == click)
-        SendTo<IPointerClickHandler>(*click,
+        SendTo<IPointerClickHandler>(*click, _spareReceivers,
                                      [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
     pointer.Press.Reset();
     pointer.ClickTarget.Reset();
@@ -205,7 +214,7 @@ void EventSystem::SendUpdateSelected() {
         return;
     BaseEventData data;
     data.SelectedObject = _selected;
-    SendTo<IUpdateSelectedHandler>(*selected,
+    SendTo<IUpdateSelectedHandler>(*selected, _spareReceivers,
                                    [&](IUpdateSelectedHandler& handler) { handler.OnUpdateSelected(data); });
 }
 

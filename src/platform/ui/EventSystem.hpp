@@ -56,6 +56,9 @@ private:
     InputService& _input;
     std::vector<Pointer> _pointers;
     Ref<GameObject> _selected;
+    // Buffers reused every frame: this frame's touches, and the receivers of the last event sent.
+    std::vector<Touch> _frameTouches;
+    std::vector<Ref<Component>> _spareReceivers;
 };
 
 } // namespace Engine

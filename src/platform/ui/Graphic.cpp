@@ -23,12 +23,14 @@ bool Graphic::IsVisible() const {
     if (!IsActiveAndEnabled())
         return false;
     bool underCanvas = false;
+    bool canvasOff = false;
     for (const GameObject* object = &GetGameObject(); object != nullptr; object = object->GetParent()) {
-        for (Canvas* canvas : object->GetComponents<Canvas>()) {
-            if (!canvas->IsEnabled())
-                return false;
+        object->ForEachComponent<Canvas>([&](const Canvas& canvas) {
+            canvasOff = canvasOff || !canvas.IsEnabled();
             underCanvas = true;
-        }
+        });
+        if (canvasOff)
+            return false;
     }
     return underCanvas;
 }
