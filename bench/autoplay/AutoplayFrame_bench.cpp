@@ -1,6 +1,11 @@
 // Engine and game cost of the frames of a whole autoplay run (median and worst frame, as shares of the
 // 16.7 ms budget), and the heap allocations of a steady frame, counted by a global operator new hook.
-// Only the runtime's frame step is measured; the bot's own look-ups between frames are not.
+// Only the runtime's frame step is measured; the bot's own look-ups between frames are not. The worst
+// play frame is named by its step and its number in the run, so it can be looked at on its own:
+//   mkfifo /tmp/ctl; PELLO_BENCH_PROFILE_FRAME=<n> PELLO_BENCH_PERF_CONTROL=/tmp/ctl \
+//     perf record -D -1 --control fifo:/tmp/ctl --call-graph dwarf bench_autoplay
+// records that one frame only (perf is switched on and off around it), and allocation_sites.py lists
+// where the play frames allocate.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,6 +28,34 @@ constexpr int LevelsPerRun = 3;
 // A run that has not played its levels by then is stuck; the bot would say where.
 constexpr int MaxFrames = 60 * 60 * 10;
 
+// The frame to profile and the perf control pipe, from the environment; no frame when unset.
+struct ProfiledFrame {
+    ProfiledFrame() {
+        const char* frame = std::getenv("PELLO_BENCH_PROFILE_FRAME");
+        const char* control = std::getenv("PELLO_BENCH_PERF_CONTROL");
+        if (frame == nullptr || control == nullptr)
+            return;
+        Control = std::fopen(control, "w");
+        if (Control == nullptr)
+            std::fprintf(stderr, "benchmark: cannot open the perf control pipe %s\n", control);
+        Frame = std::atoi(frame);
+    }
+    ~ProfiledFrame() {
+        if (Control != nullptr)
+            std::fclose(Control);
+    }
+    ProfiledFrame(const ProfiledFrame&) = delete;
+    ProfiledFrame& operator=(const ProfiledFrame&) = delete;
+    void Switch(int frame, const char* command) const {
+        if (Control == nullptr || frame != Frame)
+            return;
+        std::fputs(command, Control);
+        std::fflush(Control);
+    }
+    int Frame = -1;
+    FILE* Control = nullptr;
+};
+
 struct FrameSample {
     double Ns = 0;
     unsigned long long Allocations = 0;
@@ -41,6 +74,7 @@ template <class T> T Median(std::vector<T> values) {
 // One iteration is one whole run: boot, LevelsPerRun levels, quit.
 void AutoplayRunFrames(benchmark::State& state) {
     std::vector<FrameSample> samples;
+    const ProfiledFrame profiled;
     int levels = 0;
     for (auto _ : state) {
         samples.clear();
@@ -57,9 +91,12 @@ void AutoplayRunFrames(benchmark::State& state) {
                 ++levels;
             const bool boot = bot.CurrentStep() == AutoplayBot::Step::Boot;
             const unsigned long long allocationsBefore = PelloBench::HeapAllocations();
+            const int frame = static_cast<int>(samples.size());
+            profiled.Switch(frame, "enable\n");
             const auto start = std::chrono::steady_clock::now();
             runner.StepFrame();
             const auto end = std::chrono::steady_clock::now();
+            profiled.Switch(frame, "disable\n");
             samples.push_back({std::chrono::duration<double, std::nano>(end - start).count(),
                                PelloBench::HeapAllocations() - allocationsBefore, boot, bot.CurrentStep()});
         }
@@ -90,8 +127,8 @@ void AutoplayRunFrames(benchmark::State& state) {
     }
     const double median = Median(ns);
     const double worst = *std::max_element(ns.begin(), ns.end());
-    std::printf("worst play frame: %.3f ms, in %s\n", worstPlay->Ns / 1e6,
-                AutoplayBot::StepName(worstPlay->Step));
+    std::printf("worst play frame: %.3f ms, in %s (frame %ld of the run)\n", worstPlay->Ns / 1e6,
+                AutoplayBot::StepName(worstPlay->Step), static_cast<long>(worstPlay - samples.data()));
     state.counters["frames"] = static_cast<double>(ns.size());
     state.counters["boot_worst_ms"] = worstBoot / 1e6;
     state.counters["median_ms"] = median / 1e6;
