@@ -157,6 +157,7 @@ private:
         }
         for (int i = 0; i < WardrobeLookFrames; ++i)
             Frame(level);
+        KeepPicture("wardrobe-open");
         if (!TapInGameScene(_runtime, {"WardrobeScreen", "CloseButton"})) {
             error = "the wardrobe's close button is not on screen";
             return false;
@@ -207,12 +208,19 @@ private:
     // PELLO_BENCH_PICTURES=<folder> keeps the last picture of each step of each level: when the step
     // changes, the target still holds the previous frame.
     void KeepPicture(const StepFrame& frame) {
-        static const char* folder = std::getenv("PELLO_BENCH_PICTURES");
-        if (folder == nullptr || _frames.empty() || _frames.back().Step == frame.Step)
+        if (_frames.empty() || _frames.back().Step == frame.Step)
             return;
         const StepFrame& last = _frames.back();
-        const std::string path = std::string(folder) + "/level" + std::to_string(last.Level + 1) + "-" +
-                                 std::to_string(_frames.size()) + "-" + StepsReport::Slug(last.Step) + ".png";
+        KeepPicture("level" + std::to_string(last.Level + 1) + "-" + StepsReport::Slug(last.Step));
+    }
+
+    // The last frame drawn, as <folder>/<frame number>-<name>.png.
+    void KeepPicture(const std::string& name) {
+        static const char* folder = std::getenv("PELLO_BENCH_PICTURES");
+        if (folder == nullptr)
+            return;
+        const std::string path =
+            std::string(folder) + "/" + std::to_string(_frames.size()) + "-" + name + ".png";
         std::string error;
         if (!_context.Capture().WritePng(path, error))
             std::fprintf(stderr, "bench_game_steps: %s\n", error.c_str());
