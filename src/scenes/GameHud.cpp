@@ -44,6 +44,8 @@ Velto::Currency::WalletDisplay& Wallet(GameObject& top, const char* name, float 
 Velto::UI::UIManager& GameHud::Build(Engine::Scene& scene) {
     GameObject& hud = scene.CreateObject(CanvasName, Engine::TransformKind::Rect);
     hud.AddComponent<Engine::Canvas>().SortOrder = 10;
+    // Driven by the wardrobe alone, which hides the HUD while it is up.
+    hud.AddComponent<Engine::CanvasGroup>();
     Velto::UI::UIManager::HudSetup setup;
 
     // Everything at the top that hides while a level's number and progress are not wanted.

@@ -12,9 +12,12 @@
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "scenes/GameHud.hpp"
 #include "scenes/Motion.hpp"
 #include "scenes/PrintStage.hpp"
 #include "scenes/UiParts.hpp"
+#include "scenes/WardrobeMenu.hpp"
+#include "scenes/WardrobeStage.hpp"
 #include "ui/MenuScreen.hpp"
 #include "ui/PelloUIManager.hpp"
 #include "ui/ProgressBar.hpp"
@@ -143,14 +146,22 @@ void GameScreens::BuildWinScreen(Engine::Scene& scene) {
 
 void GameScreens::BuildWardrobe(Engine::Scene& scene) {
     GameObject& root = ScreenRoot(scene, "WardrobeScreen", 50);
-    UiParts::Picture(UiParts::Fill(root, "Background"), "", Engine::Color::FromHex("#FFE5D9"));
+    // The mascot's stage shows through the screen; this clear cover still keeps every touch off the game.
+    UiParts::Picture(UiParts::Fill(root, "TouchCover"), "", Engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    GameObject& titleBar = UiParts::Rect(root, "TitleBar", UiParts::TopCentre, {0, -100}, {720, 200});
+    UiParts::Picture(titleBar, "", UiParts::Panel()).RaycastTarget = false;
     UiParts::Label(UiParts::Rect(root, "Title", UiParts::TopCentre, {0, -100}, {600, 100}), "WARDROBE", 64,
                    UiParts::Ink());
     GameObject& controls = UiParts::Fill(root, "Controls");
-    WardrobeBuilder::Build(controls);
+    WardrobeStage& stage = WardrobeStage::Build(scene);
+    WardrobeBuilder::Build(controls, stage.MascotStand());
     GameObject& close = UiParts::Rect(root, "CloseButton", UiParts::TopCentre, {260, -100}, {90, 90});
     Engine::Button& closeButton = UiParts::CaptionButton(close, "X", 48);
-    auto& screen = root.AddComponent<Velto::UI::MenuScreen>();
+    WardrobeMenu::Setup setup;
+    setup.Stage = &stage.GetGameObject();
+    if (GameObject* hud = scene.Find(GameHud::CanvasName))
+        setup.Hud = hud->GetComponent<Engine::CanvasGroup>();
+    auto& screen = root.AddComponent<WardrobeMenu>(setup);
     screen.MenuScreenType = Velto::UI::MenuScreenType::Settings;
     closeButton.OnClick.AddListener(screen, [&screen] { screen.Close(); });
 }

@@ -1,9 +1,18 @@
 #include "ui/WardrobeBuilder.hpp"
 
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "art/MascotMeshes.hpp"
+#include "platform/Log.hpp"
 #include "platform/Math.hpp"
 #include "platform/RectTransform.hpp"
+#include "platform/Runtime.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/Mesh.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "platform/ui/Image.hpp"
 
 namespace {
@@ -117,8 +126,54 @@ Engine::Toggle& AddToggle(GameObject& row, const std::string& name, float x) {
     return toggle;
 }
 
-Engine::Ref<GameObject> AddPiece(GameObject& mascot, const char* name, bool active) {
-    GameObject& piece = mascot.CreateChild(name);
+// The mascot's meshes, each with its pastel material, made once per run: renderers only refer to them,
+// and every wardrobe built in the run shares them.
+class WardrobeMascotLooks final : public Engine::RuntimeService {
+public:
+    explicit WardrobeMascotLooks(Engine::Runtime&) {
+        for (Velto::Art::MeshPart& part : Velto::Art::MascotMeshes::Body()) {
+            _bodyParts.push_back(part.Name);
+            Keep(std::move(part));
+        }
+        for (std::string_view name : Velto::Art::MascotMeshes::OutfitNames())
+            Keep(Velto::Art::MascotMeshes::Outfit(name));
+    }
+
+    const std::vector<std::string>& BodyParts() const { return _bodyParts; }
+
+    // A renderer drawing the art's part of the object's name; an error line when the art has no such
+    // part, and the object stays bare.
+    void Dress(GameObject& object) {
+        auto found = _looks.find(object.GetName());
+        if (found == _looks.end()) {
+            Engine::Log::Error("[WARDROBE] The mascot art has no part '" + object.GetName() + "'");
+            return;
+        }
+        object.AddComponent<Engine::MeshRenderer>(found->second.Mesh.get(), found->second.Material.get());
+    }
+
+private:
+    struct Look {
+        std::unique_ptr<Engine::Mesh> Mesh;
+        std::unique_ptr<Engine::Material> Material;
+    };
+
+    void Keep(Velto::Art::MeshPart part) {
+        if (part.Mesh.Indices.empty())
+            return;
+        Look look{std::make_unique<Engine::Mesh>(std::move(part.Mesh)),
+                  std::make_unique<Engine::Material>("mascot_" + part.Name, part.Color)};
+        _looks.emplace(part.Name, std::move(look));
+    }
+
+    std::map<std::string, Look> _looks;
+    std::vector<std::string> _bodyParts;
+};
+
+Engine::Ref<GameObject> AddPiece(GameObject& outfit, WardrobeMascotLooks& looks, const char* name,
+                                 bool active) {
+    GameObject& piece = outfit.CreateChild(name);
+    looks.Dress(piece);
     piece.SetActive(active);
     return Engine::Ref<GameObject>(piece);
 }
@@ -138,19 +193,25 @@ PelloUIManager& WardrobeBuilder::Build(Engine::GameObject& controlsParent, Engin
     PelloUIManager& manager = screen.AddComponent<PelloUIManager>();
 
     GameObject& mascot = (mascotParent != nullptr ? *mascotParent : screen).CreateChild(MascotName);
+    WardrobeMascotLooks& looks = Engine::Runtime::Current().Service<WardrobeMascotLooks>();
+    GameObject& body = mascot.CreateChild(BodyName);
+    for (const std::string& part : looks.BodyParts())
+        looks.Dress(body.CreateChild(part));
+    // The pieces have a parent of their own, so what is worn is read from its children alone.
+    GameObject& outfit = mascot.CreateChild(OutfitName);
     // Worn or not is decided by the manager at start; the accessories follow their toggles (off).
-    manager.PelloHatGO = AddPiece(mascot, "PelloHat", false);
-    manager.PelloWatchGO = AddPiece(mascot, "PelloWatch", false);
-    manager.PelloShoesGO = AddPiece(mascot, "PelloShoes", false);
-    manager.PelloDressA = AddPiece(mascot, "PelloDressA", false);
-    manager.PelloDressB = AddPiece(mascot, "PelloDressB", false);
-    manager.PelloShirtA = AddPiece(mascot, "PelloShirtA", false);
-    manager.PelloShirtB = AddPiece(mascot, "PelloShirtB", false);
-    manager.PelloShirtC = AddPiece(mascot, "PelloShirtC", false);
-    manager.PelloPantA = AddPiece(mascot, "PelloPantA", false);
-    manager.PelloPantB = AddPiece(mascot, "PelloPantB", false);
-    manager.PelloPantC = AddPiece(mascot, "PelloPantC", false);
-    manager.PelloPantD = AddPiece(mascot, "PelloPantD", false);
+    manager.PelloHatGO = AddPiece(outfit, looks, "PelloHat", false);
+    manager.PelloWatchGO = AddPiece(outfit, looks, "PelloWatch", false);
+    manager.PelloShoesGO = AddPiece(outfit, looks, "PelloShoes", false);
+    manager.PelloDressA = AddPiece(outfit, looks, "PelloDressA", false);
+    manager.PelloDressB = AddPiece(outfit, looks, "PelloDressB", false);
+    manager.PelloShirtA = AddPiece(outfit, looks, "PelloShirtA", false);
+    manager.PelloShirtB = AddPiece(outfit, looks, "PelloShirtB", false);
+    manager.PelloShirtC = AddPiece(outfit, looks, "PelloShirtC", false);
+    manager.PelloPantA = AddPiece(outfit, looks, "PelloPantA", false);
+    manager.PelloPantB = AddPiece(outfit, looks, "PelloPantB", false);
+    manager.PelloPantC = AddPiece(outfit, looks, "PelloPantC", false);
+    manager.PelloPantD = AddPiece(outfit, looks, "PelloPantD", false);
 
     const Stepper dress = AddStepper(screen, "Dress", DressRowY);
     manager.DressLeftBtn = *dress.Left;

@@ -7,10 +7,12 @@
 #include "paint/TapAndHold.hpp"
 #include "platform/HeadlessRunner.hpp"
 #include "platform/Objects.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/EventHandlers.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
@@ -115,19 +117,56 @@ TEST_F(GameSceneControlsTest, OneLevelGoesFromTheStepTwoButtonThroughThePrintToT
 TEST_F(GameSceneControlsTest, TheWardrobeButtonOpensTheWardrobeAndItsCloseButtonBringsTheGameBack) {
     ASSERT_TRUE(RunUntilGameBegins());
     Engine::Canvas* wardrobe = FindInGame({"WardrobeScreen"})->GetComponent<Engine::Canvas>();
+    const Engine::CanvasGroup* hud = FindInGame({"HUD"})->GetComponent<Engine::CanvasGroup>();
+    ASSERT_NE(hud, nullptr);
+    const Engine::Camera* gameCamera = Engine::Camera::Main();
+    ASSERT_NE(gameCamera, nullptr);
     EXPECT_FALSE(wardrobe->IsEnabled()) << "the wardrobe starts hidden";
+    EXPECT_FALSE(Active({"WardrobeStage"}));
     Click({"HUD", "WardrobeButton"});
     Velto::UI::UIManager& ui = Velto::UI::UIManager::Instance();
     ASSERT_NE(ui.GetCurrentMenu(), nullptr);
     EXPECT_EQ(ui.GetCurrentMenu()->MenuScreenType, Velto::UI::MenuScreenType::Settings);
     Runner->RunSeconds(0.5);
     EXPECT_TRUE(wardrobe->IsEnabled());
-    EXPECT_TRUE(Active({"WardrobeScreen", "Controls", "Wardrobe", "Pello"})) << "the mascot is on show";
+    EXPECT_EQ(hud->GetAlpha(), 0.0f) << "the HUD does not show through the wardrobe";
+    EXPECT_FALSE(hud->BlocksRaycasts);
+
+    // The mascot stands in front of the game's own camera, between the title bar and the choosers, with
+    // the backdrop behind it.
+    ASSERT_TRUE(Active({"WardrobeStage", "Turntable", "Stand", "Pello"})) << "the mascot is on show";
+    EXPECT_EQ(Engine::Camera::Main(), gameCamera);
+    const Engine::Vector2 screen(720, 1280);
+    const auto onScreen = [&](const std::vector<std::string>& path) {
+        const Engine::MeshRenderer* renderer = FindInGame(path)->GetComponent<Engine::MeshRenderer>();
+        EXPECT_TRUE(renderer->IsVisible()) << path.back();
+        return gameCamera->WorldToScreenPoint(renderer->GetWorldBounds().Center(), screen);
+    };
+    const Engine::Vector3 body =
+        onScreen({"WardrobeStage", "Turntable", "Stand", "Pello", "Body", "PelloBody"});
+    const Engine::Vector3 backdrop = onScreen({"WardrobeStage", "Backdrop"});
+    EXPECT_NEAR(body.x, screen.x / 2, 20.0f);
+    EXPECT_GT(body.y, 600.0f) << "above the dress row";
+    EXPECT_LT(body.y, 1080.0f) << "below the title bar";
+    EXPECT_GT(body.z, gameCamera->NearClipPlane);
+    EXPECT_GT(backdrop.z, body.z);
+    // A camera move (the flight to the canvas) carries the stage along by the next frame.
+    Engine::Camera* mainCamera = Engine::Camera::Main();
+    mainCamera->GetTransform().SetPosition(mainCamera->GetTransform().GetPosition() +
+                                           Engine::Vector3(3, 1, 2));
+    Runner->StepFrame();
+    const Engine::Vector3 moved =
+        onScreen({"WardrobeStage", "Turntable", "Stand", "Pello", "Body", "PelloBody"});
+    EXPECT_NEAR(moved.x, body.x, 20.0f);
+    EXPECT_NEAR(moved.y, body.y, 20.0f);
 
     Click({"WardrobeScreen", "CloseButton"});
     Runner->RunSeconds(0.5);
     EXPECT_EQ(ui.GetCurrentMenu(), nullptr);
     EXPECT_FALSE(wardrobe->IsEnabled());
+    EXPECT_FALSE(Active({"WardrobeStage"})) << "the stage goes with the wardrobe";
+    EXPECT_EQ(hud->GetAlpha(), 1.0f);
+    EXPECT_TRUE(hud->BlocksRaycasts);
     ExpectNoErrors();
 }
 
