@@ -17,6 +17,7 @@
 #include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
+#include "platform/adoverlay/AdOverlayView.hpp"
 #include "platform/gesture/DragGesture.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/Collider.hpp"
@@ -258,6 +259,12 @@ void AutoplayBot::TellAfter(Moment moment, float delay) {
         return;
     _told[static_cast<size_t>(moment)] = true;
     _pending.push_back({moment, Engine::Time::GetTime() + delay});
+}
+
+bool AutoplayBot::AdShowing() {
+    const Engine::AdOverlayView* view = Engine::FindFirstObjectOfType<Engine::AdOverlayView>();
+    const Engine::CanvasGroup* group = view != nullptr ? view->Group.Get() : nullptr;
+    return group != nullptr && group->BlocksRaycasts;
 }
 
 bool AutoplayBot::PrintShown() const {
@@ -520,6 +527,9 @@ void AutoplayBot::RunStepThree() {
 }
 
 void AutoplayBot::RunWinScreen() {
+    // An ad over the win screen takes every touch: a press meant for a button would click the ad.
+    if (AdShowing())
+        return;
     // The continue button comes after the plain payment; a multiply is taken only then, so it never
     // races the count.
     if (!ControlPoint(_options.Names.ContinueButton).has_value())
@@ -544,8 +554,12 @@ void AutoplayBot::RunWinScreen() {
 }
 
 std::optional<LevelReport> AutoplayBot::RunNextLevel() {
-    if (!GameManager::Exists() || GameManager::Instance().GetAdditiveGameLevel() == _levelAdditive)
+    if (!GameManager::Exists() || GameManager::Instance().GetAdditiveGameLevel() == _levelAdditive) {
+        // A continue that did not take (something covered it) is pressed again.
+        if (_framesInStep > 0 && _framesInStep % RetapFrames == 0 && !AdShowing())
+            Tap(_options.Names.ContinueButton);
         return std::nullopt;
+    }
     _report.Soft = SoftBalance();
     _report.Coins = _report.Soft - _softAtStart;
     LevelReport played = _report;

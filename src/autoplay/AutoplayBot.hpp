@@ -119,6 +119,8 @@ private:
     void TellAfter(Moment moment, float delay);
     bool Told(Moment moment) const { return _told[static_cast<size_t>(moment)]; }
     bool PrintShown() const;
+    // The publisher kit's full-screen ad is up (and takes every touch).
+    static bool AdShowing();
 
     Engine::Runtime& _runtime;
     Options _options;
