@@ -30,14 +30,55 @@ std::vector<int> GraphicRegistry::HierarchyKey(const Graphic& graphic) const {
     const GameObject& object = graphic.GetGameObject();
     for (const GameObject* current = &object; current != nullptr; current = current->GetParent())
         key.push_back(current->GetTransform().GetSiblingIndex());
+    key.push_back(SceneIndex(object));
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+int GraphicRegistry::SceneIndex(const GameObject& object) const {
     int sceneIndex = 0;
     const SceneManager& scenes = _runtime.Scenes();
     for (int i = 0; i < scenes.SceneCount(); ++i)
         if (&scenes.GetSceneAt(i) == object.GetScene())
             sceneIndex = i;
-    key.push_back(sceneIndex);
-    std::reverse(key.begin(), key.end());
-    return key;
+    return sceneIndex;
+}
+
+// The hierarchy keys compared without building them: up to the nearest common ancestor, where the
+// branches' sibling indices decide, or a descendant comes after its ancestor. Sorting the canvases
+// compares keys many times a frame, and built keys would allocate at every comparison.
+bool GraphicRegistry::HierarchyAfter(const Graphic& a, const Graphic& b) const {
+    const GameObject& objectA = a.GetGameObject();
+    const GameObject& objectB = b.GetGameObject();
+    const int sceneA = SceneIndex(objectA), sceneB = SceneIndex(objectB);
+    if (sceneA != sceneB)
+        return sceneA > sceneB;
+    auto depth = [](const GameObject& object) {
+        int levels = 0;
+        for (const GameObject* parent = object.GetParent(); parent != nullptr; parent = parent->GetParent())
+            ++levels;
+        return levels;
+    };
+    const int depthA = depth(objectA), depthB = depth(objectB);
+    const GameObject* branchA = &objectA;
+    const GameObject* branchB = &objectB;
+    for (int level = depthA; level > depthB; --level)
+        branchA = branchA->GetParent();
+    for (int level = depthB; level > depthA; --level)
+        branchB = branchB->GetParent();
+    if (branchA == branchB)
+        return depthA > depthB;
+    while (branchA->GetParent() != branchB->GetParent()) {
+        branchA = branchA->GetParent();
+        branchB = branchB->GetParent();
+    }
+    const int siblingA = branchA->GetTransform().GetSiblingIndex();
+    const int siblingB = branchB->GetTransform().GetSiblingIndex();
+    // Roots of two scenes that share a place in the load order (one is no longer listed) may share an
+    // index too; the whole keys then decide, as for any other pair.
+    if (siblingA == siblingB)
+        return HierarchyKey(a) > HierarchyKey(b);
+    return siblingA > siblingB;
 }
 
 bool GraphicRegistry::DrawsOver(const Graphic& a, const Graphic& b) const {
@@ -47,18 +88,32 @@ bool GraphicRegistry::DrawsOver(const Graphic& a, const Graphic& b) const {
     int orderB = canvasB != nullptr ? canvasB->EffectiveSortOrder() : 0;
     if (orderA != orderB)
         return orderA > orderB;
-    return HierarchyKey(a) > HierarchyKey(b);
+    return HierarchyAfter(a, b);
 }
 
 std::vector<Graphic*> GraphicRegistry::InDrawOrder() const {
     std::vector<Graphic*> visible;
-    for (const Ref<Graphic>& ref : _graphics)
-        if (Graphic* graphic = ref.Get();
-            graphic != nullptr && !graphic->IsGoingAway() && graphic->IsVisible())
-            visible.push_back(graphic);
-    std::stable_sort(visible.begin(), visible.end(),
-                     [this](const Graphic* a, const Graphic* b) { return DrawsOver(*b, *a); });
+    InDrawOrder(visible);
     return visible;
+}
+
+void GraphicRegistry::InDrawOrder(std::vector<Graphic*>& visible) const {
+    visible.clear();
+    _sortScratch.clear();
+    for (size_t i = 0; i < _graphics.size(); ++i)
+        if (Graphic* graphic = _graphics[i].Get();
+            graphic != nullptr && !graphic->IsGoingAway() && graphic->IsVisible())
+            _sortScratch.emplace_back(graphic, i);
+    // Ties keep the order of enabling, as a stable sort would, without its temporary buffer.
+    std::sort(_sortScratch.begin(), _sortScratch.end(), [this](const auto& a, const auto& b) {
+        if (DrawsOver(*b.first, *a.first))
+            return true;
+        if (DrawsOver(*a.first, *b.first))
+            return false;
+        return a.second < b.second;
+    });
+    for (const auto& entry : _sortScratch)
+        visible.push_back(entry.first);
 }
 
 } // namespace Engine

@@ -2,6 +2,8 @@
 // canvases back to front without walking the scenes.
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "platform/Ref.hpp"
@@ -9,6 +11,7 @@
 
 namespace Engine {
 
+class GameObject;
 class Graphic;
 
 class GraphicRegistry : public RuntimeService {
@@ -23,6 +26,8 @@ public:
 
     // Visible graphics back to front: by their canvas's sort order, then in hierarchy order.
     std::vector<Graphic*> InDrawOrder() const;
+    // The same into a list the caller keeps, so drawing every frame allocates nothing once it has grown.
+    void InDrawOrder(std::vector<Graphic*>& visible) const;
     // Whether a is drawn over b.
     bool DrawsOver(const Graphic& a, const Graphic& b) const;
 
@@ -30,9 +35,14 @@ private:
     // Scene load order, then sibling indices from the root down: a longer key that starts with a shorter
     // one is a descendant, drawn after its ancestor.
     std::vector<int> HierarchyKey(const Graphic& graphic) const;
+    // Whether a's hierarchy key is greater than b's.
+    bool HierarchyAfter(const Graphic& a, const Graphic& b) const;
+    int SceneIndex(const GameObject& object) const;
 
     Runtime& _runtime;
     std::vector<Ref<Graphic>> _graphics;
+    // The visible graphics with their place in the list, reused by every sort.
+    mutable std::vector<std::pair<Graphic*, size_t>> _sortScratch;
 };
 
 } // namespace Engine

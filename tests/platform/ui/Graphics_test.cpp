@@ -127,6 +127,47 @@ TEST_F(GraphicsTest, DrawOrderIsSortOrderThenHierarchy) {
     EXPECT_EQ(names(), (std::vector<std::string>{"coin", "popup-bg", "badge-icon"}));
 }
 
+TEST_F(GraphicsTest, DrawOrderFollowsTheSceneLoadOrderThenTheBranches) {
+    Engine::GameObject& board = AddCanvas("board");
+    Engine::GameObject& left = AddRect(board, "left", {0, 0, 10, 10});
+    left.AddComponent<Image>();
+    Engine::GameObject& leaf = AddRect(left, "left-leaf", {0, 0, 10, 10});
+    leaf.AddComponent<Image>();
+    AddRect(leaf, "left-leaf-dot", {0, 0, 10, 10}).AddComponent<Image>();
+    Engine::GameObject& right = AddRect(board, "right", {0, 0, 10, 10});
+    right.AddComponent<Image>();
+    right.GetTransform().SetSiblingIndex(0);
+    // A scene loaded later draws over the first at the same sort order, even over what the first scene
+    // gets afterwards.
+    Image* sheetBackground = nullptr;
+    LoadTestScene("later", [&](Engine::Scene& scene) {
+        Engine::GameObject& sheet = scene.CreateObject("sheet", Engine::TransformKind::Rect);
+        sheet.AddComponent<Engine::Canvas>();
+        sheetBackground = &AddRect(sheet, "sheet-bg", {0, 0, 10, 10}).AddComponent<Image>();
+    });
+    AddRect(board, "late", {0, 0, 10, 10}).AddComponent<Image>();
+
+    std::vector<std::string> order;
+    for (Engine::Graphic* graphic : Engine::GraphicRegistry::Current().InDrawOrder())
+        order.push_back(graphic->GetGameObject().GetName());
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"right", "left", "left-leaf", "left-leaf-dot", "late", "sheet-bg"}));
+    // The list a caller keeps is refilled, not added to.
+    std::vector<Engine::Graphic*> kept(order.size(), nullptr);
+    Engine::GraphicRegistry::Current().InDrawOrder(kept);
+    EXPECT_EQ(kept, Engine::GraphicRegistry::Current().InDrawOrder());
+    // The event system picks the top-most of overlapping targets by the same order.
+    auto hit = [] {
+        Engine::Graphic* graphic = Engine::EventSystem::Current().Raycast({5, 5});
+        return graphic != nullptr ? graphic->GetGameObject().GetName() : std::string("nothing");
+    };
+    EXPECT_EQ(hit(), "sheet-bg");
+    sheetBackground->RaycastTarget = false;
+    EXPECT_EQ(hit(), "late");
+    left.GetTransform().SetSiblingIndex(2);
+    EXPECT_EQ(hit(), "left-leaf-dot");
+}
+
 TEST_F(GraphicsTest, TweensFadeImagesTextsAndGroups) {
     Engine::GameObject& canvas = AddCanvas("canvas");
     CanvasGroup& group = canvas.AddComponent<CanvasGroup>();
