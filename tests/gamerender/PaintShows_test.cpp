@@ -1,5 +1,5 @@
 // Paint picked up in step one is what the player sees: a finger drags the hand through one bucket only,
-// its colour lands on the hand's paint layer and shows at the hand on screen, goes with the print, and
+// its colour lands on the hand's paint layer and shows on the hand on screen, goes with the print, and
 // after the lift shows on the canvas where the hand was laid.
 #include <gtest/gtest.h>
 
@@ -57,13 +57,13 @@ protected:
     Engine::GameObject* Printed = nullptr;
 };
 
-TEST_F(PaintShowsTest, PaintFromOneBucketLandsOnTheHandShowsThereAndGoesWithThePrint) {
+TEST_F(PaintShowsTest, PaintFromOneBucketLandsOnTheHandHangsFromItAndGoesWithThePrint) {
     ASSERT_NO_FATAL_FAILURE(DipInFirstBucket());
     Engine::PaintableTexture* layer = GameProbe::HandPaint();
     ASSERT_NE(layer, nullptr);
     EXPECT_GT(FrameChecks::CountTexels(layer->GetTexture(), Paint, StoredPaintTolerance), 2000)
         << "the hand's paint layer has no marks of the bucket's colour";
-    // From the step-one camera this is mostly the paint string still hanging from the hand.
+    // Just out of the bucket, the paint string still hangs from the hand to the paint.
     const Engine::FrameImage dipped = Draw();
     const std::optional<Engine::Vector2> hand =
         FrameChecks::ScreenPoint(GameProbe::HandPosition(), Width, Height);
@@ -81,6 +81,22 @@ TEST_F(PaintShowsTest, PaintFromOneBucketLandsOnTheHandShowsThereAndGoesWithTheP
     ASSERT_TRUE(look != nullptr && look->GetMainTexture() != nullptr) << "the print got no painted texture";
     EXPECT_GT(FrameChecks::CountTexels(*look->GetMainTexture(), Paint, StoredPaintTolerance), 500)
         << "the print's texture has no marks of the bucket's colour";
+}
+
+// Disabled while the renderer draws only a mesh's first material: the hand's paint layer is its second
+// (over the skin), so the hand never shows the paint it picked up. Enable once every slot is drawn.
+TEST_F(PaintShowsTest, DISABLED_TheHandShowsThePaintItPickedUp) {
+    ASSERT_NO_FATAL_FAILURE(DipInFirstBucket());
+    // Held still until the paint string has dripped away, so only the hand itself can show the colour.
+    Runner->RunSeconds(2.5);
+    const Engine::FrameImage still = Draw();
+    const std::optional<Engine::Vector2> hand =
+        FrameChecks::ScreenPoint(GameProbe::HandPosition(), Width, Height);
+    ASSERT_TRUE(hand.has_value());
+    EXPECT_GT(
+        FrameChecks::CountShadesOf(still, FrameChecks::Around(still, *hand, 40), Paint, LitPaintTolerance),
+        300)
+        << "the hand shows no paint of the bucket's colour on screen";
 }
 
 // Disabled while the printed hand lies inside the canvas sheet: the sheet's top is 0.02 above the canvas
