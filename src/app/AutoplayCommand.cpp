@@ -176,14 +176,19 @@ void Run() {
         Engine::Runtime runtime(settings);
         PelloGame::Install(runtime);
         PelloGame::Boot(runtime);
+        int played = 0;
         std::optional<PictureTaker> pictures;
         AutoplayBot::Options options;
         if (screenshots != nullptr) {
             pictures.emplace(*screenshots, runtime, progress);
-            options.OnMoment = [&pictures](AutoplayBot::Moment moment) { pictures->Take(moment); };
+            options.OnMoment = [&](AutoplayBot::Moment moment) {
+                pictures->Take(moment);
+                // The bar goes on under the line just said (a finished bar has ended its own line).
+                if (progress && played < autoplayLevels)
+                    DrawProgress(played, autoplayLevels);
+            };
         }
         AutoplayBot bot(runtime, options);
-        int played = 0;
         if (progress)
             DrawProgress(played, autoplayLevels);
         outcome = bot.Play(autoplayLevels, [&](const LevelReport& report) {
