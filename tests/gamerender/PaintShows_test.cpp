@@ -51,6 +51,17 @@ protected:
         ASSERT_NE(Printed, nullptr);
     }
 
+    // Pixels of the paint's colour drawn in a square around a world point, in a frame drawn now.
+    int PaintDrawnAround(const Engine::Vector3& world, int halfSide) {
+        const Engine::FrameImage frame = Draw();
+        const std::optional<Engine::Vector2> point = FrameChecks::ScreenPoint(world, Width, Height);
+        EXPECT_TRUE(point.has_value()) << "the point is behind the camera";
+        if (!point.has_value())
+            return 0;
+        return FrameChecks::CountShadesOf(frame, FrameChecks::Around(frame, *point, halfSide), Paint,
+                                          LitPaintTolerance);
+    }
+
     Engine::Color Paint;
     // Where the hand started, world units.
     Engine::Vector3 Start{0.0f};
@@ -64,13 +75,7 @@ TEST_F(PaintShowsTest, PaintFromOneBucketLandsOnTheHandHangsFromItAndGoesWithThe
     EXPECT_GT(FrameChecks::CountTexels(layer->GetTexture(), Paint, StoredPaintTolerance), 2000)
         << "the hand's paint layer has no marks of the bucket's colour";
     // Just out of the bucket, the paint string still hangs from the hand to the paint.
-    const Engine::FrameImage dipped = Draw();
-    const std::optional<Engine::Vector2> hand =
-        FrameChecks::ScreenPoint(GameProbe::HandPosition(), Width, Height);
-    ASSERT_TRUE(hand.has_value());
-    EXPECT_GT(
-        FrameChecks::CountShadesOf(dipped, FrameChecks::Around(dipped, *hand, 40), Paint, LitPaintTolerance),
-        20)
+    EXPECT_GT(PaintDrawnAround(GameProbe::HandPosition(), 40), 20)
         << "no paint of the bucket's colour shows at the hand on screen";
 
     ASSERT_NO_FATAL_FAILURE(PrintTheHand());
@@ -89,13 +94,7 @@ TEST_F(PaintShowsTest, DISABLED_TheHandShowsThePaintItPickedUp) {
     ASSERT_NO_FATAL_FAILURE(DipInFirstBucket());
     // Held still until the paint string has dripped away, so only the hand itself can show the colour.
     Runner->RunSeconds(2.5);
-    const Engine::FrameImage still = Draw();
-    const std::optional<Engine::Vector2> hand =
-        FrameChecks::ScreenPoint(GameProbe::HandPosition(), Width, Height);
-    ASSERT_TRUE(hand.has_value());
-    EXPECT_GT(
-        FrameChecks::CountShadesOf(still, FrameChecks::Around(still, *hand, 40), Paint, LitPaintTolerance),
-        300)
+    EXPECT_GT(PaintDrawnAround(GameProbe::HandPosition(), 40), 300)
         << "the hand shows no paint of the bucket's colour on screen";
 }
 
@@ -106,13 +105,7 @@ TEST_F(PaintShowsTest, DISABLED_ThePrintedHandShowsThePaintOnTheCanvas) {
     ASSERT_NO_FATAL_FAILURE(PrintTheHand());
     // The print hand has gone up and the animal is still faint over the print.
     PlaySeconds(0.6);
-    const Engine::FrameImage canvas = Draw();
-    const std::optional<Engine::Vector2> onCanvas =
-        FrameChecks::ScreenPoint(Printed->GetTransform().GetPosition(), Width, Height);
-    ASSERT_TRUE(onCanvas.has_value());
-    EXPECT_GT(FrameChecks::CountShadesOf(canvas, FrameChecks::Around(canvas, *onCanvas, 80), Paint,
-                                         LitPaintTolerance),
-              500)
+    EXPECT_GT(PaintDrawnAround(Printed->GetTransform().GetPosition(), 80), 500)
         << "the printed hand shows no paint of the bucket's colour on the canvas";
 }
 
