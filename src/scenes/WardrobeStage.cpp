@@ -17,6 +17,10 @@ namespace Pello {
 
 namespace {
 
+// Share of the screen's height from its bottom edge to the mascot's middle, and the share its height
+// takes, so it sits between the title bar and the choosers.
+constexpr float StageScreenMiddle = 0.64f;
+constexpr float StageScreenShare = 0.3f;
 // World units in front of the camera. Close enough that nothing of the game's world comes between,
 // far enough from every camera's near plane.
 constexpr float StageMascotDistance = 1.2f;
@@ -75,7 +79,16 @@ Engine::GameObject& WardrobeStage::MascotStand() const {
     return *_stand.Get();
 }
 
+void WardrobeStage::OnEnable() {
+    MonoBehaviour::OnEnable();
+    FollowMainCamera();
+}
+
 void WardrobeStage::LateUpdate() {
+    FollowMainCamera();
+}
+
+void WardrobeStage::FollowMainCamera() {
     const Engine::Camera* camera = Engine::Camera::Main();
     Engine::Transform* backdrop = _backdrop.Get();
     Engine::Transform* turntable = _turntable.Get();
@@ -94,8 +107,8 @@ void WardrobeStage::LateUpdate() {
     backdrop->SetLocalScale({backdropSide, backdropSide, 1.0f});
 
     const float viewHeight = 2.0f * slope * StageMascotDistance;
-    const float scale = viewHeight * ScreenShare / StageMascotHeight;
-    const float middle = (ScreenMiddle - 0.5f) * viewHeight;
+    const float scale = viewHeight * StageScreenShare / StageMascotHeight;
+    const float middle = (StageScreenMiddle - 0.5f) * viewHeight;
     const float sway =
         SwayDegrees * std::sin(Engine::Time::GetUnscaledTime() * glm::two_pi<float>() / SwayPeriod);
     // The turntable's top sits a little below the middle of the mascot's height.

@@ -21,17 +21,16 @@ public:
     // Where the mascot stands: feet at its origin, facing its -z.
     Engine::GameObject& MascotStand() const;
 
+    // In view from the moment it is switched on, before its first update.
+    void OnEnable() override;
     // After the cameras have moved for the frame, so the stage never lags the view.
     void LateUpdate() override;
 
     static constexpr const char* Name = "WardrobeStage";
 
-    // Share of the screen's height from its bottom edge to the mascot's middle, and the share its
-    // height takes, to sit between the title bar and the choosers.
-    static constexpr float ScreenMiddle = 0.64f;
-    static constexpr float ScreenShare = 0.3f;
-
 private:
+    void FollowMainCamera();
+
     Engine::Ref<Engine::Transform> _backdrop;
     Engine::Ref<Engine::Transform> _turntable;
     Engine::Ref<Engine::GameObject> _stand;

@@ -127,13 +127,11 @@ TEST_F(GameSceneControlsTest, TheWardrobeButtonOpensTheWardrobeAndItsCloseButton
     Velto::UI::UIManager& ui = Velto::UI::UIManager::Instance();
     ASSERT_NE(ui.GetCurrentMenu(), nullptr);
     EXPECT_EQ(ui.GetCurrentMenu()->MenuScreenType, Velto::UI::MenuScreenType::Settings);
-    Runner->RunSeconds(0.5);
-    EXPECT_TRUE(wardrobe->IsEnabled());
-    EXPECT_EQ(hud->GetAlpha(), 0.0f) << "the HUD does not show through the wardrobe";
-    EXPECT_FALSE(hud->BlocksRaycasts);
 
     // The mascot stands in front of the game's own camera, between the title bar and the choosers, with
-    // the backdrop behind it.
+    // the backdrop behind it, from the frame the wardrobe opens.
+    const std::vector<std::string> pelloBody{"WardrobeStage", "Turntable", "Stand",
+                                             "Pello",         "Body",      "PelloBody"};
     ASSERT_TRUE(Active({"WardrobeStage", "Turntable", "Stand", "Pello"})) << "the mascot is on show";
     EXPECT_EQ(Engine::Camera::Main(), gameCamera);
     const Engine::Vector2 screen(720, 1280);
@@ -142,21 +140,25 @@ TEST_F(GameSceneControlsTest, TheWardrobeButtonOpensTheWardrobeAndItsCloseButton
         EXPECT_TRUE(renderer->IsVisible()) << path.back();
         return gameCamera->WorldToScreenPoint(renderer->GetWorldBounds().Center(), screen);
     };
-    const Engine::Vector3 body =
-        onScreen({"WardrobeStage", "Turntable", "Stand", "Pello", "Body", "PelloBody"});
+    const Engine::Vector3 opened = onScreen(pelloBody);
+    Runner->RunSeconds(0.5);
+    EXPECT_TRUE(wardrobe->IsEnabled());
+    EXPECT_EQ(hud->GetAlpha(), 0.0f) << "the HUD does not show through the wardrobe";
+    EXPECT_FALSE(hud->BlocksRaycasts);
+    const Engine::Vector3 body = onScreen(pelloBody);
     const Engine::Vector3 backdrop = onScreen({"WardrobeStage", "Backdrop"});
     EXPECT_NEAR(body.x, screen.x / 2, 20.0f);
     EXPECT_GT(body.y, 600.0f) << "above the dress row";
     EXPECT_LT(body.y, 1080.0f) << "below the title bar";
     EXPECT_GT(body.z, gameCamera->NearClipPlane);
     EXPECT_GT(backdrop.z, body.z);
+    EXPECT_NEAR(opened.y, body.y, 20.0f);
     // A camera move (the flight to the canvas) carries the stage along by the next frame.
     Engine::Camera* mainCamera = Engine::Camera::Main();
     mainCamera->GetTransform().SetPosition(mainCamera->GetTransform().GetPosition() +
                                            Engine::Vector3(3, 1, 2));
     Runner->StepFrame();
-    const Engine::Vector3 moved =
-        onScreen({"WardrobeStage", "Turntable", "Stand", "Pello", "Body", "PelloBody"});
+    const Engine::Vector3 moved = onScreen(pelloBody);
     EXPECT_NEAR(moved.x, body.x, 20.0f);
     EXPECT_NEAR(moved.y, body.y, 20.0f);
 
