@@ -45,7 +45,7 @@ constexpr int NeverTapped = 1 << 20;
 // How long after a moment begins its picture waits, so what the moment starts is on screen.
 constexpr int LoadingShotFrames = 60;    // the boot screen stays up three seconds at least
 constexpr float DippedShotDelay = 0.25f; // seconds of game time: the hand is clear of the last bucket
-constexpr float PrintShotDelay = 0.3f;   // seconds of game time: the burst and the printed hand's pop
+constexpr float PrintShotDelay = 0.15f;  // seconds of game time: the burst and the word, before the lift
 constexpr float RevealShotDelay = 2.4f;  // seconds of game time: the animal's two-second fade is done
 // The like count is pictured on its way up: past half of the smallest target it can race to.
 constexpr int32_t CountingShotLikes = Step3UI::LikesMin / 2;

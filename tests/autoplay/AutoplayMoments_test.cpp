@@ -58,8 +58,9 @@ bool Shows(Moment moment, const AutoplayBot& bot) {
     case Moment::Print: {
         Engine::GameObject* printed =
             Engine::Runtime::Current().Scenes().GetActiveScene()->Find(names.PrintedHand);
+        // Between the print and the lift: the burst and the word are up, the caption is not yet.
         return printed != nullptr && printed->GetComponent<Engine::Renderer>()->IsEnabled() &&
-               !AnimalFadedIn();
+               !PaintManager::Instance().GetLiftStatus();
     }
     case Moment::Reveal:
         return AnimalFadedIn();
