@@ -77,7 +77,7 @@ void RenderWorld::RunPhase(FramePhase phase) {
     if (phase != FramePhase::Render)
         return;
     const Clock& clock = _runtime.GetClock();
-    _particleSystems.ForEachLive([&](ParticleSystem& system) {
+    ForEachParticleSystem([&](ParticleSystem& system) {
         if (system.IsActiveAndEnabled())
             system.Simulate(
                 static_cast<float>(system.UseUnscaledTime ? clock.UnscaledDeltaTime() : clock.DeltaTime()));

@@ -38,6 +38,14 @@ public:
     std::vector<ParticleSystem*> GetParticleSystems() const;
     std::vector<PostProcessVolume*> GetVolumes() const;
 
+    // The same lists visited in place, for the drawing backend's every frame (see RefList::ForEachLive).
+    template <class Visit> void ForEachRenderer(Visit&& visit) const { _renderers.ForEachLive(visit); }
+    template <class Visit> void ForEachLight(Visit&& visit) const { _lights.ForEachLive(visit); }
+    template <class Visit> void ForEachParticleSystem(Visit&& visit) const {
+        _particleSystems.ForEachLive(visit);
+    }
+    template <class Visit> void ForEachVolume(Visit&& visit) const { _volumes.ForEachLive(visit); }
+
     // The first enabled camera tagged "MainCamera", or nullptr.
     Camera* GetMainCamera() const;
 
