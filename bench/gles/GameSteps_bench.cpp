@@ -25,6 +25,9 @@
 #include "platform/gles/GlesRenderer.hpp"
 #include "platform/gles/HeadlessGlContext.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/render/Mesh.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/RenderWorld.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/UILayout.hpp"
 #include "scenes/GameScene.hpp"
@@ -107,6 +110,17 @@ StepOnScreen StepShown(Engine::Runtime& runtime, const AutoplayBot& bot) {
     return StepOnScreen::StepOne;
 }
 
+// Triangles of the meshes the world pass draws: every visible mesh renderer, in view or not. A software
+// rasteriser shades their vertices on the calling thread, inside the render call's CPU time.
+int DrawnTriangles(Engine::Runtime& runtime) {
+    size_t indices = 0;
+    for (Engine::Renderer* renderer : runtime.Service<Engine::RenderWorld>().GetRenderers())
+        if (const auto* mesh = dynamic_cast<const Engine::MeshRenderer*>(renderer);
+            mesh != nullptr && mesh->IsVisible() && mesh->GetMesh() != nullptr)
+            indices += mesh->GetMesh()->Indices.size();
+    return static_cast<int>(indices / 3);
+}
+
 // Presses and lifts a finger on a control found by its path in the game scene, as a player's tap.
 bool TapInGameScene(Engine::Runtime& runtime, const std::vector<std::string>& path) {
     Engine::GameObject* object = FindInGameScene(runtime, path);
@@ -183,6 +197,7 @@ private:
         StepFrame frame;
         frame.Step = StepShown(_runtime, _bot);
         frame.Level = level;
+        frame.Triangles = DrawnTriangles(_runtime);
         KeepPicture(frame);
         const TextureUploadWatch::FrameView view = _watch.BeforeRender(_runtime);
         const auto wallStart = std::chrono::steady_clock::now();

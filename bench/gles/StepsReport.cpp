@@ -32,6 +32,7 @@ struct StepFigures {
     std::vector<int> Draws;
     // Draw calls of the frames of each level played.
     std::vector<std::vector<int>> DrawsByLevel;
+    std::vector<int> Triangles;
     std::vector<double> Cpu;
     std::vector<double> Wall;
     long Uploads = 0;
@@ -77,6 +78,7 @@ void StepsReport::PrintTable(const std::vector<StepFrame>& frames, int levels) {
         step.Draws.push_back(frame.DrawCalls);
         if (frame.Level >= 0 && frame.Level < levels)
             step.DrawsByLevel[static_cast<size_t>(frame.Level)].push_back(frame.DrawCalls);
+        step.Triangles.push_back(frame.Triangles);
         step.Cpu.push_back(frame.CpuNs);
         step.Wall.push_back(frame.WallNs);
         step.Uploads += frame.TextureUploads;
@@ -85,7 +87,9 @@ void StepsReport::PrintTable(const std::vector<StepFrame>& frames, int levels) {
         step.UnshownFrames += frame.PaintUnshown > 0 ? 1 : 0;
     }
     std::printf("\nEvery frame drawn at 720x1280, %d level(s) then the wardrobe.\n"
-                "draws: draw calls per frame, median (min-max), and the median in each level played;\n"
+                "draws: draw calls per frame, median (min-max), and the median in each level played; tris: "
+                "triangles of "
+                "the visible meshes, median;\n"
                 "uploads: texture uploads per frame, and the frames with any;\n"
                 "painted: frames that painted a visible paint layer; unshown: of those, the frames whose new "
                 "paint was not uploaded;\n"
@@ -94,8 +98,8 @@ void StepsReport::PrintTable(const std::vector<StepFrame>& frames, int levels) {
                 "gpu wall: wall time of the render call and glFinish on this machine's software rasteriser, "
                 "median.\n",
                 levels);
-    std::printf("%-28s %6s %14s %9s %8s %6s %8s %8s %17s %17s %9s\n", "step", "frames", "draws", "levels",
-                "uploads", "(frms)", "painted", "unshown", "cpu median", "cpu worst", "gpu wall");
+    std::printf("%-28s %6s %14s %9s %7s %8s %6s %8s %8s %17s %17s %9s\n", "step", "frames", "draws", "levels",
+                "tris", "uploads", "(frms)", "painted", "unshown", "cpu median", "cpu worst", "gpu wall");
     for (size_t index = 0; index < steps.size(); ++index) {
         const StepFigures& step = steps[index];
         if (step.Draws.empty()) {
@@ -104,9 +108,9 @@ void StepsReport::PrintTable(const std::vector<StepFrame>& frames, int levels) {
         }
         const double medianCpu = MedianOf(step.Cpu);
         const double worstCpu = *std::max_element(step.Cpu.begin(), step.Cpu.end());
-        std::printf("%-28s %6zu %14s %9s %8.3f %6d %8d %8d %7.2f ms %5.1f%% %7.2f ms %5.1f%% %6.2f ms\n",
+        std::printf("%-28s %6zu %14s %9s %7d %8.3f %6d %8d %8d %7.2f ms %5.1f%% %7.2f ms %5.1f%% %6.2f ms\n",
                     StepNames[index], step.Draws.size(), DrawsRange(step.Draws).c_str(),
-                    DrawsPerLevel(step.DrawsByLevel).c_str(),
+                    DrawsPerLevel(step.DrawsByLevel).c_str(), MedianOf(step.Triangles),
                     static_cast<double>(step.Uploads) / static_cast<double>(step.Draws.size()),
                     step.FramesWithUploads, step.PaintedFrames, step.UnshownFrames, medianCpu / 1e6,
                     ShareOfBudget(medianCpu), worstCpu / 1e6, ShareOfBudget(worstCpu),
@@ -150,14 +154,14 @@ bool StepsReport::WriteCsv(const std::vector<StepFrame>& frames, const std::stri
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (file == nullptr)
         return false;
-    std::fprintf(file,
-                 "frame,step,level,draw_calls,texture_uploads,cpu_ms,wall_ms,painted_layers,paint_unshown\n");
+    std::fprintf(file, "frame,step,level,draw_calls,triangles,texture_uploads,cpu_ms,wall_ms,painted_layers,"
+                       "paint_unshown\n");
     for (size_t i = 0; i < frames.size(); ++i) {
         const StepFrame& frame = frames[i];
-        std::fprintf(file, "%zu,%s,%d,%d,%d,%.4f,%.4f,%d,%d\n", i + 1,
+        std::fprintf(file, "%zu,%s,%d,%d,%d,%d,%.4f,%.4f,%d,%d\n", i + 1,
                      StepSlugs[static_cast<size_t>(frame.Step)], frame.Level + 1, frame.DrawCalls,
-                     frame.TextureUploads, frame.CpuNs / 1e6, frame.WallNs / 1e6, frame.PaintedLayers,
-                     frame.PaintUnshown);
+                     frame.Triangles, frame.TextureUploads, frame.CpuNs / 1e6, frame.WallNs / 1e6,
+                     frame.PaintedLayers, frame.PaintUnshown);
     }
     return std::fclose(file) == 0;
 }

@@ -17,6 +17,8 @@ struct StepFrame {
     // Levels played before this frame's; the frames after the last level played count past the end.
     int Level = 0;
     int DrawCalls = 0;
+    // Triangles of the visible meshes.
+    int Triangles = 0;
     int TextureUploads = 0;
     // Thread CPU time of the render call, nanoseconds.
     double CpuNs = 0;
