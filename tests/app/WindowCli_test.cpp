@@ -39,7 +39,13 @@ TEST(WindowCli, ASigtermEndsTheWindowRunAndTheProfileIsSaved) {
             pid = static_cast<pid_t>(std::stol(line.substr(4)));
         playing = line.find("playing in a window") != std::string::npos;
     }
-    ASSERT_TRUE(playing && pid > 0) << window.Finish().Output;
+    if (!playing) {
+        PelloOutcome early = window.Finish();
+        if (early.Exit == 3)
+            GTEST_SKIP() << "the virtual display has no GL ES 3 window: " << early.Output;
+        FAIL() << early.Output;
+    }
+    ASSERT_GT(pid, 0);
     ASSERT_EQ(kill(pid, SIGTERM), 0);
     PelloOutcome run = window.Finish();
     EXPECT_EQ(run.Exit, 0) << run.Output;
