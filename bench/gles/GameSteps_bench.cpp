@@ -145,7 +145,8 @@ public:
         int played = 0;
         while (played < levels) {
             if (static_cast<int>(_frames.size()) > StepsMaxFramesPerLevel * levels) {
-                error = "stuck in " + std::string(AutoplayBot::StepName(_bot.CurrentStep()));
+                error = "level " + std::to_string(played + 1) + " stuck in " +
+                        AutoplayBot::StepName(_bot.CurrentStep());
                 return false;
             }
             // A level counts once the next one is set up; the bot has not touched that one yet.
