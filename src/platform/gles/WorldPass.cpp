@@ -149,13 +149,29 @@ void WorldPass::DrawMeshes(Runtime& runtime, const ViewMatrices& view, GpuTextur
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
         glUniformMatrix4fv(_mesh.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
         glUniformMatrix3fv(_mesh.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        const Color color = item.Look != nullptr ? item.Look->GetColor() : Color{};
-        glUniform4f(_mesh.Uniform("uColor"), color.R, color.G, color.B, color.A);
-        textures.Bind(item.Look != nullptr ? item.Look->GetMainTexture() : nullptr);
-        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
-        ++stats.DrawCalls;
+        DrawSurface(item.Look, indexCount, textures, stats);
+        // The mesh has one submesh, so every further slot draws it again over the slots before it: a
+        // paint layer over a skin. Depth writes stay off for them, so an overlay's clear texels change
+        // nothing, and the equal-or-less test lets each lie exactly on the surface drawn first.
+        const int slots = item.Renderer->GetMaterialCount();
+        if (slots > 1 && !transparent)
+            glDepthMask(GL_FALSE);
+        for (int slot = 1; slot < slots; ++slot)
+            if (const Material* overlay = item.Renderer->GetRenderMaterial(slot))
+                DrawSurface(overlay, indexCount, textures, stats);
+        if (slots > 1 && !transparent)
+            glDepthMask(GL_TRUE);
     }
     glBindVertexArray(0);
+}
+
+void WorldPass::DrawSurface(const Material* look, int indexCount, GpuTextureCache& textures,
+                            RenderStats& stats) {
+    const Color color = look != nullptr ? look->GetColor() : Color{};
+    glUniform4f(_mesh.Uniform("uColor"), color.R, color.G, color.B, color.A);
+    textures.Bind(look != nullptr ? look->GetMainTexture() : nullptr);
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.DrawCalls;
 }
 
 void WorldPass::DrawShadows(Runtime& runtime, RenderStats& stats) {

@@ -1,5 +1,5 @@
-// Draws the camera's view of the world: lit meshes with depth, blob shadows, then sprites, particles and
-// lines blended over them.
+// Draws the camera's view of the world: lit meshes with depth (every material slot of a renderer, the
+// later ones over the first), blob shadows, then sprites, particles and lines blended over them.
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@ namespace Engine {
 class Camera;
 class GpuMeshCache;
 class GpuTextureCache;
+class Material;
 class Runtime;
 
 struct ViewMatrices {
@@ -39,6 +40,8 @@ public:
 private:
     void DrawMeshes(Runtime& runtime, const ViewMatrices& view, GpuTextureCache& textures,
                     GpuMeshCache& meshes, RenderStats& stats, bool transparent);
+    // One draw of the bound mesh in a material's colour and main texture (white where it has none).
+    void DrawSurface(const Material* look, int indexCount, GpuTextureCache& textures, RenderStats& stats);
     void DrawShadows(Runtime& runtime, RenderStats& stats);
     void DrawSprites(Runtime& runtime, const ViewMatrices& view, GpuTextureCache& textures,
                      RenderStats& stats);
