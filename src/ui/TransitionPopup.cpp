@@ -27,17 +27,9 @@ Engine::Routine TransitionPopup::SetTransition(TransitionType transitionType) {
     if (Engine::TweenAnimation* tween = _wordTweenAnimation.Get())
         tween->PlayForward();
 
-    // The configuration is asked on every draw rather than held across frames.
-    auto draw = [transitionType] {
-        return Velto::Data::DataManager::Instance().Data().GetTransitionWord(transitionType);
-    };
-    std::optional<std::string> word = draw();
-    auto shown = [this]() -> std::string {
-        const Engine::Text* label = _transition.Get();
-        return label != nullptr ? label->GetText() : std::string();
-    };
+    std::optional<std::string> word = DrawWord(transitionType);
     int redraws = 0;
-    while (word.has_value() && *word == shown()) {
+    while (word.has_value() && *word == ShownWord()) {
         if (redraws == MaxRedraws) {
             Engine::Log::Warning("[TRANSITION POPUP] Every word drawn for " +
                                  std::string(Velto::Core::EnumName(transitionType).value_or("?")) +
@@ -47,7 +39,7 @@ Engine::Routine TransitionPopup::SetTransition(TransitionType transitionType) {
             break;
         }
         ++redraws;
-        word = draw();
+        word = DrawWord(transitionType);
         co_await Engine::WaitForNextFrame{};
     }
     // No list for the type (already reported by the lookup) or nothing new to show: the popup stays
@@ -64,6 +56,16 @@ Engine::Routine TransitionPopup::SetTransition(TransitionType transitionType) {
     co_await Engine::WaitForSeconds{_onScreenTime};
     TransitionOut();
     EndTransition();
+}
+
+std::optional<std::string> TransitionPopup::DrawWord(TransitionType transitionType) {
+    // The configuration is asked on every draw rather than held across frames.
+    return Velto::Data::DataManager::Instance().Data().GetTransitionWord(transitionType);
+}
+
+std::string TransitionPopup::ShownWord() const {
+    const Engine::Text* label = _transition.Get();
+    return label != nullptr ? label->GetText() : std::string();
 }
 
 void TransitionPopup::EndTransition() {

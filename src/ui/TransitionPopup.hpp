@@ -2,6 +2,9 @@
 // the same word twice in a row.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "data/TransitionType.hpp"
 #include "platform/Ref.hpp"
 #include "ui/PopupScreen.hpp"
@@ -31,6 +34,8 @@ protected:
     void OnScreenAwake() override;
 
 private:
+    static std::optional<std::string> DrawWord(TransitionType transitionType);
+    std::string ShownWord() const;
     void EndTransition();
 
     // Seconds of scaled game time the word stays before fading out.
