@@ -34,11 +34,20 @@ namespace {
 using Engine::GameObject;
 
 // A screen's root: a canvas of its own above the HUD and the group its fades drive.
-GameObject& ScreenRoot(Engine::Scene& scene, const std::string& name, int sortOrder) {
-    GameObject& root = scene.CreateObject(name, Engine::TransformKind::Rect);
+GameObject& ScreenRoot(GameObject& root, int sortOrder) {
     root.AddComponent<Engine::Canvas>().SortOrder = sortOrder;
     root.AddComponent<Engine::CanvasGroup>();
     return root;
+}
+
+GameObject& ScreenRoot(Engine::Scene& scene, const std::string& name, int sortOrder) {
+    return ScreenRoot(scene.CreateObject(name, Engine::TransformKind::Rect), sortOrder);
+}
+
+// A popup's canvas stays a root canvas under the holder, which has none: it keeps its own sort order
+// and fills the screen, and only the holder's group reaches it from above.
+GameObject& PopupRoot(GameObject& popups, const std::string& name, int sortOrder) {
+    return ScreenRoot(popups.CreateChild(name, Engine::TransformKind::Rect), sortOrder);
 }
 
 // The bar fills with the hand's lay-down, at the same rate.
@@ -61,15 +70,20 @@ Engine::AnimatorController BarController() {
 } // namespace
 
 void GameScreens::Build(Engine::Scene& scene) {
-    BuildProgressBar(scene);
-    BuildTransition(scene);
+    GameObject& popups = scene.CreateObject(PopupsName);
+    // Driven by the wardrobe alone, which hides the popups while it is up; each popup's own group is
+    // left to its fades, so a popup shown or hidden meanwhile is as the game left it once the wardrobe
+    // closes.
+    popups.AddComponent<Engine::CanvasGroup>();
+    BuildProgressBar(popups);
+    BuildTransition(popups);
     BuildWinScreen(scene);
     BuildWardrobe(scene);
     Engine::AdOverlayView::Create(scene);
 }
 
-void GameScreens::BuildProgressBar(Engine::Scene& scene) {
-    GameObject& root = ScreenRoot(scene, "ProgressBarPopup", 20);
+void GameScreens::BuildProgressBar(GameObject& popups) {
+    GameObject& root = PopupRoot(popups, "ProgressBarPopup", 20);
     GameObject& track = UiParts::Rect(root, "Track", UiParts::TopCentre, {0, -300}, {560, 36});
     UiParts::Picture(track, "", UiParts::Panel()).RaycastTarget = false;
     GameObject& fill = UiParts::Fill(track, "Fill");
@@ -90,8 +104,8 @@ void GameScreens::BuildProgressBar(Engine::Scene& scene) {
     root.AddComponent<ProgressBarPopup>().PopupScreenType = Velto::UI::PopupScreenType::ProgressBar;
 }
 
-void GameScreens::BuildTransition(Engine::Scene& scene) {
-    GameObject& root = ScreenRoot(scene, "TransitionPopup", 30);
+void GameScreens::BuildTransition(GameObject& popups) {
+    GameObject& root = PopupRoot(popups, "TransitionPopup", 30);
     GameObject& word = UiParts::Rect(root, "Word", UiParts::Centre, {0, 260}, {600, 140});
     Engine::Text& label = UiParts::Label(word, "", 84, UiParts::Accent());
     // The word pops as it flashes.
@@ -159,8 +173,9 @@ void GameScreens::BuildWardrobe(Engine::Scene& scene) {
     Engine::Button& closeButton = UiParts::CaptionButton(close, "X", 48);
     WardrobeMenu::Setup setup;
     setup.Stage = &stage.GetGameObject();
-    if (GameObject* hud = scene.Find(GameHud::CanvasName))
-        setup.Hud = hud->GetComponent<Engine::CanvasGroup>();
+    for (const char* name : {GameHud::CanvasName, PopupsName})
+        if (GameObject* level = scene.Find(name))
+            setup.LevelGroups.push_back(level->GetComponent<Engine::CanvasGroup>());
     auto& screen = root.AddComponent<WardrobeMenu>(setup);
     screen.MenuScreenType = Velto::UI::MenuScreenType::Settings;
     closeButton.OnClick.AddListener(screen, [&screen] { screen.Close(); });

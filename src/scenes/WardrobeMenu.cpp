@@ -5,7 +5,8 @@
 
 namespace Pello {
 
-WardrobeMenu::WardrobeMenu(Setup setup) : _stage(setup.Stage), _hud(setup.Hud) {}
+WardrobeMenu::WardrobeMenu(Setup setup)
+    : _stage(setup.Stage), _levelGroups(setup.LevelGroups.begin(), setup.LevelGroups.end()) {}
 
 void WardrobeMenu::OnWillShow() {
     MenuScreen::OnWillShow();
@@ -19,10 +20,13 @@ void WardrobeMenu::OnHidden() {
 
 void WardrobeMenu::ShowStage(bool shown) {
     Engine::SetActiveIfLive(_stage, shown);
-    if (Engine::CanvasGroup* hud = _hud.Get()) {
-        hud->SetAlpha(shown ? 0.0f : 1.0f);
-        hud->Interactable = !shown;
-        hud->BlocksRaycasts = !shown;
+    for (const Engine::Ref<Engine::CanvasGroup>& level : _levelGroups) {
+        Engine::CanvasGroup* group = level.Get();
+        if (group == nullptr)
+            continue;
+        group->SetAlpha(shown ? 0.0f : 1.0f);
+        group->Interactable = !shown;
+        group->BlocksRaycasts = !shown;
     }
 }
 

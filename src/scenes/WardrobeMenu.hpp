@@ -1,6 +1,9 @@
 // The wardrobe's menu screen: while it is up, the mascot's stage stands in front of the camera and the
-// HUD is hidden, since the wardrobe's own canvas no longer covers the screen.
+// HUD and the level's popups are hidden and take no touches, since the wardrobe's own canvas no longer
+// covers the screen.
 #pragma once
+
+#include <vector>
 
 #include "platform/Ref.hpp"
 #include "ui/MenuScreen.hpp"
@@ -17,8 +20,9 @@ public:
     struct Setup {
         // Switched on from the start of the fade-in to the end of the fade-out.
         Engine::GameObject* Stage = nullptr;
-        // The HUD's group, which nothing else drives.
-        Engine::CanvasGroup* Hud = nullptr;
+        // Groups over the level's UI that nothing else drives (the HUD's, the popups' holder): hidden
+        // from the start of the fade-in, back to full and touchable at the end of the fade-out.
+        std::vector<Engine::CanvasGroup*> LevelGroups;
     };
 
     WardrobeMenu() = default;
@@ -33,7 +37,7 @@ private:
     void ShowStage(bool shown);
 
     Engine::Ref<Engine::GameObject> _stage;
-    Engine::Ref<Engine::CanvasGroup> _hud;
+    std::vector<Engine::Ref<Engine::CanvasGroup>> _levelGroups;
 };
 
 } // namespace Pello

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "PelloGameFixture.hpp"
+#include "data/TransitionType.hpp"
+#include "game/GameManager.hpp"
 #include "paint/PaintManager.hpp"
 #include "paint/TapAndHold.hpp"
 #include "platform/HeadlessRunner.hpp"
 #include "platform/Objects.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/input/InputDevice.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Sprite.hpp"
@@ -14,12 +21,18 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/EventHandlers.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Graphic.hpp"
+#include "platform/ui/GraphicRegistry.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/Toggle.hpp"
+#include "platform/ui/UILayout.hpp"
 #include "player/Profile.hpp"
 #include "scenes/PrintStage.hpp"
 #include "ui/MenuScreen.hpp"
 #include "ui/MenuScreenType.hpp"
+#include "ui/PopupScreenType.hpp"
 #include "ui/TransitionPopup.hpp"
 #include "ui/UIManager.hpp"
 
@@ -51,6 +64,44 @@ protected:
         }
         Engine::PointerEventData release;
         area.OnPointerUp(release);
+    }
+    // The UI elements under the object that the renderer draws this frame: in the draw list, not wholly
+    // clear once their groups' alpha is applied, and a label with something to say.
+    int Drawn(const std::vector<std::string>& path) const {
+        const Engine::GameObject* root = FindInGame(path);
+        EXPECT_NE(root, nullptr) << path.back();
+        const auto* registry = Runtime->FindService<Engine::GraphicRegistry>();
+        if (root == nullptr || registry == nullptr)
+            return 0;
+        int drawn = 0;
+        for (const Engine::Graphic* graphic : registry->InDrawOrder()) {
+            const auto* label = dynamic_cast<const Engine::Text*>(graphic);
+            if (graphic->EffectiveColor().A > 0.0f && (label == nullptr || !label->GetText().empty()) &&
+                IsUnder(graphic->GetGameObject(), *root))
+                ++drawn;
+        }
+        return drawn;
+    }
+    static bool IsUnder(const Engine::GameObject& object, const Engine::GameObject& ancestor) {
+        for (const Engine::GameObject* up = &object; up != nullptr; up = up->GetParent())
+            if (up == &ancestor)
+                return true;
+        return false;
+    }
+    // The element a touch at the object's centre lands on.
+    const Engine::GameObject* HitAtCentreOf(const std::vector<std::string>& path) const {
+        const std::optional<Engine::Rect> rect = Engine::UILayout::ScreenRect(*FindInGame(path));
+        EXPECT_TRUE(rect) << path.back();
+        const Engine::Graphic* hit = rect ? Engine::EventSystem::Current().Raycast(rect->Center()) : nullptr;
+        return hit != nullptr ? &hit->GetGameObject() : nullptr;
+    }
+    void Tap(const std::vector<std::string>& path) {
+        const std::optional<Engine::Rect> rect = Engine::UILayout::ScreenRect(*FindInGame(path));
+        ASSERT_TRUE(rect) << path.back();
+        Engine::Input::Device().Press(0, rect->Center());
+        Runner->StepFrame();
+        Engine::Input::Device().Release(0);
+        Runner->StepFrame();
     }
     bool VictoryShown() const {
         Velto::UI::UIManager& ui = Velto::UI::UIManager::Instance();
@@ -169,6 +220,75 @@ TEST_F(GameSceneControlsTest, TheWardrobeButtonOpensTheWardrobeAndItsCloseButton
     EXPECT_FALSE(Active({"WardrobeStage"})) << "the stage goes with the wardrobe";
     EXPECT_EQ(hud->GetAlpha(), 1.0f);
     EXPECT_TRUE(hud->BlocksRaycasts);
+    ExpectNoErrors();
+}
+
+TEST_F(GameSceneControlsTest, NothingOfTheLevelShowsThroughTheWardrobeAndItComesBackAsTheGameLeftIt) {
+    ASSERT_TRUE(RunUntilGameBegins());
+    Velto::UI::UIManager& ui = Velto::UI::UIManager::Instance();
+    ui.EnableStepTwoButton(true);
+    Runner->RunSeconds(Velto::UI::UIManager::StepTwoButtonDelay + 0.5);
+    Click({"HUD", "StepPanels", "Step1Panel", "StepTwoButton"});
+    ASSERT_TRUE(Runner->RunUntil([this] { return Active({"HUD", "StepPanels", "Step2Panel"}); }, 60 * 4));
+    Runner->RunSeconds(0.5);
+    const std::vector<std::string> progress{"ProgressBarPopup"};
+    const std::vector<std::string> word{"TransitionPopup"};
+    const std::vector<std::string> wardrobe{"WardrobeScreen"};
+    ASSERT_GT(Drawn(progress), 0) << "step two's progress bar is up";
+    ASSERT_GT(Drawn({"HUD"}), 0);
+    const Engine::CanvasGroup* progressFade = FindInGame(progress)->GetComponent<Engine::CanvasGroup>();
+    const Engine::Toggle* hat = FindInGame({"WardrobeScreen", "HatToggle"})->GetComponent<Engine::Toggle>();
+
+    // Whatever the game does with its popups while the wardrobe is up shows once it closes.
+    struct Meanwhile {
+        const char* What;
+        std::function<void()> Do;
+        bool ProgressShownAfter;
+    };
+    const Meanwhile cases[] = {
+        {"nothing but the print's word",
+         [] { GameManager::Instance().TransitionEvent(TransitionType::Perfect); }, true},
+        {"the progress bar hidden", [&] { ui.HidePopup(Velto::UI::PopupScreenType::ProgressBar); }, false},
+        {"the progress bar shown again", [&] { ui.ShowPopup(Velto::UI::PopupScreenType::ProgressBar); },
+         true},
+    };
+    for (const Meanwhile& meanwhile : cases) {
+        SCOPED_TRACE(meanwhile.What);
+        const float progressAlpha = progressFade->GetAlpha();
+        Click({"HUD", "WardrobeButton"});
+        EXPECT_EQ(Drawn(progress), 0) << "from the frame the wardrobe opens";
+        Runner->RunSeconds(0.3);
+        EXPECT_EQ(progressFade->GetAlpha(), progressAlpha) << "the popup's own fade is left to the game";
+        meanwhile.Do();
+        Runner->RunSeconds(0.3);
+        EXPECT_EQ(Drawn(progress), 0);
+        EXPECT_EQ(Drawn(word), 0);
+        EXPECT_EQ(Drawn({"HUD"}), 0);
+        EXPECT_GT(Drawn(wardrobe), 0);
+        EXPECT_FALSE(Engine::CanvasGroup::BlocksRaycastsAt(*FindInGame({"ProgressBarPopup", "Track"})));
+        EXPECT_FALSE(Engine::CanvasGroup::IsInteractable(*FindInGame({"TransitionPopup", "Word"})));
+        EXPECT_EQ(Engine::FindFirstObjectOfType<TransitionPopup>()->IsTransitioning(), &meanwhile == cases)
+            << "the word flashes behind the wardrobe";
+
+        // Touches over the level's popups and HUD land in the wardrobe, whose controls take them.
+        for (const std::vector<std::string>& level : {std::vector<std::string>{"ProgressBarPopup", "Track"},
+                                                      std::vector<std::string>{"HUD", "WardrobeButton"}}) {
+            const Engine::GameObject* hit = HitAtCentreOf(level);
+            ASSERT_NE(hit, nullptr) << level.back();
+            EXPECT_TRUE(IsUnder(*hit, *FindInGame(wardrobe))) << level.back() << " hit " << hit->GetName();
+        }
+        const bool hatOn = hat->GetIsOn();
+        Tap({"WardrobeScreen", "HatToggle"});
+        EXPECT_NE(hat->GetIsOn(), hatOn) << "the wardrobe's toggle takes the tap";
+
+        Click({"WardrobeScreen", "CloseButton"});
+        Runner->RunSeconds(0.5);
+        EXPECT_EQ(Drawn(progress) > 0, meanwhile.ProgressShownAfter);
+        EXPECT_GT(Drawn({"HUD"}), 0);
+        EXPECT_EQ(Drawn(wardrobe), 0);
+        EXPECT_EQ(Engine::CanvasGroup::BlocksRaycastsAt(*FindInGame({"ProgressBarPopup", "Track"})),
+                  meanwhile.ProgressShownAfter);
+    }
     ExpectNoErrors();
 }
 
