@@ -88,9 +88,8 @@ TEST_F(PaintShowsTest, PaintFromOneBucketLandsOnTheHandHangsFromItAndGoesWithThe
         << "the print's texture has no marks of the bucket's colour";
 }
 
-// Disabled while the renderer draws only a mesh's first material: the hand's paint layer is its second
-// (over the skin), so the hand never shows the paint it picked up. Enable once every slot is drawn.
-TEST_F(PaintShowsTest, DISABLED_TheHandShowsThePaintItPickedUp) {
+// The paint layer is the hand's second material, drawn over the skin.
+TEST_F(PaintShowsTest, TheHandShowsThePaintItPickedUp) {
     ASSERT_NO_FATAL_FAILURE(DipInFirstBucket());
     // Held still until the paint string has dripped away, so only the hand itself can show the colour.
     Runner->RunSeconds(2.5);
