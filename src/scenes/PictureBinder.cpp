@@ -15,13 +15,12 @@ namespace Pello {
 
 namespace {
 
-std::vector<Engine::Color> LevelColours(int32_t level) {
+std::vector<Engine::Color> PaintColoursOf(const Velto::Data::Level& level) {
     std::vector<Engine::Color> colours;
     const Velto::Data::GameData& data = Velto::Data::DataManager::Instance().Data();
-    if (const Velto::Data::Level* levelData = data.GetLevelData(level))
-        for (PaintColorType type : levelData->PaintColors)
-            if (std::optional<Engine::Color> colour = data.GetPaintColor(type))
-                colours.push_back(*colour);
+    for (PaintColorType type : level.PaintColors)
+        if (std::optional<Engine::Color> colour = data.GetPaintColor(type))
+            colours.push_back(*colour);
     return colours;
 }
 
@@ -35,7 +34,7 @@ void PictureBinder::Start() {
     for (const auto& root : scene->GetRootObjects())
         root->GetComponentsInChildren<Engine::Image>(found, true);
     for (Engine::Image* image : found)
-        _images.push_back({Engine::Ref<Engine::Image>(*image), std::string(), -1});
+        _images.push_back({Engine::Ref<Engine::Image>(*image)});
     LateUpdate();
 }
 
@@ -47,20 +46,30 @@ void PictureBinder::LateUpdate() {
 
 void PictureBinder::Bind(Bound& bound, int32_t level) {
     Engine::Image* image = bound.Image.Get();
-    if (image == nullptr || (image->SpriteName == bound.Name && bound.Level == level))
+    if (image == nullptr || (image->SpriteName == bound.SeenName && bound.SeenLevel == level))
         return;
+    bound.SeenName = image->SpriteName;
+    bound.SeenLevel = level;
     Engine::Runtime& runtime = Engine::Runtime::Current();
     auto& registry = runtime.Service<Engine::AssetRegistry>();
     const Engine::PictureHandle handle = registry.TryFind<Engine::PictureAsset>(image->SpriteName);
     const Engine::PictureAsset* picture = registry.Get(handle);
     const bool goalHand = picture != nullptr && picture->Generator == GoalHandGenerator;
-    // Only a goal-hand card changes with the level; other pictures are bound once per name.
-    if (image->SpriteName == bound.Name && !goalHand) {
-        bound.Level = level;
-        return;
+    std::vector<Engine::Color> colours;
+    if (goalHand) {
+        // At a victory the level moves on a second before the HUD names the next card; until then the
+        // finished level's card keeps the colours it was drawn in.
+        const Velto::Data::Level* levelData = Velto::Data::DataManager::Instance().Data().GetLevelData(level);
+        if (levelData == nullptr || levelData->ColouredGoalHand != handle)
+            return;
+        colours = PaintColoursOf(*levelData);
     }
-    bound.Name = image->SpriteName;
-    bound.Level = level;
+    // Other pictures are bound once per name, a goal-hand card again only for other colours.
+    if (bound.Drawn && image->SpriteName == bound.DrawnName && colours == bound.DrawnColours)
+        return;
+    bound.Drawn = true;
+    bound.DrawnName = image->SpriteName;
+    bound.DrawnColours = colours;
     if (picture == nullptr) {
         // No name draws the image's plain colour.
         image->Sprite = Engine::Ref<Engine::Sprite>();
@@ -68,7 +77,6 @@ void PictureBinder::Bind(Bound& bound, int32_t level) {
     }
     Engine::Sprite* sprite = nullptr;
     if (goalHand) {
-        std::vector<Engine::Color> colours = LevelColours(level);
         Engine::Texture* texture = runtime.Service<Velto::Art::PictureLibrary>().GetGoalHand(handle, colours);
         sprite = texture != nullptr ? &SceneAssets::Current().TextureSprite(*texture) : nullptr;
     } else {

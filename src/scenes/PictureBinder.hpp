@@ -1,11 +1,12 @@
 // Gives every image of its scene the sprite of the registry picture its picture name names, whenever
-// that name changes (the HUD names the level's goal-hand card at each level start). Goal-hand cards are
-// drawn in the current level's paint colours.
+// that name changes (the HUD names the level's goal-hand card at each level start). A goal-hand card is
+// drawn in the paint colours of the level it belongs to, and only while that level is the one in play.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "platform/Math.hpp"
 #include "platform/MonoBehaviour.hpp"
 #include "platform/Ref.hpp"
 
@@ -27,9 +28,13 @@ public:
 private:
     struct Bound {
         Engine::Ref<Engine::Image> Image;
-        // The name and level the sprite was made for.
-        std::string Name;
-        int32_t Level = -1;
+        // The name and level last looked at, so an unchanged image costs a comparison a frame.
+        std::string SeenName;
+        int32_t SeenLevel = -1;
+        // What the sprite shows: its picture name and, for a goal-hand card, the colours it was drawn in.
+        std::string DrawnName;
+        std::vector<Engine::Color> DrawnColours;
+        bool Drawn = false;
     };
     void Bind(Bound& bound, int32_t level);
 
