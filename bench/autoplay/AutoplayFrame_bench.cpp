@@ -2,7 +2,7 @@
 // 16.7 ms budget), and the heap allocations of a steady frame, counted by a global operator new hook.
 // Only the runtime's frame step is measured; the bot's own look-ups between frames are not. The worst
 // play frame is named by its step and its number in the run, so it can be looked at on its own:
-//   mkfifo /tmp/ctl; PELLO_BENCH_PROFILE_FRAME=<n> PELLO_BENCH_PERF_CONTROL=/tmp/ctl \
+//   mkfifo /tmp/ctl; PELLO_BENCH_PROFILE_FRAME=<n> PELLO_BENCH_PERF_CONTROL=/tmp/ctl (on one line with)
 //     perf record -D -1 --control fifo:/tmp/ctl --call-graph dwarf bench_autoplay
 // records that one frame only (perf is switched on and off around it), and allocation_sites.py lists
 // where the play frames allocate.
@@ -20,6 +20,7 @@
 #include "autoplay/AutoplayBot.hpp"
 #include "platform/HeadlessRunner.hpp"
 #include "platform/Runtime.hpp"
+#include "platform/input/InputService.hpp"
 #include "scenes/PelloGame.hpp"
 
 namespace {
@@ -61,6 +62,8 @@ struct FrameSample {
     unsigned long long Allocations = 0;
     // Before the first level: the boot screen and the frame that builds the game scene.
     bool Boot = false;
+    // A finger was in the frame's touch list (down, moving or lifting).
+    bool Touch = false;
     AutoplayBot::Step Step = AutoplayBot::Step::Boot;
 };
 
@@ -97,8 +100,10 @@ void AutoplayRunFrames(benchmark::State& state) {
             runner.StepFrame();
             const auto end = std::chrono::steady_clock::now();
             profiled.Switch(frame, "disable\n");
+            const bool touch = !runtime.Service<Engine::InputService>().Touches().empty();
             samples.push_back({std::chrono::duration<double, std::nano>(end - start).count(),
-                               PelloBench::HeapAllocations() - allocationsBefore, boot, bot.CurrentStep()});
+                               PelloBench::HeapAllocations() - allocationsBefore, boot, touch,
+                               bot.CurrentStep()});
         }
         runtime.Quit();
     }
@@ -109,6 +114,7 @@ void AutoplayRunFrames(benchmark::State& state) {
     // Play frames only: the scene build is a load, reported on its own.
     std::vector<double> ns;
     std::vector<unsigned long long> allocations;
+    std::vector<unsigned long long> touchAllocations;
     double worstBoot = 0;
     const FrameSample* worstPlay = nullptr;
     for (const FrameSample& sample : samples) {
@@ -120,6 +126,8 @@ void AutoplayRunFrames(benchmark::State& state) {
             worstPlay = &sample;
         ns.push_back(sample.Ns);
         allocations.push_back(sample.Allocations);
+        if (sample.Touch)
+            touchAllocations.push_back(sample.Allocations);
     }
     if (ns.empty()) {
         state.SkipWithError("no frame was played after the boot");
@@ -129,6 +137,18 @@ void AutoplayRunFrames(benchmark::State& state) {
     const double worst = *std::max_element(ns.begin(), ns.end());
     std::printf("worst play frame: %.3f ms, in %s (frame %ld of the run)\n", worstPlay->Ns / 1e6,
                 AutoplayBot::StepName(worstPlay->Step), static_cast<long>(worstPlay - samples.data()));
+    // The next spikes behind the worst, so a fix of one shows what stands behind it.
+    std::vector<const FrameSample*> slowest;
+    for (const FrameSample& sample : samples)
+        if (!sample.Boot)
+            slowest.push_back(&sample);
+    const size_t shown = std::min<size_t>(5, slowest.size());
+    std::partial_sort(slowest.begin(), slowest.begin() + static_cast<long>(shown), slowest.end(),
+                      [](const FrameSample* a, const FrameSample* b) { return a->Ns > b->Ns; });
+    for (size_t i = 0; i < shown; ++i)
+        std::printf("  slow frame %ld: %.3f ms, %llu allocations, in %s\n",
+                    static_cast<long>(slowest[i] - samples.data()), slowest[i]->Ns / 1e6,
+                    slowest[i]->Allocations, AutoplayBot::StepName(slowest[i]->Step));
     state.counters["frames"] = static_cast<double>(ns.size());
     state.counters["boot_worst_ms"] = worstBoot / 1e6;
     state.counters["median_ms"] = median / 1e6;
@@ -137,6 +157,9 @@ void AutoplayRunFrames(benchmark::State& state) {
     state.counters["worst_budget_pct"] = 100.0 * worst / PelloBench::FrameBudgetNs;
     // The median frame is a steady one: most frames of a level wait on a tween, a count or a finger.
     state.counters["allocs_steady_frame"] = static_cast<double>(Median(allocations));
+    // A finger's frames are a minority, so they get their own median.
+    state.counters["touch_frames"] = static_cast<double>(touchAllocations.size());
+    state.counters["allocs_touch_frame"] = static_cast<double>(Median(touchAllocations));
     state.counters["allocs_worst_frame"] =
         static_cast<double>(*std::max_element(allocations.begin(), allocations.end()));
 }
