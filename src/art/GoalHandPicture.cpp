@@ -1,6 +1,7 @@
 #include "art/GoalHandPicture.hpp"
 
 #include <algorithm>
+#include <mutex>
 
 #include "art/SeededRandom.hpp"
 
@@ -17,15 +18,26 @@ Shape Scaled(const Shape& shape, float scale, Vector2 offset) {
 // The middle of the print's box, so a card can centre the hand.
 const Vector2 PrintMiddle{-0.09f, 0.06f};
 
+struct CardBlank {
+    PictureCanvas Canvas;
+    PictureCanvas::SampledShape Hand;
+};
+
 } // namespace
 
 void GoalHandPicture::PaintHand(PictureCanvas& canvas, std::span<const Color> colors, const Color& base,
                                 float scale, float outline, Vector2 offset) {
-    const HandLayout& layout = HandLayout::Print();
-    const Shape hand = Scaled(layout.Silhouette(), scale, offset);
+    // The hand's outline is costly to evaluate and every blotch is clipped to it: evaluated once.
+    const PictureCanvas::SampledShape hand =
+        canvas.Sample(Scaled(HandLayout::Print().Silhouette(), scale, offset));
     if (outline > 0.0f)
-        canvas.Fill(hand.Grown(outline), Palette::Outline);
-    canvas.Fill(hand, base);
+        canvas.Fill(hand, outline, Palette::Outline);
+    canvas.Fill(hand, 0.0f, base);
+    PaintColours(canvas, hand, colors, scale, offset);
+}
+
+void GoalHandPicture::PaintColours(PictureCanvas& canvas, const PictureCanvas::SampledShape& hand,
+                                   std::span<const Color> colors, float scale, Vector2 offset) {
     if (colors.empty())
         return;
     // The hand is dragged across the buckets in a row, so each colour takes a band from the thumb side
@@ -42,26 +54,38 @@ void GoalHandPicture::PaintHand(PictureCanvas& canvas, std::span<const Color> co
             const Shape blotch =
                 Shape::Ellipse(at * scale, Vector2(radius, radius * random.Range(0.7f, 1.0f)) * scale,
                                random.Range(0.0f, 180.0f));
-            canvas.Shadow(blotch.Intersect(hand), 0.02f * scale, colors[i]);
+            canvas.Shadow(blotch, hand, 0.02f * scale, colors[i]);
         }
         // A solid core so every colour shows clearly even where blotches are few.
         const Shape core = Shape::RoundedBox(Vector2((x0 + band * 0.5f) * scale, 0.0f) + offset,
                                              Vector2(band * 0.32f, 0.4f) * scale, band * 0.3f * scale);
-        canvas.Shadow(core.Intersect(hand), 0.03f * scale, colors[i]);
+        canvas.Shadow(core, hand, 0.03f * scale, colors[i]);
     }
     // A soft shine across the palm keeps it from reading flat.
-    canvas.Shadow(
-        Scaled(Shape::Ellipse({-0.08f, -0.1f}, {0.12f, 0.2f}, -20.0f), scale, offset).Intersect(hand),
-        0.08f * scale, WithAlpha(Palette::White, 0.25f));
+    canvas.Shadow(Scaled(Shape::Ellipse({-0.08f, -0.1f}, {0.12f, 0.2f}, -20.0f), scale, offset), hand,
+                  0.08f * scale, WithAlpha(Palette::White, 0.25f));
 }
 
 std::unique_ptr<Engine::Texture> GoalHandPicture::Draw(std::span<const Color> colors, int width, int height) {
-    PictureCanvas canvas(width, height);
     const float scale = 1.45f;
     const Vector2 offset = -PrintMiddle * scale + Vector2(0.0f, 0.03f);
-    canvas.Shadow(Scaled(HandLayout::Print().Silhouette(), scale, offset).Moved({0.03f, -0.05f}), 0.06f,
-                  WithAlpha(Palette::Outline, 0.25f));
-    PaintHand(canvas, colors, Palette::Skin, scale, 0.03f, offset);
+    // The card before its colours is the same at every level: drawn once for the card size. Only the
+    // last size is kept, since the game's cards share one.
+    static std::mutex blankLock;
+    static std::unique_ptr<CardBlank> blank;
+    const std::lock_guard<std::mutex> lock(blankLock);
+    if (blank == nullptr || blank->Canvas.Width() != std::max(width, 1) ||
+        blank->Canvas.Height() != std::max(height, 1)) {
+        PictureCanvas canvas(width, height);
+        const Shape hand = Scaled(HandLayout::Print().Silhouette(), scale, offset);
+        canvas.Shadow(hand.Moved({0.03f, -0.05f}), 0.06f, WithAlpha(Palette::Outline, 0.25f));
+        PictureCanvas::SampledShape sampled = canvas.Sample(hand);
+        canvas.Fill(sampled, 0.03f, Palette::Outline);
+        canvas.Fill(sampled, 0.0f, Palette::Skin);
+        blank = std::make_unique<CardBlank>(CardBlank{std::move(canvas), std::move(sampled)});
+    }
+    PictureCanvas canvas = blank->Canvas;
+    PaintColours(canvas, blank->Hand, colors, scale, offset);
     return canvas.ToTexture();
 }
 

@@ -19,6 +19,11 @@ public:
     // paint landed.
     static void PaintHand(PictureCanvas& canvas, std::span<const Color> colors, const Color& base,
                           float scale, float outline, Vector2 offset = {0, 0});
+
+private:
+    // The blotches and the shine onto a hand already filled, clipped to its sample.
+    static void PaintColours(PictureCanvas& canvas, const PictureCanvas::SampledShape& hand,
+                             std::span<const Color> colors, float scale, Vector2 offset);
 };
 
 } // namespace Velto::Art

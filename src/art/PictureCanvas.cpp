@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "platform/Log.hpp"
 
 namespace Velto::Art {
 
@@ -22,7 +25,8 @@ Vector2 PictureCanvas::PixelCentre(int x, int y) const {
             -1.0f + (static_cast<float>(y) + 0.5f) * _pixelSize};
 }
 
-void PictureCanvas::ForEachPixel(const Box2& bounds, const std::function<void(glm::vec4&, Vector2)>& visit) {
+void PictureCanvas::ForEachPixel(const Box2& bounds,
+                                 const std::function<void(size_t, Vector2)>& visit) const {
     const int x0 = std::max(0, static_cast<int>(std::floor((bounds.Min.x + _halfWidth) / _pixelSize)) - 1);
     const int x1 =
         std::min(_width - 1, static_cast<int>(std::ceil((bounds.Max.x + _halfWidth) / _pixelSize)) + 1);
@@ -30,13 +34,14 @@ void PictureCanvas::ForEachPixel(const Box2& bounds, const std::function<void(gl
     const int y1 = std::min(_height - 1, static_cast<int>(std::ceil((bounds.Max.y + 1.0f) / _pixelSize)) + 1);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            visit(_pixels[static_cast<size_t>(y) * _width + x], PixelCentre(x, y));
+            visit(static_cast<size_t>(y) * _width + x, PixelCentre(x, y));
 }
 
-void PictureCanvas::Paint(const Box2& bounds, const std::function<float(Vector2)>& coverage,
+void PictureCanvas::Paint(const Box2& bounds, const std::function<float(size_t, Vector2)>& coverage,
                           const std::function<Color(Vector2)>& color) {
-    ForEachPixel(bounds, [&](glm::vec4& pixel, Vector2 point) {
-        const float cover = coverage(point);
+    ForEachPixel(bounds, [&](size_t index, Vector2 point) {
+        glm::vec4& pixel = _pixels[index];
+        const float cover = coverage(index, point);
         if (cover <= 0.0f)
             return;
         const Color c = color(point);
@@ -51,7 +56,7 @@ void PictureCanvas::Fill(const Shape& shape, const Color& color) {
 
 void PictureCanvas::Fill(const Shape& shape, const std::function<Color(Vector2)>& color) {
     Paint(
-        shape.Bounds(), [&](Vector2 p) { return Ramp(shape.Distance(p), _pixelSize); }, color);
+        shape.Bounds(), [&](size_t, Vector2 p) { return Ramp(shape.Distance(p), _pixelSize); }, color);
 }
 
 void PictureCanvas::FillOutlined(const Shape& shape, const Color& color, float width, const Color& outline) {
@@ -62,19 +67,59 @@ void PictureCanvas::FillOutlined(const Shape& shape, const Color& color, float w
 void PictureCanvas::Shadow(const Shape& shape, float softness, const Color& color) {
     const float width = std::max(softness, _pixelSize);
     Paint(
-        shape.Bounds().Grown(width), [&](Vector2 p) { return Ramp(shape.Distance(p), width); },
+        shape.Bounds().Grown(width), [&](size_t, Vector2 p) { return Ramp(shape.Distance(p), width); },
+        [&](Vector2) { return color; });
+}
+
+PictureCanvas::SampledShape PictureCanvas::Sample(const Shape& shape) const {
+    SampledShape sample{shape.Bounds(), _width, _height, std::vector<float>(_pixels.size())};
+    // Every pixel, not only the box: a clipped drawing's soft edge may reach past the box.
+    ForEachPixel({{-_halfWidth, -1.0f}, {_halfWidth, 1.0f}},
+                 [&](size_t index, Vector2 point) { sample.Distance[index] = shape.Distance(point); });
+    return sample;
+}
+
+bool PictureCanvas::Fits(const SampledShape& sample) const {
+    if (sample.Width == _width && sample.Height == _height && sample.Distance.size() == _pixels.size())
+        return true;
+    Engine::Log::Error("[ART] A shape sampled at " + std::to_string(sample.Width) + "x" +
+                       std::to_string(sample.Height) + " cannot clip a " + std::to_string(_width) + "x" +
+                       std::to_string(_height) + " picture.");
+    return false;
+}
+
+void PictureCanvas::Shadow(const Shape& shape, const SampledShape& clip, float softness, const Color& color) {
+    if (!Fits(clip))
+        return;
+    const float width = std::max(softness, _pixelSize);
+    const Box2 bounds{glm::max(shape.Bounds().Min, clip.Bounds.Min),
+                      glm::min(shape.Bounds().Max, clip.Bounds.Max)};
+    Paint(
+        bounds.Grown(width),
+        [&](size_t index, Vector2 p) {
+            return Ramp(std::max(shape.Distance(p), clip.Distance[index]), width);
+        },
+        [&](Vector2) { return color; });
+}
+
+void PictureCanvas::Fill(const SampledShape& shape, float grownBy, const Color& color) {
+    if (!Fits(shape))
+        return;
+    Paint(
+        shape.Bounds.Grown(std::max(grownBy, 0.0f)),
+        [&](size_t index, Vector2) { return Ramp(shape.Distance[index] - grownBy, _pixelSize); },
         [&](Vector2) { return color; });
 }
 
 void PictureCanvas::Erase(const Shape& shape) {
-    ForEachPixel(shape.Bounds(), [&](glm::vec4& pixel, Vector2 point) {
-        pixel *= 1.0f - Ramp(shape.Distance(point), _pixelSize);
+    ForEachPixel(shape.Bounds(), [&](size_t index, Vector2 point) {
+        _pixels[index] *= 1.0f - Ramp(shape.Distance(point), _pixelSize);
     });
 }
 
 void PictureCanvas::FillAll(const std::function<Color(Vector2)>& color) {
     Paint(
-        {{-_halfWidth, -1.0f}, {_halfWidth, 1.0f}}, [](Vector2) { return 1.0f; }, color);
+        {{-_halfWidth, -1.0f}, {_halfWidth, 1.0f}}, [](size_t, Vector2) { return 1.0f; }, color);
 }
 
 std::unique_ptr<Engine::Texture> PictureCanvas::ToTexture() const {

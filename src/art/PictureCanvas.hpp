@@ -15,7 +15,20 @@ namespace Velto::Art {
 
 class PictureCanvas {
 public:
+    // A shape's signed distance at the middle of every pixel of a canvas of one size, so a costly shape
+    // that many drawings are clipped to is evaluated once per pixel instead of once per drawing.
+    struct SampledShape {
+        Box2 Bounds;
+        int Width = 0;
+        int Height = 0;
+        // Rows bottom first, as the canvas's pixels.
+        std::vector<float> Distance;
+    };
+
     PictureCanvas(int width, int height);
+
+    // The shape sampled for this canvas's size.
+    SampledShape Sample(const Shape& shape) const;
 
     // Paints over what is there.
     void Fill(const Shape& shape, const Color& color);
@@ -26,6 +39,11 @@ public:
                       const Color& outline = Palette::Outline);
     // A shadow whose edge fades over `softness` units.
     void Shadow(const Shape& shape, float softness, const Color& color);
+    // The same as Shadow(shape.Intersect(clip), ...) and Fill(clip.Grown(by), ...) with the shape the
+    // clip was sampled from, pixel for pixel. A sample of another canvas size logs an error and draws
+    // nothing.
+    void Shadow(const Shape& shape, const SampledShape& clip, float softness, const Color& color);
+    void Fill(const SampledShape& shape, float grownBy, const Color& color);
     // Makes the shape's area transparent again.
     void Erase(const Shape& shape);
     // Everything at once, for backgrounds.
@@ -43,10 +61,12 @@ public:
     std::unique_ptr<Engine::Texture> ToTexture() const;
 
 private:
-    void ForEachPixel(const Box2& bounds, const std::function<void(glm::vec4&, Vector2)>& visit);
-    // coverage(d) for each pixel the box touches, then "over" with the colour.
-    void Paint(const Box2& bounds, const std::function<float(Vector2)>& coverage,
+    // visit(index into the pixels, pixel middle) for each pixel the box touches.
+    void ForEachPixel(const Box2& bounds, const std::function<void(size_t, Vector2)>& visit) const;
+    // coverage for each pixel the box touches, then "over" with the colour.
+    void Paint(const Box2& bounds, const std::function<float(size_t, Vector2)>& coverage,
                const std::function<Color(Vector2)>& color);
+    bool Fits(const SampledShape& sample) const;
     int _width;
     int _height;
     float _pixelSize;
