@@ -1,6 +1,7 @@
 #include "audio/ClipLibrary.hpp"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "platform/Log.hpp"
@@ -46,29 +47,58 @@ std::vector<float> Resample(const Engine::AudioClip& clip, double ratio) {
     return out;
 }
 
+const Generator* FindGenerator(std::string_view id) {
+    for (const Generator& candidate : Generators)
+        if (candidate.Id == id)
+            return &candidate;
+    return nullptr;
+}
+
+double PitchRatio(const Generator& generator, float pitch) {
+    return generator.BasePitch > 0.0f && pitch > 0.0f ? pitch / generator.BasePitch : 1.0;
+}
+
+bool IsBasePitch(double ratio) {
+    return std::abs(ratio - 1.0) < 1e-4;
+}
+
 } // namespace
 
-ClipLibrary::ClipLibrary(Engine::Runtime& runtime) : _runtime(runtime) {}
+ClipLibrary::ClipLibrary(Engine::Runtime& runtime) : _runtime(runtime), _bases(std::size(Generators)) {}
 
 ClipLibrary::~ClipLibrary() = default;
 
 std::unique_ptr<Engine::AudioClip> ClipLibrary::Make(std::string_view generator, std::string_view name,
                                                      float pitch) {
-    for (const Generator& candidate : Generators) {
-        if (candidate.Id != generator)
-            continue;
-        std::unique_ptr<Engine::AudioClip> made = candidate.Synthesise();
-        if (made == nullptr)
-            return nullptr;
-        const double ratio = candidate.BasePitch > 0.0f && pitch > 0.0f ? pitch / candidate.BasePitch : 1.0;
-        if (std::abs(ratio - 1.0) < 1e-4) {
-            made->SetName(std::string(name));
-            return made;
-        }
-        return Engine::AudioClip::Create(std::string(name), made->GetChannels(), made->GetFrequency(),
-                                         Resample(*made, ratio));
+    const Generator* found = FindGenerator(generator);
+    if (found == nullptr)
+        return nullptr;
+    std::unique_ptr<Engine::AudioClip> made = found->Synthesise();
+    if (made == nullptr)
+        return nullptr;
+    const double ratio = PitchRatio(*found, pitch);
+    if (IsBasePitch(ratio)) {
+        made->SetName(std::string(name));
+        return made;
     }
-    return nullptr;
+    return Engine::AudioClip::Create(std::string(name), made->GetChannels(), made->GetFrequency(),
+                                     Resample(*made, ratio));
+}
+
+std::unique_ptr<Engine::AudioClip> ClipLibrary::MakeFromBase(std::string_view generator,
+                                                             std::string_view name, float pitch) {
+    const Generator* found = FindGenerator(generator);
+    // Unpitched sounds (the themes among them) are made once each anyway; only a pitched one is kept.
+    if (found == nullptr || found->BasePitch <= 0.0f)
+        return Make(generator, name, pitch);
+    std::unique_ptr<Engine::AudioClip>& base = _bases[static_cast<size_t>(found - std::begin(Generators))];
+    if (base == nullptr)
+        base = found->Synthesise();
+    if (base == nullptr)
+        return nullptr;
+    const double ratio = PitchRatio(*found, pitch);
+    return Engine::AudioClip::Create(std::string(name), base->GetChannels(), base->GetFrequency(),
+                                     IsBasePitch(ratio) ? base->GetSamples() : Resample(*base, ratio));
 }
 
 Engine::AudioClip* ClipLibrary::Get(Engine::AudioClipHandle handle) {
@@ -80,7 +110,7 @@ Engine::AudioClip* ClipLibrary::Get(Engine::AudioClipHandle handle) {
     Entry& entry = _entries[handle.GetIndex()];
     if (!entry.Tried) {
         entry.Tried = true;
-        entry.Clip = Make(definition->Generator, definition->Name, definition->Pitch);
+        entry.Clip = MakeFromBase(definition->Generator, definition->Name, definition->Pitch);
         if (entry.Clip == nullptr)
             Engine::Log::Error("[AUDIO] The audio clip \"" + definition->Name + "\" names the generator \"" +
                                definition->Generator + "\", which makes no sound.");

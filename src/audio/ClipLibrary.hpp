@@ -30,6 +30,11 @@ public:
                                                    float pitch);
 
 private:
+    // The same as Make, but a pitched sound is synthesised once and each pitch resampled from it, so
+    // the first play of a variant does not synthesise the sound again.
+    std::unique_ptr<Engine::AudioClip> MakeFromBase(std::string_view generator, std::string_view name,
+                                                    float pitch);
+
     struct Entry {
         std::unique_ptr<Engine::AudioClip> Clip;
         // A failed entry is reported once, not at every play.
@@ -38,6 +43,8 @@ private:
     Engine::Runtime& _runtime;
     // Indexed by registry handle.
     std::vector<Entry> _entries;
+    // The pitched generators' sounds as synthesised, by generator.
+    std::vector<std::unique_ptr<Engine::AudioClip>> _bases;
 };
 
 } // namespace Velto::Audio

@@ -39,6 +39,9 @@ TEST_F(ClipLibraryTest, EveryDefaultClipIsRealSoundAtItsPitch) {
     EXPECT_EQ(c5->GetSamples(), chime->GetSamples());
     EXPECT_NEAR(e5->GetLength(), chime->GetLength() * 523.25 / 659.25, 1e-3);
     EXPECT_NEAR(g5->GetLength(), chime->GetLength() * 523.25 / 783.99, 1e-3);
+    // The library resamples one synthesis for every pitch: the same sound as a fresh synthesis at it.
+    EXPECT_EQ(e5->GetSamples(), ClipLibrary::Make("chime", "e5", 659.25f)->GetSamples());
+    EXPECT_EQ(g5->GetSamples(), ClipLibrary::Make("chime", "g5", 783.99f)->GetSamples());
     EXPECT_NE(Library.Find("snap_horizontal_1")->GetSamples(),
               Library.Find("snap_horizontal_2")->GetSamples());
     EXPECT_EQ(Logs.Count(LogLevel::Error, ""), 0);
