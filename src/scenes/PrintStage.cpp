@@ -14,6 +14,7 @@
 #include "platform/Scene.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/assets/AssetRegistry.hpp"
+#include "platform/paint/PaintableTexture.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/Sprite.hpp"
@@ -34,6 +35,9 @@ constexpr float PrintHeight = 0.05f;
 // Where the lift carries the hand: up and away past the far edge of the canvas, out of the view.
 const Engine::Vector3 LiftedAway{0.0f, 2.5f, 7.0f};
 constexpr float LiftLength = 0.6f; // seconds
+// World units between the paper's top and the print, and between the print and the animal picture:
+// enough for the depth test at the overhead camera's distance, too little to see.
+constexpr float PrintLift = 0.005f;
 // The flat hand and the animal pictures both span -1..1 of the print's layout, two world units.
 constexpr float PrintSpan = 2.0f;
 
@@ -92,15 +96,16 @@ void PrintStage::Build(Engine::Scene& scene, GameSceneParts& parts) {
     Engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.GetTransform().SetPosition(CanvasCentre());
     // The environment manager gives the sheet the level's material.
-    parts.Canvas = &SceneAssets::Draw(
+    Engine::MeshRenderer& sheet = SceneAssets::Draw(
         canvas, "canvas_sheet", [] { return Velto::Art::PropMeshes::CanvasSheet(CanvasWidth, CanvasDepth); },
         assets.NamedMaterial("canvas_plain"));
+    parts.Canvas = &sheet;
     SceneAssets::Draw(
         canvas.CreateChild("Frame"), "canvas_frame",
         [] { return Velto::Art::PropMeshes::CanvasFrame(CanvasWidth, CanvasDepth); },
         assets.NamedMaterial("canvas_frame"));
     BuildPrintHand(canvas, parts);
-    BuildPrint(canvas, parts);
+    BuildPrint(canvas, sheet.GetMesh()->GetBounds().Max.y, parts);
     BuildEffects(canvas, parts);
     RegisterAnimals(scene);
 }
@@ -118,8 +123,13 @@ void PrintStage::BuildPrintHand(Engine::GameObject& canvas, GameSceneParts& part
     printHand.GetTransform().SetLocalPosition({0.0f, HoverHeight, 0.0f});
     auto& renderer = SceneAssets::Draw(printHand, "hand", &Velto::Art::HandMeshes::Hand,
                                        assets.NamedMaterial("hand_skin"));
-    renderer.SetSharedMaterial(&assets.PlainMaterial("print_hand_paint", Engine::Color::FromHex("#F6C9A8")),
+    // The same hand carried over: its paint layer is the step-one hand's, white so the paint keeps its
+    // colours. Step two hands the layer over again, but the hand hovers in view from the start.
+    renderer.SetSharedMaterial(&assets.PlainMaterial("print_hand_paint", Engine::Color::FromHex("#FFFFFF")),
                                1);
+    if (Engine::Renderer* stepOne = parts.HandStepOne.Get())
+        if (auto* layer = stepOne->GetGameObject().GetComponent<Engine::PaintableTexture>())
+            renderer.GetMaterial(1)->SetMainTexture(&layer->GetTexture());
     auto& animator = printHand.AddComponent<Engine::Animator>(PrintController());
     auto& events = printHand.AddComponent<PrintHand>();
     animator.BindEvent("TriggerHaptic", events, &PrintHand::TriggerHaptic);
@@ -145,9 +155,11 @@ void PrintStage::BuildPrintHand(Engine::GameObject& canvas, GameSceneParts& part
     parts.PrintAnimator = &animator;
 }
 
-void PrintStage::BuildPrint(Engine::GameObject& canvas, GameSceneParts& parts) {
+void PrintStage::BuildPrint(Engine::GameObject& canvas, float sheetTop, GameSceneParts& parts) {
+    // The print lies just on the paper's top, face up to the camera overhead; inside the sheet it would
+    // be hidden by the paper.
     Engine::GameObject& rotator = canvas.CreateChild("HandCanvasRotator");
-    rotator.GetTransform().SetLocalPosition({0.0f, 0.01f, 0.0f});
+    rotator.GetTransform().SetLocalPosition({0.0f, sheetTop + PrintLift, 0.0f});
     Engine::GameObject& printed = rotator.CreateChild("PrintedHand");
     auto& renderer = SceneAssets::Draw(
         printed, "flat_hand", &Velto::Art::HandMeshes::FlatHand,
@@ -156,8 +168,9 @@ void PrintStage::BuildPrint(Engine::GameObject& canvas, GameSceneParts& parts) {
     // The print pops from a little smaller to its full size when it appears.
     Engine::TweenAnimation& entry = Motion::Pop(printed, 0.85f, 0.25f);
 
+    // The picture lies a little over the print, so the animal is drawn around it.
     Engine::GameObject& animals = rotator.CreateChild("AnimalParent");
-    animals.GetTransform().SetLocalPosition({0.0f, 0.02f, 0.0f});
+    animals.GetTransform().SetLocalPosition({0.0f, PrintLift, 0.0f});
     parts.PrintedHand = &renderer;
     parts.PrintedHandEntry = &entry;
     parts.HandCanvasRotator = &rotator;

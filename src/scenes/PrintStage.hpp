@@ -30,7 +30,8 @@ public:
 
 private:
     static void BuildPrintHand(Engine::GameObject& canvas, GameSceneParts& parts);
-    static void BuildPrint(Engine::GameObject& canvas, GameSceneParts& parts);
+    // sheetTop: the canvas sheet's top face, world units above the canvas centre.
+    static void BuildPrint(Engine::GameObject& canvas, float sheetTop, GameSceneParts& parts);
     static void BuildEffects(Engine::GameObject& canvas, GameSceneParts& parts);
     static void RegisterAnimals(Engine::Scene& scene);
 };

@@ -189,10 +189,11 @@ void TableStage::BuildHand(Engine::Scene& scene, GameSceneParts& parts) {
     Engine::GameObject& model = wrist.CreateChild("HandModel");
     auto& renderer =
         SceneAssets::Draw(model, "hand", &Velto::Art::HandMeshes::Hand, assets.NamedMaterial("hand_skin"));
-    // Slot 1 shows the paint picked up, over the skin.
-    renderer.SetSharedMaterial(&assets.PlainMaterial("hand_paint", Skin()), 1);
+    // Slot 1 shows the paint picked up, over the skin: the layer starts clear, so the skin shows wherever
+    // no paint landed, and its material is white so each mark keeps the bucket's own colour.
+    renderer.SetSharedMaterial(&assets.PlainMaterial("hand_paint", Engine::Color::FromHex("#FFFFFF")), 1);
     auto& handPaint = model.AddComponent<Engine::PaintableTexture>(512, 512, 1);
-    handPaint.BaseColor = Skin();
+    handPaint.BaseColor = Engine::Color{Skin().R, Skin().G, Skin().B, 0.0f};
     model.AddComponent<Engine::Paintable>();
     // The flat print surface takes the same paint as the hand without being drawn.
     Engine::GameObject& flat = model.CreateChild("FlatHand");

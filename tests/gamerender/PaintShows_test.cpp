@@ -97,9 +97,8 @@ TEST_F(PaintShowsTest, TheHandShowsThePaintItPickedUp) {
         << "the hand shows no paint of the bucket's colour on screen";
 }
 
-// Disabled while the printed hand lies inside the canvas sheet: the sheet's top is 0.02 above the canvas
-// and the print 0.01, so the sheet hides it and nothing of the paint shows. Enable once it lies on top.
-TEST_F(PaintShowsTest, DISABLED_ThePrintedHandShowsThePaintOnTheCanvas) {
+// The printed hand lies on the canvas sheet's top, not inside it, so its paint is seen there.
+TEST_F(PaintShowsTest, ThePrintedHandShowsThePaintOnTheCanvas) {
     ASSERT_NO_FATAL_FAILURE(DipInFirstBucket());
     ASSERT_NO_FATAL_FAILURE(PrintTheHand());
     // The print hand has gone up and the animal is still faint over the print.
