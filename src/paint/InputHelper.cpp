@@ -2,7 +2,6 @@
 
 #include "platform/input/Input.hpp"
 
-std::vector<Engine::Touch> InputHelper::GetTouches() {
-    const std::vector<Engine::Touch>& device = Engine::Input::Touches();
-    return std::vector<Engine::Touch>(device.begin(), device.end());
+const std::vector<Engine::Touch>& InputHelper::GetTouches() {
+    return Engine::Input::Touches();
 }

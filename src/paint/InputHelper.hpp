@@ -7,6 +7,6 @@
 
 class InputHelper {
 public:
-    // A new list, in the device's order.
-    static std::vector<Engine::Touch> GetTouches();
+    // The input layer's own list, in the device's order; valid until the next frame's input step.
+    static const std::vector<Engine::Touch>& GetTouches();
 };

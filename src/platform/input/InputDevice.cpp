@@ -1,7 +1,5 @@
 #include "platform/input/InputDevice.hpp"
 
-#include <utility>
-
 namespace Engine {
 
 void InputDevice::Press(int fingerId, Vector2 position) {
@@ -44,10 +42,9 @@ void InputDevice::SetMouseButton(int button, bool down) {
     _events.push_back({EventKind::MouseButton, button, _mousePosition, down});
 }
 
-std::vector<InputDevice::Event> InputDevice::TakeEvents() {
-    std::vector<Event> taken = std::move(_events);
+void InputDevice::TakeEvents(std::vector<Event>& into) {
+    into.insert(into.end(), _events.begin(), _events.end());
     _events.clear();
-    return taken;
 }
 
 } // namespace Engine

@@ -35,8 +35,9 @@ public:
         Vector2 Position;
         bool Down; // MouseButton only
     };
-    // Taken by the input service at the start of the frame.
-    std::vector<Event> TakeEvents();
+    // Taken by the input service at the start of the frame: moved onto the end of `into`, in order.
+    // Both lists keep their buffers, so a frame of input allocates nothing once they have grown.
+    void TakeEvents(std::vector<Event>& into);
     bool HasPending() const { return !_events.empty(); }
 
 private:

@@ -66,24 +66,23 @@ void InputService::RunPhase(FramePhase phase) {
     if (phase != FramePhase::Input)
         return;
     BeginFrame();
-    std::vector<InputDevice::Event> events = std::move(_deferred);
-    _deferred.clear();
-    std::vector<InputDevice::Event> fresh = _device.TakeEvents();
-    events.insert(events.end(), fresh.begin(), fresh.end());
-
-    events = ExpandCancelAll(events);
+    // What waited from the last frame comes first; the swap hands _deferred an empty buffer to refill.
+    _events.clear();
+    _events.swap(_deferred);
+    _device.TakeEvents(_events);
+    ExpandCancelAll();
 
     // A pointer gets one phase per frame. Once one of its events has to wait, everything queued after it
     // for the same pointer waits too, so the order a frontend queued is the order the game sees.
-    std::vector<int> blocked;
-    for (const InputDevice::Event& event : events) {
+    _blocked.clear();
+    for (const InputDevice::Event& event : _expanded) {
         int key =
             event.Kind == InputDevice::EventKind::MouseButton ? ButtonKey(event.FingerId) : event.FingerId;
-        bool isBlocked = std::find(blocked.begin(), blocked.end(), key) != blocked.end();
+        bool isBlocked = std::find(_blocked.begin(), _blocked.end(), key) != _blocked.end();
         if (isBlocked || !Apply(event)) {
             _deferred.push_back(event);
             if (!isBlocked)
-                blocked.push_back(key);
+                _blocked.push_back(key);
         }
     }
     BuildTouchList();
@@ -98,39 +97,36 @@ void InputService::BeginFrame() {
     }
 }
 
-std::vector<InputDevice::Event>
-InputService::ExpandCancelAll(const std::vector<InputDevice::Event>& events) const {
-    std::vector<InputDevice::Event> expanded;
-    expanded.reserve(events.size());
-    for (size_t i = 0; i < events.size(); ++i) {
-        if (events[i].Kind != InputDevice::EventKind::CancelAll) {
-            expanded.push_back(events[i]);
+void InputService::ExpandCancelAll() {
+    _expanded.clear();
+    for (size_t i = 0; i < _events.size(); ++i) {
+        if (_events[i].Kind != InputDevice::EventKind::CancelAll) {
+            _expanded.push_back(_events[i]);
             continue;
         }
         // The fingers that are down (or going down) at that point of the queue.
-        for (int fingerId : FingersDownAfter(events, i))
-            expanded.push_back({InputDevice::EventKind::Cancel, fingerId, Vector2{0.0f, 0.0f}, false});
+        FingersDownAfter(i);
+        for (int fingerId : _fingersDown)
+            _expanded.push_back({InputDevice::EventKind::Cancel, fingerId, Vector2{0.0f, 0.0f}, false});
     }
-    return expanded;
 }
 
-std::vector<int> InputService::FingersDownAfter(const std::vector<InputDevice::Event>& events,
-                                                size_t count) const {
-    std::vector<int> down;
+void InputService::FingersDownAfter(size_t count) {
+    _fingersDown.clear();
     for (const Finger& finger : _fingers)
         if (!IsFinished(finger.State.Phase))
-            down.push_back(finger.State.FingerId);
+            _fingersDown.push_back(finger.State.FingerId);
     using Kind = InputDevice::EventKind;
     for (size_t i = 0; i < count; ++i) {
-        const InputDevice::Event& event = events[i];
-        bool isDown = std::find(down.begin(), down.end(), event.FingerId) != down.end();
+        const InputDevice::Event& event = _events[i];
+        bool isDown =
+            std::find(_fingersDown.begin(), _fingersDown.end(), event.FingerId) != _fingersDown.end();
         if (event.Kind == Kind::Press && !isDown)
-            down.push_back(event.FingerId);
+            _fingersDown.push_back(event.FingerId);
         else if (event.Kind == Kind::Release || event.Kind == Kind::ReleaseInPlace ||
                  event.Kind == Kind::Cancel)
-            std::erase(down, event.FingerId);
+            std::erase(_fingersDown, event.FingerId);
     }
-    return down;
 }
 
 InputService::Finger* InputService::Find(int fingerId) {

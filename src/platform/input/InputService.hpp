@@ -55,10 +55,12 @@ private:
     // False when the event needs a phase of its own and must wait for the next frame.
     bool Apply(const InputDevice::Event& event);
     Finger* Find(int fingerId);
-    // A cancel for every finger that is down where the device queued CancelAll.
-    std::vector<InputDevice::Event> ExpandCancelAll(const std::vector<InputDevice::Event>& events) const;
-    // The fingers that are down once the first `count` queued events have taken effect.
-    std::vector<int> FingersDownAfter(const std::vector<InputDevice::Event>& events, size_t count) const;
+    // The frame's events into _expanded, with a cancel for every finger that is down where the device
+    // queued CancelAll.
+    void ExpandCancelAll();
+    // The fingers that are down once the first `count` of the frame's events have taken effect, in
+    // _fingersDown.
+    void FingersDownAfter(size_t count);
     void BuildTouchList();
 
     Runtime& _runtime;
@@ -67,6 +69,13 @@ private:
     std::vector<Touch> _touches;
     // Events that could not take effect in their frame (a release queued with its press).
     std::vector<InputDevice::Event> _deferred;
+    // The input step's working lists, kept so that a frame with a finger down allocates nothing: the
+    // frame's events as queued, then with CancelAll expanded, the pointers whose events wait, and the
+    // fingers down at a point of the queue.
+    std::vector<InputDevice::Event> _events;
+    std::vector<InputDevice::Event> _expanded;
+    std::vector<int> _blocked;
+    std::vector<int> _fingersDown;
     std::array<bool, MouseButtonCount> _buttonHeld{};
     std::array<bool, MouseButtonCount> _buttonWasHeld{};
     Vector2 _mousePosition{0.0f, 0.0f};
