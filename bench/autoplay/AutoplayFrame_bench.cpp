@@ -160,6 +160,8 @@ void AutoplayRunFrames(benchmark::State& state) {
     // A finger's frames are a minority, so they get their own median.
     state.counters["touch_frames"] = static_cast<double>(touchAllocations.size());
     state.counters["allocs_touch_frame"] = static_cast<double>(Median(touchAllocations));
+    state.counters["touch_frames_allocating"] = static_cast<double>(std::count_if(
+        touchAllocations.begin(), touchAllocations.end(), [](unsigned long long n) { return n > 0; }));
     state.counters["allocs_worst_frame"] =
         static_cast<double>(*std::max_element(allocations.begin(), allocations.end()));
 }
