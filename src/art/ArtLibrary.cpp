@@ -30,6 +30,8 @@ constexpr OwnPicture OwnPictures[] = {
     {"hint_drag_hand", "hint_drag_hand", 256}, {"confetti_piece", "confetti_piece", 32},
     {"sky_env01", "sky_gradient", 64},         {"sky_env02", "sky_gradient", 64},
     {"sky_env03", "sky_gradient", 64},         {"paint_surface", "paint_surface", 128},
+    {"icon_tick", "icon_tick", 128},           {"icon_hat", "icon_hat", 128},
+    {"icon_watch", "icon_watch", 128},         {"icon_shoes", "icon_shoes", 128},
 };
 
 struct OwnMaterial {

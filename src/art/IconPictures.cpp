@@ -164,6 +164,69 @@ void DragHint(PictureCanvas& canvas) {
             WithAlpha(Palette::White, 0.95f));
 }
 
+void TickIcon(PictureCanvas& canvas) {
+    // A chunky rounded check mark: a short stroke down into a long one up to the right.
+    const Shape tick = Shape::Capsule({-0.55f, 0.05f}, {-0.18f, -0.38f}, 0.15f)
+                           .Union(Shape::Capsule({-0.18f, -0.38f}, {0.6f, 0.5f}, 0.15f));
+    DropShadow(canvas, tick);
+    canvas.FillOutlined(tick, Palette::Accent, Line);
+    canvas.Fill(Shape::Capsule({0.05f, -0.06f}, {0.42f, 0.36f}, 0.035f), WithAlpha(Palette::White, 0.6f));
+}
+
+void HatIcon(PictureCanvas& canvas) {
+    // A soft bobble beanie: a rounded crown over a ribbed cuff.
+    const Color wool = Color::FromHex("#FFB347");
+    const Shape crown = Shape::Ellipse({0, -0.02f}, {0.62f, 0.58f})
+                            .Intersect(Shape::RoundedBox({0, 0.2f}, {0.7f, 0.58f}, 0.02f));
+    const Shape cuff = Shape::RoundedBox({0, -0.36f}, {0.72f, 0.17f}, 0.1f);
+    const Shape bobble = Shape::Circle({0, 0.66f}, 0.17f);
+    DropShadow(canvas, crown.Union(cuff).Union(bobble));
+    canvas.FillOutlined(bobble, Palette::White, Line);
+    canvas.FillOutlined(crown, wool, Line);
+    canvas.FillOutlined(cuff, Shade(wool, 0.15f), Line);
+    for (int i = -2; i <= 2; ++i) {
+        const float x = static_cast<float>(i) * 0.25f;
+        canvas.Fill(Shape::Capsule({x, -0.45f}, {x, -0.27f}, 0.03f), Shade(wool, 0.3f));
+    }
+    canvas.Fill(Shape::Ellipse({-0.28f, 0.22f}, {0.12f, 0.07f}, 35.0f), WithAlpha(Palette::White, 0.6f));
+}
+
+void WatchIcon(PictureCanvas& canvas) {
+    // A round face on a strap, the hands at ten past ten.
+    const Color strap = Color::FromHex("#7FC8F8");
+    const Shape band = Shape::RoundedBox({0, 0}, {0.26f, 0.86f}, 0.14f);
+    const Shape face = Shape::Circle({0, 0}, 0.5f);
+    DropShadow(canvas, band.Union(face));
+    canvas.FillOutlined(band, strap, Line);
+    for (float y : {-0.66f, 0.66f})
+        canvas.Fill(Shape::Capsule({-0.14f, y}, {0.14f, y}, 0.03f), Shade(strap, 0.25f));
+    canvas.FillOutlined(face, Palette::Coin, Line);
+    canvas.Fill(Shape::Circle({0, 0}, 0.38f), Palette::White);
+    canvas.Fill(Shape::Capsule({0, 0}, {-0.17f, 0.12f}, 0.045f), Palette::Outline);
+    canvas.Fill(Shape::Capsule({0, 0}, {0.22f, 0.16f}, 0.035f), Palette::Outline);
+    canvas.Fill(Shape::Circle({0, 0}, 0.06f), Palette::Accent);
+}
+
+void ShoesIcon(PictureCanvas& canvas) {
+    // A pair of sneakers side by side, the back one a little higher.
+    const Color canvasShoe = Palette::Accent;
+    for (const Vector2 at : {Vector2(0.12f, 0.2f), Vector2(-0.1f, -0.22f)}) {
+        const Shape upper =
+            Shape::RoundedBox(at + Vector2(-0.18f, 0.1f), {0.34f, 0.22f}, 0.18f)
+                .SmoothUnion(Shape::Ellipse(at + Vector2(0.3f, -0.02f), {0.36f, 0.16f}), 0.1f);
+        const Shape sole = Shape::RoundedBox(at + Vector2(0.06f, -0.17f), {0.66f, 0.07f}, 0.06f);
+        DropShadow(canvas, upper.Union(sole));
+        canvas.FillOutlined(upper, canvasShoe, Line);
+        canvas.FillOutlined(sole, Palette::White, Line);
+        // Laces across the instep.
+        for (int i = 0; i < 3; ++i) {
+            const Vector2 lace =
+                at + Vector2(0.02f + 0.11f * static_cast<float>(i), 0.12f - 0.05f * static_cast<float>(i));
+            canvas.Fill(Shape::Capsule(lace, lace + Vector2(0.06f, 0.08f), 0.022f), Palette::White);
+        }
+    }
+}
+
 void Confetti(PictureCanvas& canvas) {
     // A white paper strip with a crease, tinted per particle with the confetti colours.
     const Shape strip = Shape::RoundedBox({0, 0}, {0.42f, 0.8f}, 0.12f, 12.0f);
@@ -173,7 +236,7 @@ void Confetti(PictureCanvas& canvas) {
     canvas.Fill(Shape::Capsule({-0.05f, -0.7f}, {0.12f, 0.7f}, 0.025f), Color::FromHex("#EDE8F2"));
 }
 
-constexpr std::array<Drawing, 10> Icons{{
+constexpr std::array<Drawing, 14> Icons{{
     {"icon_coin", Coin},
     {"icon_gem", Gem},
     {"icon_like", Like},
@@ -184,6 +247,10 @@ constexpr std::array<Drawing, 10> Icons{{
     {"icon_free", Free},
     {"hint_drag_hand", DragHint},
     {"confetti_piece", Confetti},
+    {"icon_tick", TickIcon},
+    {"icon_hat", HatIcon},
+    {"icon_watch", WatchIcon},
+    {"icon_shoes", ShoesIcon},
 }};
 
 constexpr auto IconIds = KeysOf(Icons);

@@ -1,5 +1,6 @@
 // The interface's icons and small pictures: coin, gem, like heart, retry arrow, wardrobe shirt, arrow,
-// the multiply offer's ad and free icons, the pointing drag-hint hand and the confetti pieces.
+// the multiply offer's ad and free icons, the pointing drag-hint hand, the confetti pieces, the finished
+// step's tick and the wardrobe's hat, watch and shoes toggles.
 #pragma once
 
 #include <memory>
