@@ -1,5 +1,7 @@
 #include "scenes/PictureBinder.hpp"
 
+#include <utility>
+
 #include "art/PictureLibrary.hpp"
 #include "data/DataManager.hpp"
 #include "platform/GameObject.hpp"
@@ -33,8 +35,11 @@ void PictureBinder::Start() {
     std::vector<Engine::Image*> found;
     for (const auto& root : scene->GetRootObjects())
         root->GetComponentsInChildren<Engine::Image>(found, true);
-    for (Engine::Image* image : found)
-        _images.push_back({Engine::Ref<Engine::Image>(*image)});
+    for (Engine::Image* image : found) {
+        Bound bound;
+        bound.Image = Engine::Ref<Engine::Image>(*image);
+        _images.push_back(std::move(bound));
+    }
     LateUpdate();
 }
 
