@@ -133,8 +133,9 @@ GameHud::Steps GameHud::BuildStepIndicator(GameObject& top) {
         UiParts::Picture(circle, "", UiParts::White()).RaycastTarget = false;
         GameObject& selected = UiParts::Fill(circle, "Selected");
         UiParts::Picture(selected, "", UiParts::Accent()).RaycastTarget = false;
-        GameObject& completed = UiParts::Fill(circle, "Completed");
-        UiParts::Label(completed, "v", 30, UiParts::Accent());
+        // A finished step keeps its white circle and shows a tick in it.
+        GameObject& completed = UiParts::Rect(circle, "Completed", UiParts::Centre, {0, 0}, {40, 40});
+        UiParts::Picture(completed, "icon_tick", UiParts::White()).RaycastTarget = false;
         selected.SetActive(step == 1);
         completed.SetActive(false);
         GameObject& panel = UiParts::Fill(panels, "Step" + number + "Panel");
