@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "art/Palette.hpp"
 #include "camera/CameraAndLightManager.hpp"
 #include "camera/ConfettiManager.hpp"
 #include "camera/DoMoveCamera.hpp"
 #include "camera/ZoomManager.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
+#include "platform/gles/ParticleLook.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/ParticleSystem.hpp"
@@ -85,30 +87,72 @@ void CameraRig::Build(Engine::Scene& scene) {
 }
 
 void CameraRig::BuildConfetti(Engine::Scene& scene) {
-    // Indexed by confetti type; each bursts when it is switched on.
-    const char* names[] = {"BlastRainbowConfetti", "ConfettiFxPro", "QuenzaConfetti"};
-    const char* tints[] = {"#FF6F91", "#FFD23F", "#3A86FF"};
+    // Indexed by confetti type; each bursts when it is switched on. The reveal is seen from straight
+    // above the canvas, so the cannons stand at the view's left and right edges and past its top edge,
+    // a little over the paper, and aim their pieces inwards and up; gravity then brings them down onto
+    // the painting. The bottom of the view, where the captions sit, gets no cannon of its own.
+    struct Cannon {
+        const char* Name;
+        // Local to the canvas centre, world units; Euler degrees aiming the cannon's up axis.
+        Engine::Vector3 Position;
+        Engine::Vector3 Angles;
+    };
+    const float sideX = PrintStage::CanvasWidth / 2.0f - 0.1f;
+    const float topZ = PrintStage::CanvasDepth / 2.0f + 0.2f;
+    const Cannon left{"Left", {-sideX, 1.0f, 0.6f}, {0.0f, 0.0f, -50.0f}};
+    const Cannon right{"Right", {sideX, 1.0f, 0.6f}, {0.0f, 0.0f, 50.0f}};
+    const Cannon top{"Top", {0.0f, 1.0f, topZ}, {-45.0f, 0.0f, 0.0f}};
+    struct Effect {
+        const char* Name;
+        std::vector<Cannon> Cannons;
+    };
+    const Effect effects[] = {
+        {"BlastRainbowConfetti", {left, right, top}},
+        {"ConfettiFxPro", {left, right}},
+        {"QuenzaConfetti", {top}},
+    };
     Engine::GameObject& root = scene.CreateObject("ConfettiManager");
     ConfettiManager::Setup setup;
     const Engine::Vector3 canvas = PrintStage::CanvasCentre();
-    for (size_t i = 0; i < std::size(names); ++i) {
-        Engine::GameObject& effect = root.CreateChild(names[i]);
-        effect.GetTransform().SetPosition({canvas.x, 0.5f, canvas.z});
-        auto& particles = effect.AddComponent<Engine::ParticleSystem>();
+    for (const Effect& effect : effects) {
+        Engine::GameObject& object = root.CreateChild(effect.Name);
+        object.GetTransform().SetPosition(canvas);
+        for (const Cannon& cannon : effect.Cannons)
+            AddConfettiCannon(object, cannon.Name, cannon.Position, cannon.Angles, 6);
+        object.SetActive(false);
+        setup.ConfettiPrefab.push_back(&object);
+    }
+    root.AddComponent<ConfettiManager>(setup);
+}
+
+Engine::GameObject& CameraRig::AddConfettiCannon(Engine::GameObject& parent, const std::string& name,
+                                                 Engine::Vector3 localPosition, Engine::Vector3 localAngles,
+                                                 int piecesPerColor) {
+    Engine::GameObject& cannon = parent.CreateChild(name);
+    cannon.GetTransform().SetLocalPosition(localPosition);
+    cannon.GetTransform().SetLocalEulerAngles(localAngles);
+    // One small burst per colour from the same mouth, so a single shot throws the whole pastel mix.
+    const auto& colors = Velto::Art::Palette::Confetti;
+    for (size_t i = 0; i < colors.size(); ++i) {
+        Engine::GameObject& pieces = cannon.CreateChild("Pieces" + std::to_string(i + 1));
+        auto& particles = pieces.AddComponent<Engine::ParticleSystem>();
         particles.Looping = false;
         particles.Duration = ConfettiManager::ConfettiTime;
         particles.RateOverTime = 0.0f;
-        particles.Bursts = {{0.0f, 120, 1, 0.01f}};
-        particles.ConeAngle = 40.0f;
-        particles.StartSpeed = Engine::FloatRange(4.0f, 7.0f);
-        particles.StartLifetime = Engine::FloatRange(1.2f, 2.0f);
-        particles.StartSize = Engine::FloatRange(0.06f, 0.14f);
-        particles.GravityModifier = 0.6f;
-        particles.StartColor = Engine::Color::FromHex(tints[i]);
-        effect.SetActive(false);
-        setup.ConfettiPrefab.push_back(&effect);
+        particles.Bursts = {{0.0f, piecesPerColor, 1, 0.01f}};
+        particles.ConeAngle = 22.0f;
+        particles.ShapeRadius = 0.5f;
+        // World units per second, seconds, world units: the pieces rise about a unit and a half over the
+        // paper and fall back within the effect's two seconds, small enough to stay paper pieces even at
+        // the top of their flight, nearest the camera.
+        particles.StartSpeed = Engine::FloatRange(2.6f, 3.8f);
+        particles.StartLifetime = Engine::FloatRange(1.5f, 1.9f);
+        particles.StartSize = Engine::FloatRange(0.05f, 0.08f);
+        particles.GravityModifier = 0.35f;
+        particles.StartColor = colors[i];
+        pieces.AddComponent<Engine::ParticleLook>(Engine::ParticleLook::ParticleShape::Confetti);
     }
-    root.AddComponent<ConfettiManager>(setup);
+    return cannon;
 }
 
 } // namespace Pello
