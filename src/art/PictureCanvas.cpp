@@ -97,7 +97,11 @@ void PictureCanvas::Shadow(const Shape& shape, const SampledShape& clip, float s
     Paint(
         bounds.Grown(width),
         [&](size_t index, Vector2 p) {
-            return Ramp(std::max(shape.Distance(p), clip.Distance[index]), width);
+            // Well outside the clip nothing can show, whatever the shape: its distance is not needed.
+            const float clipped = clip.Distance[index];
+            if (Ramp(clipped, width) <= 0.0f)
+                return 0.0f;
+            return Ramp(std::max(shape.Distance(p), clipped), width);
         },
         [&](Vector2) { return color; });
 }
