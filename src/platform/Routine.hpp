@@ -75,17 +75,18 @@ public:
             return std::forward<Awaitable>(awaitable);
         }
 
-        // What the routine waits for; written by the awaiters, read by the scheduler.
+        // What the routine waits for; written by the awaiters, read by the scheduler. The fields every
+        // frame's step reads and writes come first, so they share the frame's first cache line with the
+        // resume pointer.
         WaitKind Wait = WaitKind::None;
         uint64_t WaitFrame = 0;
-        double WaitUntilTime = 0;
-        std::function<bool()> Predicate;
-        uint64_t InnerId = 0;
         // The frame in which the scheduler last ran this routine; a wait started now ends in a later one.
         uint64_t ResumeFrame = 0;
-
+        double WaitUntilTime = 0;
+        uint64_t InnerId = 0;
         uint64_t EntryId = 0;
         Ref<Object> Member;
+        std::function<bool()> Predicate;
     };
     using Handle = Coro::coroutine_handle<promise_type>;
 
