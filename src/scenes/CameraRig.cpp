@@ -54,7 +54,10 @@ Engine::Camera& AddCamera(Engine::GameObject& setUp, const SetUp& pose) {
 void CameraRig::Build(Engine::Scene& scene) {
     const Engine::Vector3 canvas = PrintStage::CanvasCentre();
     const SetUp setUps[] = {
-        {"StepOneCameraAndLight", {0.0f, 10.0f, -8.9f}, {StepOnePitch, 0.0f, 0.0f}, 50.0f},
+        // Step one stands back just far enough for the bucket row to fill the portrait width with a small
+        // margin at each end, and high enough for the row to sit a little below the middle of the screen
+        // with the hand under it and the HUD over the scenery behind the table.
+        {"StepOneCameraAndLight", {0.0f, 10.45f, -7.85f}, {StepOnePitch, 0.0f, 0.0f}, 50.0f},
         {"StepTwoCameraAndLight", {canvas.x, 7.0f, canvas.z}, {90.0f, 0.0f, 0.0f}, 45.0f},
         // Step three stands back and nearer the table, so the painting sits above the post's strip.
         {"StepThreeCameraAndLight", {canvas.x, 7.5f, canvas.z - 1.1f}, {90.0f, 0.0f, 0.0f}, 45.0f},

@@ -106,10 +106,11 @@ TEST_F(StepOneFramingTest, TheBucketRowSpansTheMiddleOfTheScreenWithTheHandBelow
 }
 
 // Pending a move of the world, not of the camera: a portrait frame wide enough for the bucket row sees
-// about twice the table's depth, so while the canvas lies 0.6 world units past the table's back edge
-// no step-one pose both keeps the row across the middle and leaves the canvas out of view, and the
-// floor in front of the table fills the bottom. Enable once the canvas lies far enough past the table
-// (or the table reaches nearer the camera) for both.
+// about twice the table's depth, so while the canvas lies 0.6 world units past the table's back edge no
+// step-one pose both keeps the row across the middle and leaves the canvas out of view, and the floor in
+// front of the table shows under it. Seen from the step-one camera, the table plane is in view from
+// z = -5 to z = 14.6 (and at the print hand's height, 1.5 units up, as far as z = 11.3): enable this
+// once the canvas and its hovering hand lie beyond that and the table reaches the near edge.
 TEST_F(StepOneFramingTest, DISABLED_StepTwosCanvasStaysOutOfViewAndTheTableFillsTheBottom) {
     ASSERT_TRUE(RunUntilGameBegins());
     EXPECT_TRUE(OnScreen({"Canvas"}).Outside());
