@@ -79,7 +79,8 @@ protected:
     }
 };
 
-TEST_F(StepOneFramingTest, TheBucketRowSpansTheMiddleOfTheScreenWithTheHandBelowItAndClearOfTheHud) {
+TEST_F(StepOneFramingTest,
+       TheBucketRowSpansTheMiddleOfTheScreenWithTheHandBelowItClearOfTheHudAndTheTableReachesDown) {
     ASSERT_TRUE(RunUntilGameBegins());
     ASSERT_NE(Engine::Camera::Main(), nullptr);
     // The HUD's level pill, step circles and day caption fill the top of the screen.
@@ -103,6 +104,8 @@ TEST_F(StepOneFramingTest, TheBucketRowSpansTheMiddleOfTheScreenWithTheHandBelow
     const ScreenBox hand = OnScreen({"Hand", "Wrist", "HandModel"});
     EXPECT_TRUE(hand.Inside());
     EXPECT_GT(hand.MiddleY(), OnScreen({"PaintBucket3"}).Bottom) << "the hand starts below the row";
+    EXPECT_GT(OnScreen({"Environment01", "Table"}).Bottom, LookScreen.y * 0.75f)
+        << "the table reaches down into the lowest quarter";
 }
 
 // Pending a move of the world, not of the camera: a portrait frame wide enough for the bucket row sees
