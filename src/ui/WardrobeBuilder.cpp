@@ -33,6 +33,7 @@ constexpr float LabelWidth = 340;
 constexpr float ToggleWidth = 170;
 constexpr float ToggleHeight = 100;
 constexpr float ToggleSpacing = 200;
+constexpr float ToggleIconSize = 60;
 
 const Engine::Color Ink = Engine::Color::FromHex("#3D2C4A");
 const Engine::Color Accent = Engine::Color::FromHex("#FF6F91");
@@ -109,7 +110,8 @@ Stepper AddStepper(GameObject& screen, const std::string& name, float y) {
     return stepper;
 }
 
-Engine::Toggle& AddToggle(GameObject& row, const std::string& name, float x) {
+// iconName: the picture beside the name (drawn by the art), e.g. "icon_hat".
+Engine::Toggle& AddToggle(GameObject& row, const std::string& name, const std::string& iconName, float x) {
     GameObject& object = Place(row, name + "Toggle", {x, ToggleHeight * 0.5f}, {ToggleWidth, ToggleHeight});
     Engine::Image& background = object.AddComponent<Engine::Image>();
     background.SetColor(Panel);
@@ -118,7 +120,15 @@ Engine::Toggle& AddToggle(GameObject& row, const std::string& name, float x) {
     Engine::Image& checkmark = check.AddComponent<Engine::Image>();
     checkmark.SetColor(Accent);
     checkmark.RaycastTarget = false;
-    AddLabel(Stretch(object, "Label"), name, 34);
+    GameObject& icon =
+        Place(object, "Icon", {-ToggleWidth * 0.5f + ToggleIconSize * 0.5f + 12, ToggleHeight * 0.5f},
+              {ToggleIconSize, ToggleIconSize});
+    Engine::Image& iconImage = icon.AddComponent<Engine::Image>();
+    iconImage.SpriteName = iconName;
+    iconImage.RaycastTarget = false;
+    AddLabel(Place(object, "Label", {ToggleIconSize * 0.5f + 6, ToggleHeight * 0.5f},
+                   {ToggleWidth - ToggleIconSize - 24, ToggleHeight}),
+             name, 30);
     Engine::Toggle& toggle = object.AddComponent<Engine::Toggle>();
     toggle.TargetGraphic = background;
     toggle.Checkmark = checkmark;
@@ -232,8 +242,8 @@ PelloUIManager& WardrobeBuilder::Build(Engine::GameObject& controlsParent, Engin
 
     GameObject& toggles =
         Place(screen, "Toggles", {0, ToggleRowY}, {ToggleSpacing * 2 + ToggleWidth, ToggleHeight});
-    manager.HatToggle = AddToggle(toggles, "Hat", -ToggleSpacing);
-    manager.WatchToggle = AddToggle(toggles, "Watch", 0);
-    manager.ShoesToggle = AddToggle(toggles, "Shoes", ToggleSpacing);
+    manager.HatToggle = AddToggle(toggles, "Hat", "icon_hat", -ToggleSpacing);
+    manager.WatchToggle = AddToggle(toggles, "Watch", "icon_watch", 0);
+    manager.ShoesToggle = AddToggle(toggles, "Shoes", "icon_shoes", ToggleSpacing);
     return manager;
 }
