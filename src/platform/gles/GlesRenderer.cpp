@@ -92,14 +92,14 @@ float GlesRenderer::AberrationStrength(Runtime& runtime) {
     if (world == nullptr)
         return 0.0f;
     float strength = 0.0f;
-    for (PostProcessVolume* volume : world->GetVolumes()) {
-        if (!volume->IsGlobal || !volume->IsActiveAndEnabled())
-            continue;
-        const auto* aberration = volume->GetProfile().TryGetSettings<ChromaticAberration>();
+    world->ForEachVolume([&](const PostProcessVolume& volume) {
+        if (!volume.IsGlobal || !volume.IsActiveAndEnabled())
+            return;
+        const auto* aberration = volume.GetProfile().TryGetSettings<ChromaticAberration>();
         if (aberration != nullptr && aberration->Enabled)
             strength = std::max(strength, std::clamp(aberration->Intensity, 0.0f, 1.0f) *
-                                              std::clamp(volume->Weight, 0.0f, 1.0f));
-    }
+                                              std::clamp(volume.Weight, 0.0f, 1.0f));
+    });
     return strength;
 }
 

@@ -115,7 +115,8 @@ void UiPass::Draw(Runtime& runtime, Vector2 screenSize, GpuTextureCache& texture
     glUniform2f(_program.Uniform("uScreenSize"), screenSize.x, screenSize.y);
     glUniform1i(_program.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
-    for (Graphic* graphic : registry->InDrawOrder()) {
+    registry->InDrawOrder(_drawOrder);
+    for (Graphic* graphic : _drawOrder) {
         const GameObject& object = graphic->GetGameObject();
         std::optional<Rect> rect = UILayout::ScreenRect(object);
         Canvas* canvas = UILayout::RootCanvasOf(object);

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Math.hpp"
 #include "platform/RectTransform.hpp"
@@ -16,6 +17,7 @@
 namespace Engine {
 
 class GpuTextureCache;
+class Graphic;
 class Image;
 class Runtime;
 class Text;
@@ -46,6 +48,8 @@ private:
     std::array<std::unique_ptr<FontAtlas>, 4> _fonts;
     std::array<bool, 4> _fontTried{};
     GpuTextureCache* _textures = nullptr;
+    // This frame's graphics in draw order, kept so drawing a frame does not allocate the list again.
+    std::vector<Graphic*> _drawOrder;
 };
 
 } // namespace Engine

@@ -39,12 +39,16 @@ struct SceneLight {
 };
 
 SceneLight FindLight(RenderWorld& world) {
-    for (Light* light : world.GetLights())
-        if (light->Type == LightType::Directional) {
-            const float strength = light->Intensity * 0.5f;
-            return {glm::normalize(light->GetDirection()),
-                    Vector3(light->LightColor.R, light->LightColor.G, light->LightColor.B) * strength};
-        }
+    const Light* sun = nullptr;
+    world.ForEachLight([&](const Light& light) {
+        if (sun == nullptr && light.Type == LightType::Directional)
+            sun = &light;
+    });
+    if (sun != nullptr) {
+        const float strength = sun->Intensity * 0.5f;
+        return {glm::normalize(sun->GetDirection()),
+                Vector3(sun->LightColor.R, sun->LightColor.G, sun->LightColor.B) * strength};
+    }
     // With no light in the scene the picture still gets the warm key light from the upper left.
     return {glm::normalize(Vector3(0.5f, -0.8f, 0.35f)), Vector3(1.0f, 0.95f, 0.86f) * 0.5f};
 }
@@ -108,24 +112,21 @@ void WorldPass::Draw(Runtime& runtime, const ViewMatrices& view, GpuTextureCache
 
 void WorldPass::DrawMeshes(Runtime& runtime, const ViewMatrices& view, GpuTextureCache& textures,
                            GpuMeshCache& meshes, RenderStats& stats, bool transparent) {
-    struct Item {
-        MeshRenderer* Renderer;
-        Material* Look;
-        float Distance;
-    };
-    std::vector<Item> items;
+    using Item = MeshItem;
+    std::vector<Item>& items = _meshItems;
+    items.clear();
     RenderWorld& world = runtime.Service<RenderWorld>();
-    for (Renderer* renderer : world.GetRenderers()) {
-        auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer);
+    world.ForEachRenderer([&](Renderer& renderer) {
+        auto* meshRenderer = dynamic_cast<MeshRenderer*>(&renderer);
         if (meshRenderer == nullptr || !meshRenderer->IsVisible() || meshRenderer->GetMesh() == nullptr)
-            continue;
+            return;
         Material* look = meshRenderer->GetRenderMaterial(0);
         const bool seeThrough = look != nullptr && look->GetColor().A < 0.999f;
         if (seeThrough != transparent)
-            continue;
+            return;
         const Vector3 centre = meshRenderer->GetWorldBounds().Center();
         items.push_back({meshRenderer, look, glm::length(centre - view.Position)});
-    }
+    });
     if (items.empty())
         return;
     if (transparent)
@@ -198,17 +199,15 @@ void WorldPass::DrawShadows(Runtime& runtime, RenderStats& stats) {
 
 void WorldPass::DrawSprites(Runtime& runtime, const ViewMatrices& view, GpuTextureCache& textures,
                             RenderStats& stats) {
-    struct Item {
-        SpriteRenderer* Renderer;
-        float Distance;
-    };
-    std::vector<Item> items;
-    for (Renderer* renderer : runtime.Service<RenderWorld>().GetRenderers()) {
-        auto* sprite = dynamic_cast<SpriteRenderer*>(renderer);
+    using Item = SpriteItem;
+    std::vector<Item>& items = _spriteItems;
+    items.clear();
+    runtime.Service<RenderWorld>().ForEachRenderer([&](Renderer& renderer) {
+        auto* sprite = dynamic_cast<SpriteRenderer*>(&renderer);
         if (sprite != nullptr && sprite->IsVisible() && sprite->GetSprite() != nullptr &&
             sprite->GetSprite()->GetTexture() != nullptr && sprite->GetColor().A > 0.0f)
             items.push_back({sprite, glm::length(sprite->GetTransform().GetPosition() - view.Position)});
-    }
+    });
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.Renderer->SortingOrder != b.Renderer->SortingOrder)
             return a.Renderer->SortingOrder < b.Renderer->SortingOrder;
@@ -246,9 +245,10 @@ void WorldPass::DrawSprites(Runtime& runtime, const ViewMatrices& view, GpuTextu
 }
 
 void WorldPass::DrawParticles(Runtime& runtime, const ViewMatrices& view, RenderStats& stats) {
-    for (ParticleSystem* system : runtime.Service<RenderWorld>().GetParticleSystems()) {
+    runtime.Service<RenderWorld>().ForEachParticleSystem([&](ParticleSystem& particleSystem) {
+        ParticleSystem* system = &particleSystem;
         if (!system->IsActiveAndEnabled() || system->GetParticleCount() == 0)
-            continue;
+            return;
         const ParticleLook* look = system->GetGameObject().GetComponent<ParticleLook>();
         const auto shape =
             look != nullptr && look->IsActiveAndEnabled() ? look->Shape : ParticleLook::ParticleShape::Disc;
@@ -290,16 +290,17 @@ void WorldPass::DrawParticles(Runtime& runtime, const ViewMatrices& view, Render
         } else {
             Flush(confetti ? ConfettiPiece : SoftDisc, stats);
         }
-    }
+    });
 }
 
 void WorldPass::DrawLines(Runtime& runtime, const ViewMatrices& view, RenderStats& stats) {
-    for (Renderer* renderer : runtime.Service<RenderWorld>().GetRenderers()) {
-        auto* line = dynamic_cast<LineRenderer*>(renderer);
+    runtime.Service<RenderWorld>().ForEachRenderer([&](Renderer& renderer) {
+        auto* line = dynamic_cast<LineRenderer*>(&renderer);
         if (line == nullptr || !line->IsVisible() || line->GetPositionCount() < 2)
-            continue;
+            return;
         const int count = line->GetPositionCount();
-        std::vector<Vector3> points(static_cast<size_t>(count));
+        std::vector<Vector3>& points = _linePoints;
+        points.resize(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i)
             points[static_cast<size_t>(i)] = line->GetWorldPosition(i);
         const auto sideAt = [&](int i) {
@@ -329,7 +330,7 @@ void WorldPass::DrawLines(Runtime& runtime, const ViewMatrices& view, RenderStat
             _batch.AddQuad({a - sa, {0, 0}, ca}, {b - sb, {1, 0}, cb}, {b + sb, {1, 1}, cb},
                            {a + sa, {0, 1}, ca});
         }
-    }
+    });
     Flush(Textured, stats);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Math.hpp"
 #include "platform/gles/QuadBatch.hpp"
@@ -15,7 +16,9 @@ class Camera;
 class GpuMeshCache;
 class GpuTextureCache;
 class Material;
+class MeshRenderer;
 class Runtime;
+class SpriteRenderer;
 
 struct ViewMatrices {
     Matrix4 View{1.0f};
@@ -49,9 +52,23 @@ private:
     void DrawLines(Runtime& runtime, const ViewMatrices& view, RenderStats& stats);
     void Flush(int mode, RenderStats& stats);
 
+    struct MeshItem {
+        MeshRenderer* Renderer;
+        Material* Look;
+        float Distance;
+    };
+    struct SpriteItem {
+        SpriteRenderer* Renderer;
+        float Distance;
+    };
+
     ShaderProgram _mesh;
     ShaderProgram _batchProgram;
     QuadBatch _batch;
+    // Working lists kept between frames so a drawn frame allocates nothing once they have grown.
+    std::vector<MeshItem> _meshItems;
+    std::vector<SpriteItem> _spriteItems;
+    std::vector<Vector3> _linePoints;
 };
 
 } // namespace Engine
