@@ -34,22 +34,6 @@ template <class Visit> void ForEachPixel(const Engine::FrameImage& image, PixelR
 
 } // namespace
 
-ImageDifference Compare(const Engine::FrameImage& a, const Engine::FrameImage& b) {
-    if (a.Width != b.Width || a.Height != b.Height || a.Pixels.empty())
-        return {255.0, 1.0};
-    double total = 0;
-    size_t far = 0;
-    for (size_t i = 0; i < a.Pixels.size(); ++i) {
-        const Engine::Rgba8 p = a.Pixels[i], q = b.Pixels[i];
-        const int d[3] = {std::abs(p.R - q.R), std::abs(p.G - q.G), std::abs(p.B - q.B)};
-        total += d[0] + d[1] + d[2];
-        if (d[0] > 32 || d[1] > 32 || d[2] > 32)
-            ++far;
-    }
-    const double pixels = static_cast<double>(a.Pixels.size());
-    return {total / (3.0 * pixels), static_cast<double>(far) / pixels};
-}
-
 PixelRect Whole(const Engine::FrameImage& image) {
     return {0, 0, image.Width, image.Height};
 }

@@ -1,5 +1,5 @@
-// Reading the game's pictures back: the difference from a reference picture, colour variety, and counts
-// of pixels (or paint texels) of a colour, so a test tells the game's frame from an empty or broken one.
+// Reading the game's pictures back: colour variety and counts of pixels (or paint texels) of a colour, so a
+// test tells the game's frame from an empty or broken one.
 #pragma once
 
 #include <optional>
@@ -14,15 +14,6 @@ class Texture;
 } // namespace Engine
 
 namespace FrameChecks {
-
-struct ImageDifference {
-    // Mean absolute difference per channel, 0..255.
-    double Mean = 0;
-    // Share of pixels with some channel off by more than 32.
-    double FarOff = 0;
-};
-// Pictures of different sizes differ completely.
-ImageDifference Compare(const Engine::FrameImage& a, const Engine::FrameImage& b);
 
 // Pixels [X0, X1) x [Y0, Y1) of a picture, origin bottom-left as the screen's.
 struct PixelRect {

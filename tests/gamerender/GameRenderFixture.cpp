@@ -1,6 +1,6 @@
 #include "GameRenderFixture.hpp"
 
-#include <cstdlib>
+#include "ImageCompare.hpp"
 
 #include "platform/GameObject.hpp"
 #include "platform/input/Input.hpp"
@@ -50,22 +50,8 @@ Engine::FrameImage GameRenderTest::Draw() {
 }
 
 void GameRenderTest::ExpectMatchesReference(const Engine::FrameImage& image, const std::string& name) {
-    std::string error;
-    ASSERT_TRUE(image.WritePng("gamerender_" + name + ".png", error)) << error;
-    const char* source = std::getenv("PELLO_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "PELLO_SOURCE_DIR is not set";
-    const std::string reference = std::string(source) + "/tests/gamerender/reference/" + name + ".png";
-    const char* update = std::getenv("PELLO_UPDATE_REFERENCES");
-    if (update != nullptr && std::string(update) == "1") {
-        ASSERT_TRUE(image.WritePng(reference, error)) << error;
-        return;
-    }
-    std::optional<Engine::FrameImage> expected = Engine::FrameImage::ReadPng(reference, error);
-    ASSERT_TRUE(expected.has_value()) << error;
-    const FrameChecks::ImageDifference difference = FrameChecks::Compare(image, *expected);
-    EXPECT_LT(difference.Mean, 1.5) << name << ": see gamerender_" << name << ".png beside the test binary";
-    EXPECT_LT(difference.FarOff, 0.005)
-        << name << ": see gamerender_" << name << ".png beside the test binary";
+    ImageCompare::ExpectMatchesReference(image,
+                                         {"tests/gamerender/reference", name, "gamerender_" + name + ".png"});
 }
 
 void GameRenderTest::ExpectShowsTheGame(const Engine::FrameImage& image, const std::string& name) {

@@ -1,7 +1,6 @@
 #include "RenderFixture.hpp"
 
 #include <cmath>
-#include <cstdlib>
 #include <set>
 
 #include "platform/GameObject.hpp"
@@ -41,41 +40,7 @@ FrameImage RenderTest::RenderFrame(int width, int height) {
 }
 
 void RenderTest::ExpectMatchesReference(const FrameImage& image, const std::string& name) {
-    std::string error;
-    ASSERT_TRUE(image.WritePng(name + ".png", error)) << error;
-    const char* source = std::getenv("PELLO_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "PELLO_SOURCE_DIR is not set";
-    const std::string reference = std::string(source) + "/tests/platform/gles/reference/" + name + ".png";
-    const char* update = std::getenv("PELLO_UPDATE_REFERENCES");
-    if (update != nullptr && std::string(update) == "1") {
-        ASSERT_TRUE(image.WritePng(reference, error)) << error;
-        return;
-    }
-    std::optional<FrameImage> expected = FrameImage::ReadPng(reference, error);
-    ASSERT_TRUE(expected.has_value()) << error;
-    ASSERT_EQ(expected->Width, image.Width);
-    ASSERT_EQ(expected->Height, image.Height);
-    const ImageDifference difference = Compare(image, *expected);
-    EXPECT_LT(difference.Mean, 1.5) << name;
-    EXPECT_LT(difference.FarOff, 0.005) << name;
-}
-
-ImageDifference Compare(const FrameImage& a, const FrameImage& b) {
-    ImageDifference result;
-    if (a.Pixels.size() != b.Pixels.size() || a.Pixels.empty())
-        return {255.0, 1.0};
-    double total = 0;
-    size_t far = 0;
-    for (size_t i = 0; i < a.Pixels.size(); ++i) {
-        const Rgba8 p = a.Pixels[i], q = b.Pixels[i];
-        const int d[3] = {std::abs(p.R - q.R), std::abs(p.G - q.G), std::abs(p.B - q.B)};
-        total += d[0] + d[1] + d[2];
-        if (d[0] > 32 || d[1] > 32 || d[2] > 32)
-            ++far;
-    }
-    result.Mean = total / (3.0 * static_cast<double>(a.Pixels.size()));
-    result.FarOff = static_cast<double>(far) / static_cast<double>(a.Pixels.size());
-    return result;
+    ImageCompare::ExpectMatchesReference(image, {"tests/platform/gles/reference", name, name + ".png"});
 }
 
 int DistinctColors(const FrameImage& image, int x0, int y0, int x1, int y1) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "EngineFixture.hpp"
+#include "ImageCompare.hpp"
 #include "platform/gles/FrameImage.hpp"
 #include "platform/gles/GlesRenderer.hpp"
 #include "platform/gles/HeadlessGlContext.hpp"
@@ -31,13 +32,8 @@ protected:
     std::unique_ptr<Engine::GlesRenderer> Renderer;
 };
 
-struct ImageDifference {
-    // Mean absolute difference per channel, 0..255.
-    double Mean = 0;
-    // Share of pixels with some channel off by more than 32.
-    double FarOff = 0;
-};
-ImageDifference Compare(const Engine::FrameImage& a, const Engine::FrameImage& b);
+using ImageCompare::Compare;
+using ImageCompare::ImageDifference;
 
 // Distinct colours in a region, counted after quantising to 16 levels per channel.
 int DistinctColors(const Engine::FrameImage& image, int x0, int y0, int x1, int y1);
