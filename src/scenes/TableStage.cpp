@@ -13,6 +13,7 @@
 #include "platform/Scene.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/gesture/DragGesture.hpp"
+#include "platform/gles/BlobShadow.hpp"
 #include "platform/paint/PaintDecal.hpp"
 #include "platform/paint/Paintable.hpp"
 #include "platform/paint/PaintableTexture.hpp"
@@ -38,6 +39,12 @@ constexpr float BucketRadius = 0.5f;
 constexpr float DecalRadius = 0.45f;
 // How far in front of each bucket the hand comes to rest when it springs back.
 constexpr float SpringPointOffset = -1.3f;
+// The soft shadows on the table, world units at the table top: a bucket's reaches a little past its wall
+// all round, so a rim of it shows beside the tub; the hand's covers the palm and the fingers' spread.
+constexpr float BucketShadowRadius = 0.85f;
+constexpr float BucketShadowOpacity = 0.4f;
+constexpr float HandShadowRadius = 0.75f;
+constexpr float HandShadowOpacity = 0.35f;
 
 Engine::Color Skin() {
     return Engine::Color::FromHex("#F6C9A8");
@@ -115,6 +122,9 @@ void TableStage::BuildBucket(Engine::Scene& scene, int index, GameSceneParts& pa
     Engine::GameObject& bucket = scene.CreateObject("PaintBucket" + std::to_string(index + 1));
     bucket.GetTransform().SetPosition({x, 0.0f, 0.0f});
     SceneAssets::Draw(bucket, "bucket", &Velto::Art::PropMeshes::Bucket, assets.NamedMaterial("bucket_tub"));
+    auto& shadow = bucket.AddComponent<Engine::BlobShadow>();
+    shadow.Radius = BucketShadowRadius;
+    shadow.Opacity = BucketShadowOpacity;
 
     Engine::GameObject& fill = bucket.CreateChild("PaintFill");
     auto& fillRenderer = SceneAssets::Draw(fill, "bucket_paint", &Velto::Art::PropMeshes::BucketPaint,
@@ -183,6 +193,11 @@ void TableStage::BuildHand(Engine::Scene& scene, GameSceneParts& parts) {
     drag.PlaneHeight = HandHeight;
     drag.KeepGrabOffset = true;
     drag.MaxSpeed = 12.0f;
+    // On the hand's own object, so the shadow goes wherever the drag takes it; the idle bob of the wrist
+    // below does not move it.
+    auto& shadow = hand.AddComponent<Engine::BlobShadow>();
+    shadow.Radius = HandShadowRadius;
+    shadow.Opacity = HandShadowOpacity;
 
     Engine::GameObject& wrist = hand.CreateChild("Wrist");
     auto& idle = wrist.AddComponent<Engine::Animator>(IdleController());
