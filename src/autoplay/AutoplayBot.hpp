@@ -94,7 +94,19 @@ public:
 
 private:
     struct Waypoint {
+        enum class Kind {
+            // Through a bucket the level coloured: reached once the hand is over its paint.
+            Dip,
+            // A turn of the way round the buckets the level leaves alone: reached once the hand is near.
+            Via,
+            // The step-two zone, the last waypoint: held until the step-two button shows.
+            Zone
+        };
+        Kind Role = Kind::Via;
+        // The paint of a dip or the zone's volume; none for a turn.
         Engine::Ref<Engine::Collider> Target;
+        // Where the finger takes the hand, world units on the table.
+        Engine::Vector3 Point{0.0f, 0.0f, 0.0f};
     };
 
     std::optional<LevelReport> RunStep();
@@ -106,7 +118,8 @@ private:
     void RunStepThree();
     void RunWinScreen();
     std::optional<LevelReport> RunNextLevel();
-    // Buckets in the order the level deals its colours, then the step-two zone.
+    // Buckets in the order the level deals its colours, then the step-two zone; where the straight way
+    // would take the hand through another bucket, it turns along a lane in front of the whole row.
     std::vector<Waypoint> BuildRoute() const;
     std::optional<Engine::Vector2> WorldToScreen(const Engine::Vector3& world) const;
     Engine::Vector2 ScreenSize() const;
@@ -134,6 +147,8 @@ private:
     Engine::Ref<Hand> _hand;
     std::vector<Waypoint> _route;
     size_t _nextWaypoint = 0;
+    // Index of the route's last dip; the route's size when it has none.
+    size_t _lastDip = 0;
     bool _fingerDown = false;
     Engine::Vector2 _finger{0.0f, 0.0f};
     bool _multiplied = false;

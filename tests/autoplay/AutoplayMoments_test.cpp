@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineFixture.hpp"
+#include "GameStart.hpp"
 #include "TempFolder.hpp"
 #include "autoplay/AutoplayBot.hpp"
 #include "game/GameManager.hpp"
@@ -13,7 +14,6 @@
 #include "platform/GameObject.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/render/SpriteRenderer.hpp"
-#include "scenes/PelloGame.hpp"
 #include "ui/MenuScreen.hpp"
 #include "ui/Step3UI.hpp"
 #include "ui/UIManager.hpp"
@@ -79,12 +79,8 @@ bool Shows(Moment moment, const AutoplayBot& bot) {
 
 TEST(AutoplayMoments, TheFirstLevelsMomentsComeOnceEachInOrderAtAFrameThatShowsThem) {
     TempFolder folder;
-    Engine::Runtime::Settings settings;
-    settings.Seed = 11;
-    settings.PersistentDataPath = folder.Path();
-    Engine::Runtime runtime(settings);
-    Pello::PelloGame::Install(runtime);
-    Pello::PelloGame::Boot(runtime);
+    std::unique_ptr<Engine::Runtime> game = StartGame(11, folder.Path());
+    Engine::Runtime& runtime = *game;
     std::vector<Told> told;
     std::unique_ptr<AutoplayBot> bot;
     AutoplayBot::Options options;

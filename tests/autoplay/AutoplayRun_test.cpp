@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineFixture.hpp"
+#include "GameStart.hpp"
 #include "TempFolder.hpp"
 #include "autoplay/AutoplayBot.hpp"
 #include "data/DataManager.hpp"
@@ -14,7 +15,6 @@
 #include "platform/Runtime.hpp"
 #include "platform/services/SdkEventLog.hpp"
 #include "player/Profile.hpp"
-#include "scenes/PelloGame.hpp"
 
 namespace {
 
@@ -30,13 +30,8 @@ protected:
         Bot.reset();
         Runner.reset();
         Runtime.reset();
-        Engine::Runtime::Settings settings;
-        settings.Seed = seed;
-        settings.PersistentDataPath = Folder.Path();
-        Runtime = std::make_unique<Engine::Runtime>(settings);
+        Runtime = StartGame(seed, Folder.Path());
         Runner = std::make_unique<Engine::HeadlessRunner>(*Runtime);
-        Pello::PelloGame::Install(*Runtime);
-        Pello::PelloGame::Boot(*Runtime);
         if (levelCount > 0) {
             // The configuration is read when the start-up scene is created; the first level comes after
             // the boot screen, so the trimmed list is the one every level is dealt from.
