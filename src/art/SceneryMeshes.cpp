@@ -49,14 +49,26 @@ Mesh Trunk(Vector3 at, float size) {
     return trunk;
 }
 
+// Table-plane z (world units) of the canvas's centre and the half-width (world units) of the lane left
+// clear either side of it, so nothing stands on the canvas or in the overhead views of it.
+constexpr float SceneryCanvasZ = 18.0f;
+constexpr float SceneryCanvasLane = 4.5f;
+
+// x beside the canvas's lane, on a random side, out to reach.
+float BesideTheCanvas(SeededRandom& random, float reach) {
+    const float x = random.Range(SceneryCanvasLane, reach);
+    return random.Range(0.0f, 1.0f) < 0.5f ? -x : x;
+}
+
 void Hills(std::vector<MeshPart>& parts, const Color& near, const Color& far) {
-    // Wide, low domes overlapping into a rolling horizon.
+    // Wide, low domes overlapping into a rolling horizon behind the canvas, their tops below the edge of
+    // its overhead views.
     Mesh farHills;
     Mesh nearHills;
     for (int i = -2; i <= 2; ++i) {
         const float x = static_cast<float>(i) * 9.0f;
-        MeshBuilder::Append(farHills, Blob({x + 4.0f, -2.0f, 26.0f}, {8.0f, 4.5f, 3.0f}));
-        MeshBuilder::Append(nearHills, Blob({x * 1.15f, -3.2f, 19.0f}, {8.5f, 4.0f, 3.0f}));
+        MeshBuilder::Append(farHills, Blob({x + 4.0f, -2.0f, SceneryCanvasZ + 9.0f}, {8.0f, 4.5f, 3.0f}));
+        MeshBuilder::Append(nearHills, Blob({x * 1.15f, -3.2f, SceneryCanvasZ + 6.0f}, {8.5f, 4.0f, 3.0f}));
     }
     parts.push_back({"HillsFar", std::move(farHills), far});
     parts.push_back({"HillsNear", std::move(nearHills), near});
@@ -76,12 +88,12 @@ std::vector<MeshPart> SceneryMeshes::Build(int environment) {
     parts.push_back({"Sky", Backdrop(), Palette::White});
     SeededRandom random(static_cast<uint64_t>(environment) + 1);
     if (environment == 0) {
-        // Peach: rolling hills with round trees.
+        // Peach: rolling hills with round trees either side of the canvas.
         Hills(parts, Color::FromHex("#FFB9A8"), Color::FromHex("#FFD0C2"));
         Mesh trunks;
         Mesh crowns;
         for (int i = 0; i < 6; ++i) {
-            const Vector3 at(random.Range(-14.0f, 14.0f), -1.0f, random.Range(14.0f, 17.0f));
+            const Vector3 at(BesideTheCanvas(random, 14.0f), -1.0f, random.Range(14.0f, 21.0f));
             const float size = random.Range(1.4f, 2.2f);
             MeshBuilder::Append(trunks, Trunk(at, size));
             MeshBuilder::Append(crowns, Blob(at + Vector3(0, size * 1.5f, 0), Vector3(size * 0.8f)));
@@ -89,12 +101,12 @@ std::vector<MeshPart> SceneryMeshes::Build(int environment) {
         parts.push_back({"TreeTrunks", std::move(trunks), Color::FromHex("#C98E6B")});
         parts.push_back({"TreeCrowns", std::move(crowns), Color::FromHex("#FF9EAA")});
     } else if (environment == 1) {
-        // Mint: a garden of bushes and round flowers.
+        // Mint: a garden of bushes and round flowers either side of the canvas.
         Hills(parts, Color::FromHex("#9EDDB8"), Color::FromHex("#C4EBCF"));
         Mesh bushes;
         Mesh flowers;
         for (int i = 0; i < 8; ++i) {
-            const Vector3 at(random.Range(-15.0f, 15.0f), -1.2f, random.Range(12.0f, 15.0f));
+            const Vector3 at(BesideTheCanvas(random, 15.0f), -1.2f, random.Range(13.0f, 22.0f));
             MeshBuilder::Append(bushes, Blob(at, {random.Range(1.2f, 2.0f), random.Range(1.0f, 1.5f), 1.2f}));
             MeshBuilder::Append(flowers,
                                 Blob(at + Vector3(random.Range(-0.6f, 0.6f), 1.3f, -0.8f), Vector3(0.35f)));
@@ -102,12 +114,12 @@ std::vector<MeshPart> SceneryMeshes::Build(int environment) {
         parts.push_back({"Bushes", std::move(bushes), Color::FromHex("#7FCFA0")});
         parts.push_back({"Flowers", std::move(flowers), Color::FromHex("#FFD3E0")});
     } else {
-        // Sky: soft clouds drifting over distant hills.
+        // Sky: soft clouds drifting over distant hills, beyond the canvas's overhead views.
         Hills(parts, Color::FromHex("#B7C9F7"), Color::FromHex("#CCD9FA"));
         Mesh clouds;
         for (int i = 0; i < 5; ++i) {
             const Vector3 at(random.Range(-16.0f, 16.0f), random.Range(5.0f, 10.0f),
-                             random.Range(20.0f, 25.0f));
+                             random.Range(SceneryCanvasZ + 4.0f, SceneryCanvasZ + 8.0f));
             for (int puff = 0; puff < 4; ++puff)
                 MeshBuilder::Append(clouds, Blob(at + Vector3(static_cast<float>(puff) * 1.2f - 1.8f,
                                                               puff % 2 == 0 ? 0.0f : 0.5f, 0),

@@ -20,6 +20,7 @@
 #include "platform/render/Sprite.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/tween/TweenAnimation.hpp"
+#include "scenes/CameraRig.hpp"
 #include "scenes/GameSceneParts.hpp"
 #include "scenes/Motion.hpp"
 #include "scenes/SceneAssets.hpp"
@@ -184,12 +185,11 @@ void PrintStage::BuildEffects(Engine::GameObject& canvas, GameSceneParts& parts)
     sparks.SetActive(false);
 
     Engine::GameObject& side = canvas.CreateChild("SideConfetti");
-    for (float x : {-CanvasWidth / 2.0f - 0.4f, CanvasWidth / 2.0f + 0.4f}) {
-        Engine::GameObject& cannon = side.CreateChild(x < 0 ? "ConfettiLeft" : "ConfettiRight");
-        cannon.GetTransform().SetLocalPosition({x, 0.2f, 0.0f});
-        cannon.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, x < 0 ? -35.0f : 35.0f});
-        Burst(cannon, Engine::Color::FromHex("#FF6F91"), 60, 5.0f);
-    }
+    // The same paper pieces as the reveal's cannons, thrown in over the paper from either side; a burst
+    // without gravity climbed to the overhead camera and filled the screen with big discs.
+    for (float x : {-CanvasWidth / 2.0f - 0.4f, CanvasWidth / 2.0f + 0.4f})
+        CameraRig::AddConfettiCannon(side, x < 0 ? "ConfettiLeft" : "ConfettiRight", {x, 0.6f, -0.6f},
+                                     {0.0f, 0.0f, x < 0 ? -50.0f : 50.0f}, 8);
     side.SetActive(false);
 
     Engine::GameObject& explosion = canvas.CreateChild("Explosion");

@@ -16,8 +16,10 @@ struct GameSceneParts;
 
 class PrintStage {
 public:
-    // World position of the canvas's centre, on the table plane beyond the buckets.
-    static Engine::Vector3 CanvasCentre() { return {0.0f, 0.0f, 5.6f}; }
+    // World position of the canvas's centre, on the table plane far beyond the buckets: the step-one
+    // camera sees that plane only as far as z = 14.6 (and the hovering hand's height as far as about
+    // z = 12), so the canvas and its hand stay out of step one until the camera flies over to them.
+    static Engine::Vector3 CanvasCentre() { return {0.0f, 0.0f, 18.0f}; }
     // World units.
     static constexpr float CanvasWidth = 3.2f;
     static constexpr float CanvasDepth = 4.0f;

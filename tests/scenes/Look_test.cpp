@@ -108,18 +108,20 @@ TEST_F(StepOneFramingTest,
         << "the table reaches down into the lowest quarter";
 }
 
-// Pending a move of the world, not of the camera: a portrait frame wide enough for the bucket row sees
-// about twice the table's depth, so while the canvas lies 0.6 world units past the table's back edge no
-// step-one pose both keeps the row across the middle and leaves the canvas out of view, and the floor in
-// front of the table shows under it. Seen from the step-one camera, the table plane is in view from
-// z = -5 to z = 14.6 (and at the print hand's height, 1.5 units up, as far as z = 11.3): enable this
-// once the canvas and its hovering hand lie beyond that and the table reaches the near edge.
-TEST_F(StepOneFramingTest, DISABLED_StepTwosCanvasStaysOutOfViewAndTheTableFillsTheBottom) {
+// The canvas lies far beyond the table: seen from the step-one camera the table plane is in view only as
+// far as z = 14.6 (and the print hand's height, 1.5 units up, as far as about z = 11.3).
+TEST_F(StepOneFramingTest, StepTwosCanvasAndItsHandStayOutOfView) {
     ASSERT_TRUE(RunUntilGameBegins());
     EXPECT_TRUE(OnScreen({"Canvas"}).Outside());
     EXPECT_TRUE(OnScreen({"Canvas", "Frame"}).Outside());
     EXPECT_TRUE(
         OnScreen({"Canvas", "PrintHandMount", "HandRotator", "PrintHandUpright", "PrintHand"}).Outside());
+}
+
+// Pending a deeper table: the step-one view's bottom edge meets the table plane at about z = -5, while the
+// table's near edge lies at z = -3, so the floor in front of the table shows under it.
+TEST_F(StepOneFramingTest, DISABLED_TheTableFillsTheBottom) {
+    ASSERT_TRUE(RunUntilGameBegins());
     EXPECT_GT(OnScreen({"Environment01", "Table"}).Bottom, LookScreen.y * 0.92f);
 }
 
