@@ -60,6 +60,22 @@ float BesideTheCanvas(SeededRandom& random, float reach) {
     return random.Range(0.0f, 1.0f) < 0.5f ? -x : x;
 }
 
+// The ground everything stands on, a world unit under the table top, with low round shrubs scattered along
+// the lane from the table to the canvas, so the flight between them passes over something.
+void Ground(std::vector<MeshPart>& parts, SeededRandom& random, const Color& ground, const Color& patch) {
+    Mesh floor = MeshBuilder::Box({70.0f, 0.2f, 42.0f});
+    MeshBuilder::Transform(floor, MeshBuilder::Place({0.0f, -1.1f, 9.0f}));
+    parts.push_back({"Ground", std::move(floor), ground});
+    Mesh patches;
+    // Past the table's back edge and short of the step-three view's near edge on the ground (z = 13.4).
+    for (int i = 0; i < 14; ++i) {
+        const float radius = random.Range(0.3f, 0.6f);
+        const Vector3 at(random.Range(-4.0f, 4.0f), -1.0f, random.Range(4.0f, 13.2f - radius));
+        MeshBuilder::Append(patches, Blob(at, {radius, radius * 0.45f, radius * random.Range(0.8f, 1.0f)}));
+    }
+    parts.push_back({"GroundPatches", std::move(patches), patch});
+}
+
 void Hills(std::vector<MeshPart>& parts, const Color& near, const Color& far) {
     // Wide, low domes overlapping into a rolling horizon behind the canvas, their tops below the edge of
     // its overhead views.
@@ -89,6 +105,7 @@ std::vector<MeshPart> SceneryMeshes::Build(int environment) {
     SeededRandom random(static_cast<uint64_t>(environment) + 1);
     if (environment == 0) {
         // Peach: rolling hills with round trees either side of the canvas.
+        Ground(parts, random, Color::FromHex("#FFE1D6"), Color::FromHex("#FFC7B8"));
         Hills(parts, Color::FromHex("#FFB9A8"), Color::FromHex("#FFD0C2"));
         Mesh trunks;
         Mesh crowns;
@@ -102,6 +119,7 @@ std::vector<MeshPart> SceneryMeshes::Build(int environment) {
         parts.push_back({"TreeCrowns", std::move(crowns), Color::FromHex("#FF9EAA")});
     } else if (environment == 1) {
         // Mint: a garden of bushes and round flowers either side of the canvas.
+        Ground(parts, random, Color::FromHex("#D9F2E1"), Color::FromHex("#B5E5C6"));
         Hills(parts, Color::FromHex("#9EDDB8"), Color::FromHex("#C4EBCF"));
         Mesh bushes;
         Mesh flowers;
@@ -115,6 +133,7 @@ std::vector<MeshPart> SceneryMeshes::Build(int environment) {
         parts.push_back({"Flowers", std::move(flowers), Color::FromHex("#FFD3E0")});
     } else {
         // Sky: soft clouds drifting over distant hills, beyond the canvas's overhead views.
+        Ground(parts, random, Color::FromHex("#E0E8FC"), Color::FromHex("#C6D4F8"));
         Hills(parts, Color::FromHex("#B7C9F7"), Color::FromHex("#CCD9FA"));
         Mesh clouds;
         for (int i = 0; i < 5; ++i) {
