@@ -20,8 +20,6 @@
 #include "platform/adoverlay/AdOverlayView.hpp"
 #include "platform/gesture/DragGesture.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/paint/PaintDecal.hpp"
-#include "platform/paint/Paintable.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/LayerMask.hpp"
 #include "platform/render/Camera.hpp"
@@ -51,11 +49,6 @@ constexpr float PrintShotDelay = 0.15f;  // seconds of game time: the burst and 
 constexpr float RevealShotDelay = 2.4f;  // seconds of game time: the animal's two-second fade is done
 // The like count is pictured on its way up: past half of the smallest target it can race to.
 constexpr int32_t CountingShotLikes = Step3UI::LikesMin / 2;
-
-// World units on the table. A turn counts as reached this near; the lane round the buckets keeps more
-// than that clear of everything a bucket paints or slows with, so cutting a turn touches nothing.
-constexpr float TurnReach = 0.25f;
-constexpr float LaneClearance = 0.45f;
 
 template <class T> std::vector<T*> FindAll(Engine::Runtime& runtime) {
     std::vector<T*> found;
@@ -105,94 +98,6 @@ bool ScreenShown(Engine::Runtime& runtime, const std::string& name) {
         return false;
     const Engine::GameObject& object = *FindActiveObject(runtime, name);
     return Engine::CanvasGroup::EffectiveAlpha(object) >= 1.0f && Engine::CanvasGroup::IsInteractable(object);
-}
-
-// The XZ footprint of a collider holds the point: the hand is over it on the table.
-bool Over(const Engine::Collider& collider, const Engine::Vector3& point) {
-    const Engine::Bounds bounds = collider.GetBounds();
-    return point.x >= bounds.Min().x && point.x <= bounds.Max().x && point.z >= bounds.Min().z &&
-           point.z <= bounds.Max().z;
-}
-
-bool NearOnTable(const Engine::Vector3& a, const Engine::Vector3& b, float reach) {
-    const float dx = a.x - b.x, dz = a.z - b.z;
-    return dx * dx + dz * dz <= reach * reach;
-}
-
-// A rectangle on the table (x across, z away from the camera), world units.
-struct TableArea {
-    float MinX = 1e9f, MaxX = -1e9f, MinZ = 1e9f, MaxZ = -1e9f;
-
-    bool Empty() const { return MinX > MaxX || MinZ > MaxZ; }
-    void Include(const Engine::Vector3& min, const Engine::Vector3& max) {
-        MinX = std::min(MinX, min.x);
-        MaxX = std::max(MaxX, max.x);
-        MinZ = std::min(MinZ, min.z);
-        MaxZ = std::max(MaxZ, max.z);
-    }
-    // Where the hand's position may not go without some of the hand (`reach`, its extent around its
-    // position) overlapping this area.
-    TableArea Grown(const TableArea& reach) const {
-        return {MinX - reach.MaxX, MaxX - reach.MinX, MinZ - reach.MaxZ, MaxZ - reach.MinZ};
-    }
-    // The segment from a to b passes through the area (clipped against its slabs).
-    bool Crossed(const Engine::Vector3& a, const Engine::Vector3& b) const {
-        float enter = 0.0f, leave = 1.0f;
-        const float starts[2] = {a.x, a.z}, deltas[2] = {b.x - a.x, b.z - a.z};
-        const float lows[2] = {MinX, MinZ}, highs[2] = {MaxX, MaxZ};
-        for (int axis = 0; axis < 2; ++axis) {
-            if (std::abs(deltas[axis]) < 1e-6f) {
-                if (starts[axis] < lows[axis] || starts[axis] > highs[axis])
-                    return false;
-                continue;
-            }
-            float t0 = (lows[axis] - starts[axis]) / deltas[axis];
-            float t1 = (highs[axis] - starts[axis]) / deltas[axis];
-            if (t0 > t1)
-                std::swap(t0, t1);
-            enter = std::max(enter, t0);
-            leave = std::min(leave, t1);
-            if (enter > leave)
-                return false;
-        }
-        return true;
-    }
-};
-
-// Everything of a bucket that changes the hand: its paint's reach and its slowing and paint volumes.
-TableArea BucketArea(const PaintBucket& bucket) {
-    TableArea area;
-    std::vector<Engine::Collider*> colliders;
-    bucket.GetGameObject().GetComponentsInChildren<Engine::Collider>(colliders);
-    for (const Engine::Collider* collider : colliders)
-        if (OnLayer(collider->GetGameObject(), "Paint") ||
-            OnLayer(collider->GetGameObject(), "SpeedReduction"))
-            area.Include(collider->GetBounds().Min(), collider->GetBounds().Max());
-    std::vector<Engine::PaintDecal*> decals;
-    bucket.GetGameObject().GetComponentsInChildren<Engine::PaintDecal>(decals);
-    for (const Engine::PaintDecal* decal : decals) {
-        const Engine::Vector3 centre = decal->GetTransform().GetPosition();
-        const Engine::Vector3 radius(decal->GetRadius());
-        area.Include(centre - radius, centre + radius);
-    }
-    return area;
-}
-
-// How far the hand's volumes and paintable surfaces reach around its position.
-TableArea HandReach(const Hand& hand) {
-    const Engine::Vector3 position = hand.GetTransform().GetPosition();
-    TableArea reach;
-    std::vector<Engine::Collider*> colliders;
-    hand.GetGameObject().GetComponentsInChildren<Engine::Collider>(colliders);
-    for (const Engine::Collider* collider : colliders)
-        reach.Include(collider->GetBounds().Min() - position, collider->GetBounds().Max() - position);
-    std::vector<Engine::Paintable*> surfaces;
-    hand.GetGameObject().GetComponentsInChildren<Engine::Paintable>(surfaces);
-    for (const Engine::Paintable* surface : surfaces) {
-        const Engine::BoundingBox bounds = surface->GetWorldBounds();
-        reach.Include(bounds.Min - position, bounds.Max - position);
-    }
-    return reach.Empty() ? TableArea{0.0f, 0.0f, 0.0f, 0.0f} : reach;
 }
 
 } // namespace
@@ -476,28 +381,15 @@ void AutoplayBot::BeginLevel() {
 }
 
 std::vector<AutoplayBot::Waypoint> AutoplayBot::BuildRoute() const {
-    using Kind = Waypoint::Kind;
     const Hand* hand = _hand.Get();
     if (hand == nullptr)
         return {};
     const GameManager& game = GameManager::Instance();
     const Velto::Data::GameData& data = Velto::Data::DataManager::Instance().Data();
     const std::vector<PaintBucket*> buckets = FindAll<PaintBucket>(_runtime);
-    // Where each bucket would touch the hand, as places the hand's position must keep out of.
-    const TableArea reach = HandReach(*hand);
-    std::vector<TableArea> keepOut;
-    float lane = 1e9f;
-    for (const PaintBucket* bucket : buckets) {
-        keepOut.push_back(BucketArea(*bucket).Grown(reach));
-        lane = std::min(lane, keepOut.back().MinZ - LaneClearance);
-    }
-
-    // The level's buckets in the order of its colours, each with its paint.
-    struct Stop {
-        size_t Bucket;
-        Engine::Collider* Paint;
-    };
-    std::vector<Stop> stops;
+    // The level's buckets in the order of its colours: the colours are dealt along the row, so each
+    // is the first bucket not taken yet that shows it.
+    std::vector<StepOneRoute::Stop> stops;
     std::vector<bool> dealt(buckets.size(), false);
     if (const Velto::Data::Level* level = data.GetLevelData(game.GetCurrentGameLevel())) {
         for (PaintColorType colorType : level->PaintColors) {
@@ -519,43 +411,13 @@ std::vector<AutoplayBot::Waypoint> AutoplayBot::BuildRoute() const {
                 stops.push_back({index, *paint});
         }
     }
-
-    std::vector<Waypoint> route;
-    Engine::Vector3 from = hand->GetTransform().GetPosition();
-    size_t leaving = buckets.size();
-    // The straight way to `to`, or round by the lane when it would touch a bucket other than the one
-    // left and the one aimed for.
-    const auto goTo = [&](const Waypoint& waypoint, size_t aimedFor) {
-        const Engine::Vector3 to = waypoint.Point;
-        bool blocked = false;
-        for (size_t i = 0; i < keepOut.size(); ++i)
-            blocked = blocked || (i != leaving && i != aimedFor && keepOut[i].Crossed(from, to));
-        if (blocked) {
-            for (const Engine::Vector3& turn :
-                 {Engine::Vector3(from.x, from.y, lane), Engine::Vector3(to.x, from.y, lane)})
-                if (!NearOnTable(turn, route.empty() ? from : route.back().Point, TurnReach) &&
-                    !NearOnTable(turn, to, TurnReach))
-                    route.push_back({Kind::Via, {}, turn});
-        }
-        route.push_back(waypoint);
-        from = to;
-        leaving = aimedFor;
-    };
-    for (const Stop& stop : stops) {
-        const Engine::Vector3 centre = stop.Paint->GetBounds().Center;
-        goTo({Kind::Dip, Engine::Ref<Engine::Collider>(stop.Paint), {centre.x, from.y, centre.z}},
-             stop.Bucket);
-    }
+    Engine::Collider* zone = nullptr;
     for (Engine::Collider* collider : FindAll<Engine::Collider>(_runtime))
         if (OnLayer(collider->GetGameObject(), "StepTwoTrigger")) {
-            const Engine::Bounds zone = collider->GetBounds();
-            // Into the zone along the lane where the zone reaches it: the way in passes no bucket.
-            const float z = std::clamp(lane, zone.Min().z, zone.Max().z);
-            goTo({Kind::Zone, Engine::Ref<Engine::Collider>(collider), {zone.Center.x, from.y, z}},
-                 buckets.size());
+            zone = collider;
             break;
         }
-    return route;
+    return StepOneRoute::Plan(*hand, buckets, stops, zone);
 }
 
 Engine::Vector2 AutoplayBot::ScreenSize() const {
@@ -596,20 +458,10 @@ void AutoplayBot::RunStepOne() {
         _fingerDown = true;
         return;
     }
-    while (_nextWaypoint < _route.size()) {
-        const Waypoint& waypoint = _route[_nextWaypoint];
-        // The zone is the last waypoint: the finger stays on it until the button shows.
-        if (waypoint.Role == Waypoint::Kind::Zone)
-            break;
-        if (waypoint.Role == Waypoint::Kind::Via && !NearOnTable(waypoint.Point, handPosition, TurnReach))
-            break;
-        if (waypoint.Role == Waypoint::Kind::Dip) {
-            const Engine::Collider* paint = waypoint.Target.Get();
-            if (paint != nullptr && !Over(*paint, handPosition))
-                break;
-            if (paint != nullptr)
-                ++_report.Dipped;
-        }
+    while (_nextWaypoint < _route.size() && StepOneRoute::Reached(_route[_nextWaypoint], handPosition)) {
+        if (_route[_nextWaypoint].Role == Waypoint::Kind::Dip &&
+            _route[_nextWaypoint].Target.Get() != nullptr)
+            ++_report.Dipped;
         ++_nextWaypoint;
     }
     if (_nextWaypoint >= _route.size())

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "autoplay/LevelReport.hpp"
+#include "autoplay/StepOneRoute.hpp"
 #include "platform/Math.hpp"
 #include "platform/Ref.hpp"
 
@@ -93,21 +94,7 @@ public:
     bool Tap(const std::string& name);
 
 private:
-    struct Waypoint {
-        enum class Kind {
-            // Through a bucket the level coloured: reached once the hand is over its paint.
-            Dip,
-            // A turn of the way round the buckets the level leaves alone: reached once the hand is near.
-            Via,
-            // The step-two zone, the last waypoint: held until the step-two button shows.
-            Zone
-        };
-        Kind Role = Kind::Via;
-        // The paint of a dip or the zone's volume; none for a turn.
-        Engine::Ref<Engine::Collider> Target;
-        // Where the finger takes the hand, world units on the table.
-        Engine::Vector3 Point{0.0f, 0.0f, 0.0f};
-    };
+    using Waypoint = StepOneWaypoint;
 
     std::optional<LevelReport> RunStep();
     void SetStep(Step step);
