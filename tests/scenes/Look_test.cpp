@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ConfettiChecks.hpp"
 #include "EngineFixture.hpp"
 #include "PelloGameFixture.hpp"
 #include "art/Palette.hpp"
@@ -158,14 +159,8 @@ protected:
 
     std::vector<const Engine::ParticleSystem*> Systems() const {
         std::vector<const Engine::ParticleSystem*> systems;
-        Visit(*Effect, systems);
+        ConfettiChecks::CollectSystems(*Effect, systems);
         return systems;
-    }
-    static void Visit(Engine::GameObject& object, std::vector<const Engine::ParticleSystem*>& systems) {
-        if (const auto* system = object.GetComponent<Engine::ParticleSystem>())
-            systems.push_back(system);
-        for (const auto& child : object.Children())
-            Visit(*child, systems);
     }
 
     Engine::Camera* Camera = nullptr;
@@ -191,14 +186,10 @@ TEST_F(RevealConfettiTest, APastelBurstFromTheEdgesThatFallsAndLeavesTheScreenAn
         int inView = 0;
         for (const Engine::ParticleSystem* system : Systems()) {
             for (const Engine::Particle& particle : system->GetParticles()) {
-                const auto match = std::find_if(palette.begin(), palette.end(), [&](const Engine::Color& c) {
-                    return std::abs(c.R - particle.Tint.R) + std::abs(c.G - particle.Tint.G) +
-                               std::abs(c.B - particle.Tint.B) <
-                           1e-3f;
-                });
-                EXPECT_NE(match, palette.end()) << "a piece in a colour outside the confetti colours";
-                if (match != palette.end())
-                    colours.insert(static_cast<size_t>(match - palette.begin()));
+                const std::optional<size_t> colour = ConfettiChecks::ColourIndex(particle.Tint);
+                EXPECT_TRUE(colour.has_value()) << "a piece in a colour outside the confetti colours";
+                if (colour.has_value())
+                    colours.insert(*colour);
                 const Engine::Vector3 p = Camera->WorldToScreenPoint(particle.Position, LookScreen);
                 ASSERT_GT(p.z, Camera->NearClipPlane) << "a piece flew past the camera";
                 // Pixels across on screen: the piece's size over the view's height at its distance.
