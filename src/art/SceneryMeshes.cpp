@@ -11,7 +11,7 @@ namespace Velto::Art {
 namespace {
 
 // Few segments keep the shapes simple; smooth normals keep them soft.
-Mesh Blob(Vector3 at, Vector3 radii) {
+Mesh SceneryBlob(Vector3 at, Vector3 radii) {
     Mesh ball = MeshBuilder::Ball(12, 20);
     MeshBuilder::Transform(ball, MeshBuilder::Place(at, radii));
     return ball;
@@ -62,7 +62,8 @@ float BesideTheCanvas(SeededRandom& random, float reach) {
 
 // The ground everything stands on, a world unit under the table top, with low round shrubs scattered along
 // the lane from the table to the canvas, so the flight between them passes over something.
-void Ground(std::vector<MeshPart>& parts, SeededRandom& random, const Color& ground, const Color& patch) {
+void SceneryGround(std::vector<MeshPart>& parts, SeededRandom& random, const Color& ground,
+                   const Color& patch) {
     Mesh floor = MeshBuilder::Box({70.0f, 0.2f, 42.0f});
     MeshBuilder::Transform(floor, MeshBuilder::Place({0.0f, -1.1f, 9.0f}));
     parts.push_back({"Ground", std::move(floor), ground});
@@ -71,7 +72,8 @@ void Ground(std::vector<MeshPart>& parts, SeededRandom& random, const Color& gro
     for (int i = 0; i < 14; ++i) {
         const float radius = random.Range(0.3f, 0.6f);
         const Vector3 at(random.Range(-4.0f, 4.0f), -1.0f, random.Range(4.0f, 13.2f - radius));
-        MeshBuilder::Append(patches, Blob(at, {radius, radius * 0.45f, radius * random.Range(0.8f, 1.0f)}));
+        MeshBuilder::Append(patches,
+                            SceneryBlob(at, {radius, radius * 0.45f, radius * random.Range(0.8f, 1.0f)}));
     }
     parts.push_back({"GroundPatches", std::move(patches), patch});
 }
@@ -83,8 +85,10 @@ void Hills(std::vector<MeshPart>& parts, const Color& near, const Color& far) {
     Mesh nearHills;
     for (int i = -2; i <= 2; ++i) {
         const float x = static_cast<float>(i) * 9.0f;
-        MeshBuilder::Append(farHills, Blob({x + 4.0f, -2.0f, SceneryCanvasZ + 9.0f}, {8.0f, 4.5f, 3.0f}));
-        MeshBuilder::Append(nearHills, Blob({x * 1.15f, -3.2f, SceneryCanvasZ + 6.0f}, {8.5f, 4.0f, 3.0f}));
+        MeshBuilder::Append(farHills,
+                            SceneryBlob({x + 4.0f, -2.0f, SceneryCanvasZ + 9.0f}, {8.0f, 4.5f, 3.0f}));
+        MeshBuilder::Append(nearHills,
+                            SceneryBlob({x * 1.15f, -3.2f, SceneryCanvasZ + 6.0f}, {8.5f, 4.0f, 3.0f}));
     }
     parts.push_back({"HillsFar", std::move(farHills), far});
     parts.push_back({"HillsNear", std::move(nearHills), near});
@@ -105,7 +109,7 @@ std::vector<MeshPart> SceneryMeshes::Build(int environment) {
     SeededRandom random(static_cast<uint64_t>(environment) + 1);
     if (environment == 0) {
         // Peach: rolling hills with round trees either side of the canvas.
-        Ground(parts, random, Color::FromHex("#FFE1D6"), Color::FromHex("#FFC7B8"));
+        SceneryGround(parts, random, Color::FromHex("#FFE1D6"), Color::FromHex("#FFC7B8"));
         Hills(parts, Color::FromHex("#FFB9A8"), Color::FromHex("#FFD0C2"));
         Mesh trunks;
         Mesh crowns;
@@ -113,36 +117,37 @@ std::vector<MeshPart> SceneryMeshes::Build(int environment) {
             const Vector3 at(BesideTheCanvas(random, 14.0f), -1.0f, random.Range(14.0f, 21.0f));
             const float size = random.Range(1.4f, 2.2f);
             MeshBuilder::Append(trunks, Trunk(at, size));
-            MeshBuilder::Append(crowns, Blob(at + Vector3(0, size * 1.5f, 0), Vector3(size * 0.8f)));
+            MeshBuilder::Append(crowns, SceneryBlob(at + Vector3(0, size * 1.5f, 0), Vector3(size * 0.8f)));
         }
         parts.push_back({"TreeTrunks", std::move(trunks), Color::FromHex("#C98E6B")});
         parts.push_back({"TreeCrowns", std::move(crowns), Color::FromHex("#FF9EAA")});
     } else if (environment == 1) {
         // Mint: a garden of bushes and round flowers either side of the canvas.
-        Ground(parts, random, Color::FromHex("#D9F2E1"), Color::FromHex("#B5E5C6"));
+        SceneryGround(parts, random, Color::FromHex("#D9F2E1"), Color::FromHex("#B5E5C6"));
         Hills(parts, Color::FromHex("#9EDDB8"), Color::FromHex("#C4EBCF"));
         Mesh bushes;
         Mesh flowers;
         for (int i = 0; i < 8; ++i) {
             const Vector3 at(BesideTheCanvas(random, 15.0f), -1.2f, random.Range(13.0f, 22.0f));
-            MeshBuilder::Append(bushes, Blob(at, {random.Range(1.2f, 2.0f), random.Range(1.0f, 1.5f), 1.2f}));
-            MeshBuilder::Append(flowers,
-                                Blob(at + Vector3(random.Range(-0.6f, 0.6f), 1.3f, -0.8f), Vector3(0.35f)));
+            MeshBuilder::Append(bushes,
+                                SceneryBlob(at, {random.Range(1.2f, 2.0f), random.Range(1.0f, 1.5f), 1.2f}));
+            MeshBuilder::Append(
+                flowers, SceneryBlob(at + Vector3(random.Range(-0.6f, 0.6f), 1.3f, -0.8f), Vector3(0.35f)));
         }
         parts.push_back({"Bushes", std::move(bushes), Color::FromHex("#7FCFA0")});
         parts.push_back({"Flowers", std::move(flowers), Color::FromHex("#FFD3E0")});
     } else {
         // Sky: soft clouds drifting over distant hills, beyond the canvas's overhead views.
-        Ground(parts, random, Color::FromHex("#E0E8FC"), Color::FromHex("#C6D4F8"));
+        SceneryGround(parts, random, Color::FromHex("#E0E8FC"), Color::FromHex("#C6D4F8"));
         Hills(parts, Color::FromHex("#B7C9F7"), Color::FromHex("#CCD9FA"));
         Mesh clouds;
         for (int i = 0; i < 5; ++i) {
             const Vector3 at(random.Range(-16.0f, 16.0f), random.Range(5.0f, 10.0f),
                              random.Range(SceneryCanvasZ + 4.0f, SceneryCanvasZ + 8.0f));
             for (int puff = 0; puff < 4; ++puff)
-                MeshBuilder::Append(clouds, Blob(at + Vector3(static_cast<float>(puff) * 1.2f - 1.8f,
-                                                              puff % 2 == 0 ? 0.0f : 0.5f, 0),
-                                                 Vector3(puff % 2 == 0 ? 1.2f : 1.5f)));
+                MeshBuilder::Append(clouds, SceneryBlob(at + Vector3(static_cast<float>(puff) * 1.2f - 1.8f,
+                                                                     puff % 2 == 0 ? 0.0f : 0.5f, 0),
+                                                        Vector3(puff % 2 == 0 ? 1.2f : 1.5f)));
         }
         parts.push_back({"Clouds", std::move(clouds), Palette::White});
     }
