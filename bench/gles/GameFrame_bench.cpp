@@ -13,7 +13,7 @@
 #include "platform/HeadlessRunner.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/Transform.hpp"
-#include "platform/gles/BlobShadow.hpp"
+#include "platform/render/BlobShadow.hpp"
 #include "platform/gles/GlesRenderer.hpp"
 #include "platform/gles/HeadlessGlContext.hpp"
 #include "platform/gles/PrimitiveMeshes.hpp"

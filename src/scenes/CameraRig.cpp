@@ -10,7 +10,7 @@
 #include "camera/ZoomManager.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
-#include "platform/gles/ParticleLook.hpp"
+#include "platform/render/ParticleLook.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/ParticleSystem.hpp"

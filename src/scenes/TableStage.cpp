@@ -13,7 +13,7 @@
 #include "platform/Scene.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/gesture/DragGesture.hpp"
-#include "platform/gles/BlobShadow.hpp"
+#include "platform/render/BlobShadow.hpp"
 #include "platform/paint/PaintDecal.hpp"
 #include "platform/paint/Paintable.hpp"
 #include "platform/paint/PaintableTexture.hpp"

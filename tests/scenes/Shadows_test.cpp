@@ -10,7 +10,7 @@
 #include "paint/PaintBucket.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Transform.hpp"
-#include "platform/gles/BlobShadow.hpp"
+#include "platform/render/BlobShadow.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "scenes/TableStage.hpp"
 

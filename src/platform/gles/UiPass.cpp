@@ -7,7 +7,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/Runtime.hpp"
-#include "platform/gles/DropShadow.hpp"
+#include "platform/ui/DropShadow.hpp"
 #include "platform/gles/GpuTextureCache.hpp"
 #include "platform/gles/Shaders.hpp"
 #include "platform/render/Sprite.hpp"

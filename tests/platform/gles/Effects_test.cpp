@@ -4,7 +4,7 @@
 #include "RenderFixture.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Transform.hpp"
-#include "platform/gles/ParticleLook.hpp"
+#include "platform/render/ParticleLook.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/LineRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"

@@ -1,4 +1,4 @@
-#include "platform/gles/BlobShadow.hpp"
+#include "platform/render/BlobShadow.hpp"
 
 #include <algorithm>
 
