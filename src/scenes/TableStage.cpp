@@ -13,7 +13,6 @@
 #include "platform/Scene.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/gesture/DragGesture.hpp"
-#include "platform/render/BlobShadow.hpp"
 #include "platform/paint/PaintDecal.hpp"
 #include "platform/paint/Paintable.hpp"
 #include "platform/paint/PaintableTexture.hpp"
@@ -21,6 +20,7 @@
 #include "platform/physics/LayerMask.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/physics/SphereCollider.hpp"
+#include "platform/render/BlobShadow.hpp"
 #include "platform/render/LineRenderer.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -96,12 +96,15 @@ void TableStage::BuildScenery(Engine::Scene& scene, GameSceneParts& parts) {
             &root.AddComponent<EnvironmentObject>(static_cast<::EnvironmentType>(environment)));
         // Each environment has its own wood under the table.
         Engine::GameObject& table = root.CreateChild("Table");
+        const float farZ = TableDepth / 2.0f;
+        table.GetTransform().SetLocalPosition({0.0f, 0.0f, (TopNearZ + farZ) / 2.0f});
         SceneAssets::Draw(
-            table, "table_top", [] { return Velto::Art::PropMeshes::TableTop(TableWidth, TableDepth); },
+            table, "table_top",
+            [farZ] { return Velto::Art::PropMeshes::TableTop(TableWidth, farZ - TopNearZ); },
             &assets.PlainMaterial(name + "_table", Velto::Art::SceneryMeshes::TableColor(environment)));
         SceneAssets::Draw(
             table.CreateChild("Rim"), "table_rim",
-            [] { return Velto::Art::PropMeshes::TableRim(TableWidth, TableDepth); },
+            [farZ] { return Velto::Art::PropMeshes::TableRim(TableWidth, farZ - TopNearZ); },
             assets.NamedMaterial("table_rim"));
         std::vector<Velto::Art::MeshPart> scenery = Velto::Art::SceneryMeshes::Build(environment);
         for (size_t i = 0; i < scenery.size(); ++i) {

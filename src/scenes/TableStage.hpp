@@ -15,9 +15,12 @@ public:
     static constexpr int BucketCount = 5;
     // World units between bucket centres along x; the row is centred on x = 0, z = 0.
     static constexpr float BucketSpacing = 1.25f;
-    // The table's top is the plane y = 0, its size in world units.
+    // The table's top is the plane y = 0, its size in world units. The hand plays over TableDepth around
+    // z = 0; the top reaches further towards the camera (to TopNearZ) so that it fills the bottom of the
+    // portrait step-one view instead of showing the floor under it.
     static constexpr float TableWidth = 8.0f;
     static constexpr float TableDepth = 6.0f;
+    static constexpr float TopNearZ = -5.4f;
     // World z of the hand's start, nearer the camera than the buckets.
     static constexpr float HandStartZ = -1.9f;
 

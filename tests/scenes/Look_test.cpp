@@ -119,9 +119,9 @@ TEST_F(StepOneFramingTest, StepTwosCanvasAndItsHandStayOutOfView) {
         OnScreen({"Canvas", "PrintHandMount", "HandRotator", "PrintHandUpright", "PrintHand"}).Outside());
 }
 
-// Pending a deeper table: the step-one view's bottom edge meets the table plane at about z = -5, while the
-// table's near edge lies at z = -3, so the floor in front of the table shows under it.
-TEST_F(StepOneFramingTest, DISABLED_TheTableFillsTheBottom) {
+// The step-one view's bottom edge meets the table plane at about z = -5: the table top must reach that far,
+// or the floor shows under it.
+TEST_F(StepOneFramingTest, TheTableFillsTheBottom) {
     ASSERT_TRUE(RunUntilGameBegins());
     EXPECT_GT(OnScreen({"Environment01", "Table"}).Bottom, LookScreen.y * 0.92f);
 }
