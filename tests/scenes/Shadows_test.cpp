@@ -10,8 +10,8 @@
 #include "paint/PaintBucket.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Transform.hpp"
-#include "platform/render/BlobShadow.hpp"
 #include "platform/physics/Rigidbody.hpp"
+#include "platform/render/BlobShadow.hpp"
 #include "scenes/TableStage.hpp"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "RenderFixture.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Transform.hpp"
-#include "platform/render/ParticleLook.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/LineRenderer.hpp"
+#include "platform/render/ParticleLook.hpp"
 #include "platform/render/ParticleSystem.hpp"
 
 using namespace Engine;
