@@ -13,14 +13,7 @@ Engine::Texture* PictureLibrary::Get(Engine::PictureHandle handle) {
     const Engine::PictureAsset* picture = _runtime.Service<Engine::AssetRegistry>().Get(handle);
     if (picture == nullptr)
         return nullptr;
-    if (_entries.size() <= handle.GetIndex())
-        _entries.resize(handle.GetIndex() + 1);
-    Entry& entry = _entries[handle.GetIndex()];
-    if (!entry.Tried) {
-        entry.Tried = true;
-        entry.Texture = ArtLibrary::Draw(*picture);
-    }
-    return entry.Texture.get();
+    return Engine::SlotAt(_entries, handle.GetIndex()).Get([picture] { return ArtLibrary::Draw(*picture); });
 }
 
 Engine::Texture* PictureLibrary::Find(std::string_view name) {
@@ -35,12 +28,8 @@ Engine::Texture* PictureLibrary::GetGoalHand(Engine::PictureHandle handle,
     ColorKey key;
     for (const Engine::Color& color : colors)
         key.emplace_back(color.R, color.G, color.B, color.A);
-    Entry& entry = _goalHands[{handle.GetIndex(), std::move(key)}];
-    if (!entry.Tried) {
-        entry.Tried = true;
-        entry.Texture = ArtLibrary::Draw(*picture, colors);
-    }
-    return entry.Texture.get();
+    return _goalHands[{handle.GetIndex(), std::move(key)}].Get(
+        [picture, colors] { return ArtLibrary::Draw(*picture, colors); });
 }
 
 } // namespace Velto::Art

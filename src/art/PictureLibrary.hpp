@@ -12,6 +12,7 @@
 
 #include "platform/Runtime.hpp"
 #include "platform/assets/AssetDefinitions.hpp"
+#include "platform/assets/MadeOnce.hpp"
 #include "platform/render/Texture.hpp"
 
 namespace Velto::Art {
@@ -30,10 +31,7 @@ public:
     Engine::Texture* GetGoalHand(Engine::PictureHandle handle, std::span<const Engine::Color> colors);
 
 private:
-    struct Entry {
-        std::unique_ptr<Engine::Texture> Texture;
-        bool Tried = false;
-    };
+    using Entry = Engine::MadeOnce<Engine::Texture>;
     using ColorKey = std::vector<std::tuple<float, float, float, float>>;
     Engine::Runtime& _runtime;
     // Indexed by registry handle.

@@ -105,17 +105,14 @@ Engine::AudioClip* ClipLibrary::Get(Engine::AudioClipHandle handle) {
     const auto* definition = _runtime.Service<Engine::AssetRegistry>().Get(handle);
     if (definition == nullptr)
         return nullptr;
-    if (_entries.size() <= handle.GetIndex())
-        _entries.resize(handle.GetIndex() + 1);
-    Entry& entry = _entries[handle.GetIndex()];
-    if (!entry.Tried) {
-        entry.Tried = true;
-        entry.Clip = MakeFromBase(definition->Generator, definition->Name, definition->Pitch);
-        if (entry.Clip == nullptr)
+    return Engine::SlotAt(_entries, handle.GetIndex()).Get([this, definition] {
+        std::unique_ptr<Engine::AudioClip> clip =
+            MakeFromBase(definition->Generator, definition->Name, definition->Pitch);
+        if (clip == nullptr)
             Engine::Log::Error("[AUDIO] The audio clip \"" + definition->Name + "\" names the generator \"" +
                                definition->Generator + "\", which makes no sound.");
-    }
-    return entry.Clip.get();
+        return clip;
+    });
 }
 
 Engine::AudioClip* ClipLibrary::Find(std::string_view name) {

@@ -9,6 +9,7 @@
 
 #include "platform/Runtime.hpp"
 #include "platform/assets/AssetDefinitions.hpp"
+#include "platform/assets/MadeOnce.hpp"
 #include "platform/audio/AudioClip.hpp"
 
 namespace Velto::Audio {
@@ -35,14 +36,9 @@ private:
     std::unique_ptr<Engine::AudioClip> MakeFromBase(std::string_view generator, std::string_view name,
                                                     float pitch);
 
-    struct Entry {
-        std::unique_ptr<Engine::AudioClip> Clip;
-        // A failed entry is reported once, not at every play.
-        bool Tried = false;
-    };
     Engine::Runtime& _runtime;
-    // Indexed by registry handle.
-    std::vector<Entry> _entries;
+    // Indexed by registry handle; a failed entry is reported once, not at every play.
+    std::vector<Engine::MadeOnce<Engine::AudioClip>> _entries;
     // The pitched generators' sounds as synthesised, by generator.
     std::vector<std::unique_ptr<Engine::AudioClip>> _bases;
 };
