@@ -19,6 +19,8 @@ inline const Color Like = Color::FromHex("#FF4F79");
 inline const Color Cream = Color::FromHex("#FFF8EC");
 inline const Color Wood = Color::FromHex("#E8B98A");
 inline const Color White = Color::FromHex("#FFFFFF");
+// The interface's panels and cards: white, a little see-through.
+inline const Color Panel = Color::FromHex("#FFFFFFEB");
 inline const Color Blush = Color::FromHex("#FF9EB1");
 
 // Sky gradients of the three environments, top then bottom.

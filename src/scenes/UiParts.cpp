@@ -1,5 +1,7 @@
 #include "scenes/UiParts.hpp"
 
+#include "art/Palette.hpp"
+
 #include "platform/GameObject.hpp"
 #include "platform/RectTransform.hpp"
 #include "platform/ui/Button.hpp"
@@ -57,18 +59,16 @@ Engine::Button& UiParts::CaptionButton(Engine::GameObject& object, const std::st
 }
 
 Engine::Color UiParts::Ink() {
-    return Engine::Color::FromHex("#3D2C4A");
+    return Velto::Art::Palette::Outline;
 }
 Engine::Color UiParts::Accent() {
-    return Engine::Color::FromHex("#FF6F91");
+    return Velto::Art::Palette::Accent;
 }
 Engine::Color UiParts::Panel() {
-    Engine::Color panel = White();
-    panel.A = 0.92f;
-    return panel;
+    return Velto::Art::Palette::Panel;
 }
 Engine::Color UiParts::White() {
-    return Engine::Color::FromHex("#FFFFFF");
+    return Velto::Art::Palette::White;
 }
 
 } // namespace Pello

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art/MascotMeshes.hpp"
+#include "art/Palette.hpp"
 #include "platform/Log.hpp"
 #include "platform/Math.hpp"
 #include "platform/RectTransform.hpp"
@@ -35,9 +36,9 @@ constexpr float ToggleHeight = 100;
 constexpr float ToggleSpacing = 200;
 constexpr float ToggleIconSize = 60;
 
-const Engine::Color Ink = Engine::Color::FromHex("#3D2C4A");
-const Engine::Color Accent = Engine::Color::FromHex("#FF6F91");
-const Engine::Color Panel = Engine::Color::FromHex("#FFFFFFEB");
+const Engine::Color Ink = Velto::Art::Palette::Outline;
+const Engine::Color Accent = Velto::Art::Palette::Accent;
+const Engine::Color Panel = Velto::Art::Palette::Panel;
 
 GameObject& AddRect(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
                     Vector2 position, Vector2 size) {
