@@ -6,6 +6,7 @@
 #include "data/CurrencyTypeNames.hpp"
 #include "data/JsonDocument.hpp"
 #include "data/JsonFields.hpp"
+#include "data/SettingsFile.hpp"
 
 namespace Velto::Data {
 
@@ -319,11 +320,9 @@ ConfigResult<GameData> GameDataReader::Parse(std::string_view text, const std::s
 }
 
 ConfigResult<GameData> GameDataReader::Load(const std::string& path, const Engine::AssetRegistry& assets) {
-    ConfigErrors errors(path);
-    std::optional<std::string> text = ReadTextFile(path, errors);
-    if (!text.has_value())
-        return {std::nullopt, errors.Take()};
-    return Parse(*text, path, assets);
+    return LoadConfigFile<GameData>(path, [&assets](std::string_view text, const std::string& fileName) {
+        return Parse(text, fileName, assets);
+    });
 }
 
 } // namespace Velto::Data

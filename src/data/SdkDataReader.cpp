@@ -4,6 +4,7 @@
 
 #include "data/JsonDocument.hpp"
 #include "data/JsonFields.hpp"
+#include "data/SettingsFile.hpp"
 
 namespace Velto::Data {
 
@@ -51,15 +52,8 @@ void ReadIdentifier(JsonObject& object, std::string_view key, Shape shape, size_
 } // namespace
 
 ConfigResult<SdkData> SdkDataReader::Parse(std::string_view text, const std::string& fileName) {
-    ConfigErrors errors(fileName);
-    ConfigResult<SdkData> result;
-    std::optional<Json> root = ParseJsonDocument(text, errors, {}, true);
-    if (root.has_value()) {
-        Engine::AssetRegistry noAssets;
-        ReadContext context{errors, noAssets};
-        SdkData data;
-        JsonObject object(*root, "$", context, true);
-        if (object.IsObject()) {
+    return ParseSettingsObject<SdkData>(
+        text, fileName, [](JsonObject& object, ReadContext& context, SdkData& data) {
             object.ReadOptional("GameAnalyticsSdk", data.GameAnalyticsSdk);
             ReadIdentifier(object, "GameAnalyticsIosGameKey", Shape::Hex, 32, "32 hexadecimal digits",
                            context, data.GameAnalyticsIosGameKey);
@@ -80,21 +74,11 @@ ConfigResult<SdkData> SdkDataReader::Parse(std::string_view text, const std::str
             ReadIdentifier(object, "AdjustAndroidToken", Shape::LettersAndDigits, 12, "12 letters and digits",
                            context, data.AdjustAndroidToken);
             object.Read("AdjustEnvironment", data.AdjustEnvironment);
-            object.Finish();
-        }
-        if (errors.Empty())
-            result.Value = std::move(data);
-    }
-    result.Errors = errors.Take();
-    return result;
+        });
 }
 
 ConfigResult<SdkData> SdkDataReader::Load(const std::string& path) {
-    ConfigErrors errors(path);
-    std::optional<std::string> text = ReadTextFile(path, errors);
-    if (!text.has_value())
-        return {std::nullopt, errors.Take()};
-    return Parse(*text, path);
+    return LoadConfigFile<SdkData>(path, &SdkDataReader::Parse);
 }
 
 } // namespace Velto::Data

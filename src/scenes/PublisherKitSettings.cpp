@@ -1,10 +1,6 @@
 #include "scenes/PublisherKitSettings.hpp"
 
-#include <optional>
-
-#include "data/JsonDocument.hpp"
-#include "data/JsonFields.hpp"
-#include "platform/assets/AssetRegistry.hpp"
+#include "data/SettingsFile.hpp"
 
 namespace Pello {
 
@@ -31,40 +27,23 @@ void ReadAdUnits(JsonObject& root, std::string_view key, ReadContext& context, E
 
 Velto::Data::ConfigResult<Engine::Sdk::KitSettings> PublisherKitSettings::Parse(std::string_view text,
                                                                                 const std::string& fileName) {
-    Velto::Data::ConfigErrors errors(fileName);
-    Velto::Data::ConfigResult<Engine::Sdk::KitSettings> result;
-    // The key is a secret, so a parse error never quotes the text around it.
-    std::optional<Json> document = Velto::Data::ParseJsonDocument(text, errors, {}, true);
-    if (document.has_value()) {
-        Engine::AssetRegistry noAssets;
-        ReadContext context{errors, noAssets};
-        Engine::Sdk::KitSettings settings;
-        JsonObject root(*document, "$", context, true);
-        if (root.IsObject()) {
+    return Velto::Data::ParseSettingsObject<Engine::Sdk::KitSettings>(
+        text, fileName, [](JsonObject& root, ReadContext& context, Engine::Sdk::KitSettings& settings) {
             ReadAdUnits(root, "AndroidAdUnits", context, settings.AndroidAdUnits);
             ReadAdUnits(root, "IosAdUnits", context, settings.IosAdUnits);
+            // The key is a secret, so a wrong kind is reported without its value.
             if (const Json* key = root.Member("SdkKey")) {
                 if (key->is_string())
                     settings.SdkKey = key->get<std::string>();
                 else
-                    errors.Add(root.PathOf("SdkKey"),
-                               std::string("expected a text, found a ") + key->type_name());
+                    context.Errors.Add(root.PathOf("SdkKey"),
+                                       std::string("expected a text, found a ") + key->type_name());
             }
-            root.Finish();
-        }
-        if (errors.Empty())
-            result.Value = std::move(settings);
-    }
-    result.Errors = errors.Take();
-    return result;
+        });
 }
 
 Velto::Data::ConfigResult<Engine::Sdk::KitSettings> PublisherKitSettings::Load(const std::string& path) {
-    Velto::Data::ConfigErrors errors(path);
-    std::optional<std::string> text = Velto::Data::ReadTextFile(path, errors);
-    if (!text.has_value())
-        return {std::nullopt, errors.Take()};
-    return Parse(*text, path);
+    return Velto::Data::LoadConfigFile<Engine::Sdk::KitSettings>(path, &PublisherKitSettings::Parse);
 }
 
 } // namespace Pello
