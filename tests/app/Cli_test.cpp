@@ -3,6 +3,9 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "OutputLines.hpp"
 #include "PelloProcess.hpp"
 #include "TempFolder.hpp"
 #include "platform/storage/SqliteKeyValueStore.hpp"
@@ -80,6 +83,42 @@ TEST(Cli, ConfigCheckAcceptsTheDefaultAssetAndNamesEveryProblemOfABrokenOne) {
     Outcome missing = RunPello("config check /no/such/file.json");
     EXPECT_EQ(missing.Exit, 1);
     EXPECT_NE(missing.Output.find("/no/such/file.json"), std::string::npos) << missing.Output;
+}
+
+// The three faults an author most often makes, in one copy of the default asset: the command names each
+// with the file, its field and the offending value, one a line, and nothing else.
+TEST(Cli, ConfigCheckNamesAllThreeProblemsOfABrokenCopyOfTheDefaultAsset) {
+    std::string asset = std::string(PELLO_ASSETS) + "/data/game_data.json";
+    nlohmann::json tree = nlohmann::json::parse(TempFolder::ReadBytes(asset), nullptr, false);
+    ASSERT_TRUE(tree.is_object()) << asset;
+    tree["Level"]["Levels"] = nlohmann::json::array();
+    // Random cycling over no levels would be a fourth problem; the copy keeps to the three.
+    tree["CycleLevelsRandomly"] = false;
+    nlohmann::json& colours = tree["Colours"]["Colours"];
+    for (size_t i = 0; i < colours.size(); ++i)
+        if (colours[i]["PaintColorType"] == "White")
+            colours.erase(i);
+    ASSERT_EQ(tree["SecretLevel"]["Levels"][0]["PaintColors"][0], "White");
+    tree["FreeIcon"] = "icon_free_typo";
+    TempFolder folder;
+    std::string broken = folder / "game_data.json";
+    TempFolder::WriteBytes(broken, tree.dump(2));
+
+    Outcome checked = RunPello("config check '" + broken + "'");
+
+    EXPECT_EQ(checked.Exit, 1) << checked.Output;
+    std::vector<std::string> lines = Lines(checked.Output);
+    ASSERT_EQ(lines.size(), 3u) << checked.Output;
+    const char* expected[][2] = {{"$.Level.Levels:", "the level list is empty"},
+                                 {"$.SecretLevel.Levels[0].PaintColors[0]:", "\"White\" has no entry"},
+                                 {"$.FreeIcon:", "unknown picture \"icon_free_typo\""}};
+    for (const auto& [path, message] : expected) {
+        bool named = false;
+        for (const std::string& line : lines)
+            named = named ||
+                    (line.rfind(broken + ": " + path, 0) == 0 && line.find(message) != std::string::npos);
+        EXPECT_TRUE(named) << path << " " << message << " not in:\n" << checked.Output;
+    }
 }
 
 } // namespace
