@@ -93,15 +93,26 @@ TEST_F(BaseScreenTest, ShowThenHideRunsTheHooksInOrderWithTheLookEachExpects) {
 TEST_F(BaseScreenTest, FadeKeepsItsRealTimeLengthWhenTheGameIsSlowed) {
     RecordingMenu& screen = Build(UIStatus::Hide);
     Engine::Time::SetTimeScale(0.1f);
-    float gameStart = Engine::Time::GetTime();
+    const float gameStart = Engine::Time::GetTime();
+    const float realStart = Engine::Time::GetUnscaledTime();
 
     screen.TransitionIn();
-    Runner->RunSeconds(0.1);
-    // Two thirds of the way after 0.1 s of real time; on the slowed game clock it would barely have begun.
-    EXPECT_NEAR(LookOf(screen).Alpha, 0.667f, 0.07f);
-    EXPECT_THAT(screen.Hooks(), ElementsAre("OnScreenAwake", "OnWillShow"));
-    Runner->RunSeconds(0.06);
-    EXPECT_EQ(LookOf(screen), Shown);
+    // Frame by frame, so the end of the fade is pinned to the frame at which 0.15 s of real time has
+    // passed, neither earlier nor later; on the slowed game clock it would barely have begun.
+    int frames = 0;
+    while (LookOf(screen) != Shown && frames < 60) {
+        Runner->StepFrame();
+        ++frames;
+        if (frames == 6) {
+            EXPECT_NEAR(LookOf(screen).Alpha, 0.667f, 0.02f) << "two thirds of the way after 0.1 s";
+        }
+        if (LookOf(screen) != Shown) {
+            EXPECT_THAT(screen.Hooks(), ElementsAre("OnScreenAwake", "OnWillShow")) << "frame " << frames;
+        }
+    }
+    const float realSpent = Engine::Time::GetUnscaledTime() - realStart;
+    EXPECT_GE(realSpent, 0.15f - 1e-4f);
+    EXPECT_LT(realSpent, 0.15f + static_cast<float>(Engine::HeadlessRunner::FrameSeconds));
     EXPECT_THAT(screen.Hooks(), ElementsAre("OnScreenAwake", "OnWillShow", "OnShown"));
     EXPECT_LT(Engine::Time::GetTime() - gameStart, 0.02f);
 }
@@ -167,6 +178,23 @@ TEST_F(BaseScreenTest, AScreenBuiltBeforeTheManagerStillRegisters) {
     });
     EXPECT_EQ(UIManager::Instance().GetMenuScreen(MenuScreenType::Victory), screen);
     EXPECT_EQ(Logs.Count(Engine::LogLevel::Warning), 0);
+}
+
+TEST_F(BaseScreenTest, AScreenWithoutItsCanvasSaysSoAndStillRunsItsHooks) {
+    RecordingMenu* screen = nullptr;
+    LoadTestScene("bare", [&](Engine::Scene& scene) {
+        ScreenTest::AddManager(scene);
+        screen = &scene.CreateObject("Bare Menu", Engine::TransformKind::Rect).AddComponent<RecordingMenu>();
+        screen->Status = UIStatus::Show;
+    });
+    EXPECT_EQ(
+        Logs.Count(Engine::LogLevel::Error, "[SCREEN] Screen 'Bare Menu' needs a Canvas and a CanvasGroup"),
+        1);
+    Runner->RunSeconds(0.2);
+    screen->TransitionOut();
+    Runner->RunSeconds(0.2);
+    EXPECT_THAT(screen->Hooks(),
+                ElementsAre("OnScreenAwake", "OnWillShow", "OnShown", "OnWillHide", "OnHidden"));
 }
 
 TEST_F(BaseScreenTest, HomeScreenFadesButNeverRegisters) {

@@ -36,10 +36,13 @@ struct Look {
     bool operator==(const Look&) const = default;
 };
 
+// A screen missing its canvas or group (a scene error) looks like nothing at all: alpha -1, all off.
 inline Look LookOf(const Velto::UI::BaseScreen& screen) {
-    const auto& group = *screen.GetGameObject().GetComponent<Engine::CanvasGroup>();
-    return {group.GetAlpha(), screen.GetGameObject().GetComponent<Engine::Canvas>()->IsEnabled(),
-            group.Interactable, group.BlocksRaycasts};
+    const auto* group = screen.GetGameObject().GetComponent<Engine::CanvasGroup>();
+    const auto* canvas = screen.GetGameObject().GetComponent<Engine::Canvas>();
+    if (group == nullptr || canvas == nullptr)
+        return {-1.0f, false, false, false};
+    return {group->GetAlpha(), canvas->IsEnabled(), group->Interactable, group->BlocksRaycasts};
 }
 
 inline const Look Shown{1.0f, true, true, true};
