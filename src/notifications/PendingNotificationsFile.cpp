@@ -12,9 +12,6 @@
 namespace Velto::NotificationSamples {
 namespace {
 
-// has id, four empty strings, has badge, delivery time: the least room a record can take.
-constexpr size_t MinRecordBytes = 1 + 4 + 1 + 8;
-
 class Reader {
 public:
     Reader(std::string_view bytes, std::string source) : _bytes(bytes), _source(std::move(source)) {}
@@ -175,11 +172,17 @@ PendingNotificationsFile::ReadResult PendingNotificationsFile::Decode(std::strin
     std::optional<int32_t> count = version ? reader.Int32("count") : std::nullopt;
     if (count && *count < 0)
         reader.Fail("count: " + std::to_string(*count) + " is negative");
-    else if (count && static_cast<uint64_t>(*count) * MinRecordBytes > reader.Left())
-        reader.Fail("count: " + std::to_string(*count) + " records cannot fit in the " +
-                    std::to_string(reader.Left()) + " bytes left");
+    // The count is not trusted for room up front: records are read one by one until the count or the
+    // file runs out, so a cut or overstated file keeps every whole record before the damage, and the list
+    // never grows past what the bytes really hold.
     if (reader.Error().empty() && count) {
         for (int32_t i = 0; i < *count; ++i) {
+            if (reader.Left() == 0) {
+                reader.SetPrefix("");
+                reader.Fail("count: " + std::to_string(*count) +
+                            " records are listed but the file holds only " + std::to_string(i));
+                break;
+            }
             reader.SetPrefix("record " + std::to_string(i + 1) + " of " + std::to_string(*count) + ": ");
             std::optional<GameNotification> record =
                 ReadRecord(reader, create ? create() : GameNotification{});

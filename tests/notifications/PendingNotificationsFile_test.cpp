@@ -45,6 +45,16 @@ struct Fixture {
     size_t SecondStart() const { return Header.size() + First.size(); }
 };
 
+// Records in their least room: no id, four empty strings, no badge, the time in ticks. A reader that
+// judged the count against this size up front would give up on a cut file before its whole records.
+constexpr size_t SmallestRecordBytes = 14;
+std::string SmallestRecords(int listed, int written) {
+    std::string file = Bytes({0x00, listed, 0x00, 0x00, 0x00});
+    for (int i = 0; i < written; ++i)
+        file += Bytes({0x00, 0x00, 0x00, 0x00, 0x00, 0x00}) + Bytes({i + 1, 0, 0, 0, 0, 0, 0, 0});
+    return file;
+}
+
 GameNotification Made() {
     GameNotification n;
     n.ChannelId = "made by the platform";
@@ -102,9 +112,15 @@ TEST(PendingNotificationsFile, DamagedFilesKeepTheRecordsBeforeTheDamage) {
     const std::vector<Case> cases = {
         {"empty file", "", 0, "version"},
         {"no count", Bytes({0x00, 0x02}), 0, "count"},
-        {"count beyond the file", replace(1, Bytes({0xFF, 0xFF, 0xFF, 0x7F}), 4), 0, "cannot fit"},
+        {"count beyond the file", replace(1, Bytes({0xFF, 0xFF, 0xFF, 0x7F}), 4), 2,
+         "count: 2147483647 records are listed but the file holds only 2"},
         {"negative count", replace(1, Bytes({0xFF, 0xFF, 0xFF, 0xFF}), 4), 0, "negative"},
-        {"one record more than written", replace(1, Bytes({0x03}), 1), 2, "record 3 of 3: has id"},
+        {"one record more than written", replace(1, Bytes({0x03}), 1), 2,
+         "count: 3 records are listed but the file holds only 2"},
+        {"more small records listed than written", SmallestRecords(5, 3), 3,
+         "count: 5 records are listed but the file holds only 3"},
+        {"a count larger than the bytes left, no records", Bytes({0x00, 0x10, 0x00, 0x00, 0x00, 0x00}), 0,
+         "record 1 of 16: title length"},
         {"string longer than the file", replace(secondTitle, Bytes({0xFF, 0x7F}), 2), 1,
          "title: length 16383"},
         {"string length past 32 bits", replace(secondTitle, Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x0F}), 2), 1,
@@ -138,6 +154,15 @@ TEST(PendingNotificationsFile, EveryCutOfTheFileIsAnErrorAfterTheWholeRecords) {
         auto read = Decode(file.substr(0, length));
         EXPECT_FALSE(read.Ok()) << length;
         EXPECT_EQ(read.Notifications.size(), length < f.SecondStart() ? 0u : 1u) << length;
+    }
+    std::string small = SmallestRecords(3, 3);
+    for (size_t length = 0; length < small.size(); ++length) {
+        auto read = Decode(small.substr(0, length));
+        EXPECT_FALSE(read.Ok()) << length;
+        const size_t whole = length < 5 ? 0 : (length - 5) / SmallestRecordBytes;
+        EXPECT_EQ(read.Notifications.size(), whole) << length;
+        for (size_t i = 0; i < read.Notifications.size(); ++i)
+            EXPECT_EQ(read.Notifications[i].DeliveryTime.Ticks, static_cast<int64_t>(i + 1)) << length;
     }
 }
 
