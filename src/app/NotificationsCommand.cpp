@@ -1,11 +1,13 @@
 // "pello notifications [--data-dir DIR]": the reminders the game left scheduled on this machine's local
 // notification service, soonest first, with their delivery times in universal time.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Commands.hpp"
 #include "platform/services/NotificationFile.hpp"
@@ -55,11 +57,17 @@ void List() {
         std::fprintf(stderr, "pello notifications: %s\n", read.Error.c_str());
         Exit(StoreUnreadable);
     }
+    // The service keeps its list in delivery order, but the file may have been edited by hand.
+    std::vector<Engine::Notification> notifications = std::move(read.Value.Notifications);
+    std::stable_sort(notifications.begin(), notifications.end(),
+                     [](const Engine::Notification& a, const Engine::Notification& b) {
+                         return a.DeliveryTime < b.DeliveryTime;
+                     });
     // The device takes delivered ones off its list the next time the game runs; they are not scheduled.
     auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
     int listed = 0;
     int delivered = 0;
-    for (const Engine::Notification& n : read.Value.Notifications) {
+    for (const Engine::Notification& n : notifications) {
         if (n.DeliveryTime <= now) {
             ++delivered;
             continue;

@@ -36,9 +36,10 @@ TEST(NotificationsCli, ListsWhatIsStillDueWithItsUniversalDeliveryTime) {
     EXPECT_NE(none.Output.find("No reminders are scheduled in " + path), std::string::npos) << none.Output;
 
     TempFolder::WriteBytes(
-        path, ServiceFile(Reminder("Long gone", "was due in 2001", 1'000'000'000'000, 1) + "," +
-                          Reminder("Paint again", "Your hand\\nmisses you", 4'086'504'000'000, 2) + "," +
-                          Reminder("A week!", "Come back", 4'102'444'805'000, 3)));
+        path, ServiceFile(Reminder("A week!", "Come back", 4'102'444'805'000, 3) + "," +
+                          Reminder("Long gone", "was due in 2001", 1'000'000'000'000, 1) + "," +
+                          Reminder("Paint again", "Your hand\\nmisses you", 4'086'504'000'000, 2)));
+    // Out of order on purpose: the listing is soonest first whatever order the file holds.
     Outcome listed = RunPello("notifications " + dataDir);
     EXPECT_EQ(listed.Exit, 0) << listed.Output;
     EXPECT_EQ(listed.Output, "Scheduled reminders in " + path +
