@@ -61,6 +61,37 @@ TEST(Cli, ProfileVerifyShowAndResetFollowTheStoredSave) {
     EXPECT_FALSE(after.Has("profile_hash"));
 }
 
+// What show says about the hash is what the game would do with the save; reset takes a typed yes.
+TEST(Cli, ProfileShowJudgesTheHashAndResetDeletesBothKeysOnAYes) {
+    TempFolder folder;
+    std::string dataDir = "--data-dir '" + folder.Path() + "'";
+    Velto::Player::ProfileState state;
+    state.Stats.CurrentGameLevel = 4;
+    std::string text = Velto::Player::ProfileJsonWriter::Write(state);
+    std::string hash = Velto::Player::Encryption::GenerateHashString(text);
+    StoreProfile(folder.Path(), text, hash);
+    Outcome valid = RunPello("profile show " + dataDir);
+    EXPECT_EQ(valid.Exit, 0);
+    EXPECT_NE(valid.Output.find("Hash (\"profile_hash\"): valid"), std::string::npos) << valid.Output;
+
+    std::string edited = text;
+    edited.insert(edited.size() - 1, " ");
+    StoreProfile(folder.Path(), edited, hash);
+    Outcome tampered = RunPello("profile show " + dataDir);
+    EXPECT_EQ(tampered.Exit, 0);
+    EXPECT_NE(tampered.Output.find("Hash (\"profile_hash\"): INVALID"), std::string::npos) << tampered.Output;
+    EXPECT_NE(tampered.Output.find("\"CurrentGameLevel\": 4"), std::string::npos) << tampered.Output;
+
+    Outcome reset = RunPello("profile reset " + dataDir, "y\\n");
+    EXPECT_EQ(reset.Exit, 0) << reset.Output;
+    Engine::SqliteKeyValueStore after(folder.Path());
+    EXPECT_FALSE(after.Has("profile_data"));
+    EXPECT_FALSE(after.Has("profile_hash"));
+    Outcome empty = RunPello("profile show " + dataDir);
+    EXPECT_EQ(empty.Exit, 0);
+    EXPECT_NE(empty.Output.find("No profile is stored."), std::string::npos) << empty.Output;
+}
+
 TEST(Cli, ADataFolderGivenBeforeACommandIsRefusedBeforeTheCommandActs) {
     TempFolder folder;
     Velto::Player::ProfileState state;
