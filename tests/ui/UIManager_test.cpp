@@ -138,6 +138,10 @@ TEST_F(UIManagerTest, LookupOfAnUnregisteredTypeLogsItsNameAndReturnsNone) {
     EXPECT_EQ(Logs.Count(Engine::LogLevel::Error, message("LocationProgressBar")), 1);
     EXPECT_EQ(Manager().GetMenuScreen(MenuScreenType::Defeat), nullptr);
     EXPECT_EQ(Logs.Count(Engine::LogLevel::Error, message("Defeat")), 1);
+    // Value 2 once its only popup has left the registry: the name, not the number.
+    Manager().UnsubscribePopup(*Bar);
+    EXPECT_EQ(Manager().GetPopupScreen(static_cast<PopupScreenType>(2)), nullptr);
+    EXPECT_EQ(Logs.Count(Engine::LogLevel::Error, message("ProgressBar")), 1);
     // A number that is no member is shown as the number.
     EXPECT_EQ(Manager().GetMenuScreen(static_cast<MenuScreenType>(9)), nullptr);
     EXPECT_EQ(Logs.Count(Engine::LogLevel::Error, message("9")), 1);
