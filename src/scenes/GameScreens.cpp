@@ -18,6 +18,7 @@
 #include "scenes/UiParts.hpp"
 #include "scenes/WardrobeMenu.hpp"
 #include "scenes/WardrobeStage.hpp"
+#include "ui/LocationProgressBarPopup.hpp"
 #include "ui/MenuScreen.hpp"
 #include "ui/PelloUIManager.hpp"
 #include "ui/ProgressBar.hpp"
@@ -67,6 +68,21 @@ Engine::AnimatorController BarController() {
     return controller;
 }
 
+// A track near the top with an accent fill that the popup's bar draws from the left.
+Velto::UI::ProgressBar& FilledBar(GameObject& root, Engine::Vector2 position, Engine::Vector2 size) {
+    GameObject& track = UiParts::Rect(root, "Track", UiParts::TopCentre, position, size);
+    UiParts::Picture(track, "", UiParts::Panel()).RaycastTarget = false;
+    Engine::Image& image = UiParts::Picture(UiParts::Fill(track, "Fill"), "", UiParts::Accent());
+    image.RaycastTarget = false;
+    image.Type = Engine::Image::ImageType::Filled;
+    image.Method = Engine::Image::FillMethod::Horizontal;
+    image.SetFillAmount(0.0f);
+    auto& bar = root.AddComponent<Velto::UI::ProgressBar>();
+    bar.SetType(Velto::UI::ProgressBar::Type::Filled);
+    bar.SetImage(&image);
+    return bar;
+}
+
 } // namespace
 
 void GameScreens::Build(Engine::Scene& scene) {
@@ -76,6 +92,7 @@ void GameScreens::Build(Engine::Scene& scene) {
     // closes.
     popups.AddComponent<Engine::CanvasGroup>();
     BuildProgressBar(popups);
+    BuildLocationProgressBar(popups);
     BuildTransition(popups);
     BuildWinScreen(scene);
     BuildWardrobe(scene);
@@ -84,17 +101,7 @@ void GameScreens::Build(Engine::Scene& scene) {
 
 void GameScreens::BuildProgressBar(GameObject& popups) {
     GameObject& root = PopupRoot(popups, "ProgressBarPopup", 20);
-    GameObject& track = UiParts::Rect(root, "Track", UiParts::TopCentre, {0, -300}, {560, 36});
-    UiParts::Picture(track, "", UiParts::Panel()).RaycastTarget = false;
-    GameObject& fill = UiParts::Fill(track, "Fill");
-    Engine::Image& image = UiParts::Picture(fill, "", UiParts::Accent());
-    image.RaycastTarget = false;
-    image.Type = Engine::Image::ImageType::Filled;
-    image.Method = Engine::Image::FillMethod::Horizontal;
-    image.SetFillAmount(0.0f);
-    auto& bar = root.AddComponent<Velto::UI::ProgressBar>();
-    bar.SetType(Velto::UI::ProgressBar::Type::Filled);
-    bar.SetImage(&image);
+    Velto::UI::ProgressBar& bar = FilledBar(root, {0, -300}, {560, 36});
     auto& animator = root.AddComponent<Engine::Animator>(BarController());
     Engine::Ref<Velto::UI::ProgressBar> target(bar);
     animator.BindProperty("Progress", [target](float value) {
@@ -102,6 +109,14 @@ void GameScreens::BuildProgressBar(GameObject& popups) {
             live->SetDirectValue(value);
     });
     root.AddComponent<ProgressBarPopup>().PopupScreenType = Velto::UI::PopupScreenType::ProgressBar;
+}
+
+// No game code shows it: it is there for the scene's controls, above the hold bar and slimmer.
+void GameScreens::BuildLocationProgressBar(GameObject& popups) {
+    GameObject& root = PopupRoot(popups, "LocationProgressBarPopup", 25);
+    FilledBar(root, {0, -230}, {440, 24});
+    root.AddComponent<LocationProgressBarPopup>().PopupScreenType =
+        Velto::UI::PopupScreenType::LocationProgressBar;
 }
 
 void GameScreens::BuildTransition(GameObject& popups) {

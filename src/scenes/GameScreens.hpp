@@ -1,5 +1,6 @@
-// The screens over the HUD: the hold progress bar and the transition word popups under one holder, the
-// win screen of the Victory menu, the wardrobe menu with the mascot, and the full-screen ad overlay.
+// The screens over the HUD: the hold progress bar, the location bar and the transition word popups under one
+// holder, the win screen of the Victory menu, the wardrobe menu with the mascot, and the full-screen ad
+// overlay.
 #pragma once
 
 namespace Engine {
@@ -18,6 +19,7 @@ public:
 
 private:
     static void BuildProgressBar(Engine::GameObject& popups);
+    static void BuildLocationProgressBar(Engine::GameObject& popups);
     static void BuildTransition(Engine::GameObject& popups);
     static void BuildWinScreen(Engine::Scene& scene);
     static void BuildWardrobe(Engine::Scene& scene);

@@ -30,9 +30,11 @@
 #include "platform/ui/UILayout.hpp"
 #include "player/Profile.hpp"
 #include "scenes/PrintStage.hpp"
+#include "ui/LocationProgressBarPopup.hpp"
 #include "ui/MenuScreen.hpp"
 #include "ui/MenuScreenType.hpp"
 #include "ui/PopupScreenType.hpp"
+#include "ui/ProgressBar.hpp"
 #include "ui/TransitionPopup.hpp"
 #include "ui/UIManager.hpp"
 
@@ -289,6 +291,29 @@ TEST_F(GameSceneControlsTest, NothingOfTheLevelShowsThroughTheWardrobeAndItComes
         EXPECT_EQ(Engine::CanvasGroup::BlocksRaycastsAt(*FindInGame({"ProgressBarPopup", "Track"})),
                   meanwhile.ProgressShownAfter);
     }
+    ExpectNoErrors();
+}
+
+// The scene's controls may report location progress; the game has the popup for it, hidden until then.
+TEST_F(GameSceneControlsTest, LocationProgressShowsTheLocationBarAndFillsItOnlyWhenAskedToShow) {
+    ASSERT_TRUE(RunUntilGameBegins());
+    const std::vector<std::string> location{"LocationProgressBarPopup"};
+    Engine::GameObject* root = FindInGame(location);
+    ASSERT_NE(root, nullptr);
+    auto* popup = root->GetComponent<LocationProgressBarPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->GetProgressBar(), nullptr);
+    EXPECT_EQ(Drawn(location), 0);
+
+    GameManager::Instance().LocationProgress(0.5f, false);
+    Runner->RunSeconds(1.5);
+    EXPECT_EQ(Drawn(location), 0);
+    EXPECT_EQ(popup->GetProgressBar()->GetCurrentValue(), 0.0f);
+
+    GameManager::Instance().LocationProgress(0.5f, true);
+    Runner->RunSeconds(1.5);
+    EXPECT_GT(Drawn(location), 0);
+    EXPECT_FLOAT_EQ(popup->GetProgressBar()->GetCurrentValue(), 0.5f);
     ExpectNoErrors();
 }
 
