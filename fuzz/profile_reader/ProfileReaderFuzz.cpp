@@ -48,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckStable(*read.State);
     } else if (!read.IsOk() && read.Error.empty()) {
         Fail("a refusal without a message", std::string(bytes));
+    } else if (read.Error.size() > 1024) {
+        // Messages cut long values short, so no refusal can grow with the input.
+        Fail("a refusal message as long as the input", read.Error.substr(0, 300));
     }
 
     ProfileState named;

@@ -258,6 +258,11 @@ TEST(GameDataReader, HostileTextsEndWithAnError) {
                                                                    << Lines(result.Errors);
     }
 
+    // The parser quotes the string it was reading when it met a bad byte; only the end of it is shown.
+    auto badByte = GameDataReader::Parse("{\"FreeIcon\": \"" + giant + "\xFF\"}", "game_data.json", registry);
+    ASSERT_TRUE(HasError(badByte.Errors, "$", "ill-formed UTF-8")) << Lines(badByte.Errors).substr(0, 500);
+    EXPECT_LT(badByte.Errors.front().Text().size(), 400u) << Lines(badByte.Errors).substr(0, 500);
+
     // A giant string is shown cut short, with its length.
     json tree = ConfigTestData::DefaultGameData();
     tree["FreeIcon"] = giant;

@@ -231,4 +231,11 @@ TEST(ProfileJsonReader, DeepOrHugeTextEndsWithAnError) {
                                   std::string(ProfileJsonReader::MaxTextBytes, 'x') + R"("}]}})";
     const ProfileReadResult giant = ProfileJsonReader::Read(giantName);
     EXPECT_NE(giant.Error.find("larger than the limit"), std::string::npos) << giant.Error;
+
+    // The parser quotes the string it was reading; the message shows only its end, where the fault is.
+    const std::string brokenGiant =
+        R"({"WalletState":{"Currencies":[{"Name":")" + std::string(500000, 'x') + "\xFF\"}]}}";
+    const ProfileReadResult broken = ProfileJsonReader::Read(brokenGiant);
+    EXPECT_NE(broken.Error.find("not valid JSON"), std::string::npos) << broken.Error.substr(0, 300);
+    EXPECT_LT(broken.Error.size(), 400u) << broken.Error.substr(0, 300);
 }
