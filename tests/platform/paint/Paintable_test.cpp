@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "EngineFixture.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/MonoBehaviour.hpp"
 #include "platform/Objects.hpp"
 #include "platform/paint/PaintDecal.hpp"
 #include "platform/paint/Paintable.hpp"
@@ -245,6 +247,39 @@ TEST_F(PaintableTest, DecalPaintsWhatItTouchesEachPhysicsStepOnly) {
     decal.SetColor(Color{0, 0, 1, 1});
     Runner->RunFrames(3);
     EXPECT_EQ(Pixel(51, 51), (Rgba8{0, 255, 0, 255})) << "a disabled decal paints nothing";
+}
+
+// Counts the fixed steps the frame loop runs.
+class FixedStepCounter final : public MonoBehaviour {
+public:
+    void FixedUpdate() override { ++Steps; }
+    int Steps = 0;
+};
+
+TEST_F(PaintableTest, HalfStrengthDecalBlendsOncePerPhysicsStepAndUndoRestoresTheImage) {
+    const std::vector<Rgba8> clean = Layer->GetTexture().Pixels();
+    const FixedStepCounter& counter = GameObject::Create("clock").AddComponent<FixedStepCounter>();
+    GameObject& bucket = GameObject::Create("bucket");
+    bucket.GetTransform().SetPosition(TexelPoint(20, 20));
+    bucket.AddComponent<PaintDecal>(Color{0, 1, 0, 0.5f}, 0.08f, 0.0f);
+
+    // Each stamp halves the way to green, so the red left in a texel counts the stamps it got: 255, 128,
+    // 64, ... Frames are 1/60 s and steps 0.02 s, so some frames run no step and must add no stamp.
+    bool sawFrameWithoutStep = false;
+    for (int frame = 0; frame < 9; ++frame) {
+        const int before = counter.Steps;
+        Runner->StepFrame();
+        sawFrameWithoutStep = sawFrameWithoutStep || counter.Steps == before;
+        const int expectedRed = counter.Steps == 0 ? 255 : 256 >> counter.Steps;
+        EXPECT_EQ(Pixel(20, 20).R, expectedRed) << "after " << counter.Steps << " physics steps";
+        EXPECT_EQ(Pixel(20, 20).G, 255);
+    }
+    ASSERT_GE(counter.Steps, 5);
+    EXPECT_TRUE(sawFrameWithoutStep);
+    EXPECT_EQ(Pixel(20, 20 + 8), White) << "beyond the decal's radius";
+
+    ASSERT_TRUE(Layer->Undo());
+    EXPECT_EQ(Layer->GetTexture().Pixels(), clean) << "undo returns every texel the decal touched";
 }
 
 TEST_F(PaintableTest, DecalWithAColliderPaintsTheObjectsInContactAtTheirNearestPoint) {
