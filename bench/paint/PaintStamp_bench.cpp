@@ -3,6 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/GameObject.hpp"
 #include "platform/Runtime.hpp"
@@ -56,11 +60,7 @@ void StampsIntoHandTexture(benchmark::State& state) {
         const Vector3 point(0.8f * (t - 0.5f), 0.3f * std::sin(t * 12.0f), 0.0f);
         benchmark::DoNotOptimize(surface.Paint(point, brush));
     }
-    state.counters["stamps_per_ms"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0, benchmark::Counter::kIsRate);
-    state.counters["budget_ratio"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0 / BudgetStampsPerMillisecond,
-                           benchmark::Counter::kIsRate);
+    state.SetItemsProcessed(state.iterations());
 }
 
 BENCHMARK(StampsIntoHandTexture)
@@ -71,6 +71,35 @@ BENCHMARK(StampsIntoHandTexture)
     ->Args({32, 150})
     ->Unit(benchmark::kMicrosecond);
 
+// Turns each run's CPU time per stamp into stamps per millisecond and the ratio against the budget, printed
+// after the table (the console's rate counters would read as per second). With --benchmark_repetitions the
+// median is the figure.
+class StampRateReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            const double microseconds = run.GetAdjustedCPUTime();
+            if (microseconds > 0)
+                StampsPerMillisecond[run.run_name.str()] = 1000.0 / microseconds;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> StampsPerMillisecond;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    StampRateReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (const auto& [name, rate] : reporter.StampsPerMillisecond)
+        std::printf("%s: %.1f stamps per ms into 512x512, %.2fx the budget of %.0f\n", name.c_str(), rate,
+                    rate / BudgetStampsPerMillisecond, BudgetStampsPerMillisecond);
+    return 0;
+}

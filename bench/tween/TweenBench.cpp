@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -115,19 +116,28 @@ void PelloSteadyGameFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(updates);
 }
 
-// Keeps each run's time per iteration so the two float runs can be set against each other.
+// Keeps each run's time per iteration so the float runs can be set against each other. Both clocks are
+// kept: on a shared machine the wall clock also counts the time other programs held the core, so the
+// CPU-time ratio is the steadier one there.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            Seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            // With --benchmark_repetitions the median, reported after the repetitions, is the figure.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            const std::string name = run.run_name.str();
+            Seconds[name] = run.GetAdjustedRealTime();
+            CpuSeconds[name] = run.GetAdjustedCPUTime();
+            // Allocations: the worst repetition, so one allocating frame anywhere shows.
             auto allocations = run.counters.find("allocs_per_frame");
-            if (allocations != run.counters.end())
-                Allocations[run.benchmark_name()] = allocations->second.value;
+            if (run.run_type == Run::RT_Iteration && allocations != run.counters.end())
+                Allocations[name] = std::max(Allocations[name], allocations->second.value);
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> Seconds;
+    std::map<std::string, double> CpuSeconds;
     std::map<std::string, double> Allocations;
 };
 
@@ -145,12 +155,20 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // The target is set for the in-place float tween, the form the engine offers for bulk value tweens;
+    // the getter-and-setter form is shown beside it for what a std::function pair costs.
     const auto peer = reporter.Seconds.find("TweenyFloatTweens");
+    const auto peerCpu = reporter.CpuSeconds.find("TweenyFloatTweens");
     for (const char* name : {"PelloFloatTweens/InPlace", "PelloFloatTweens/ThroughSetter"}) {
         const auto ours = reporter.Seconds.find(name);
-        if (ours != reporter.Seconds.end() && peer != reporter.Seconds.end() && ours->second > 0)
-            std::printf("%s: %d float tweens per frame at %.1fx tweeny's throughput (target: at least 10x)\n",
-                        name, TweenCount, peer->second / ours->second);
+        const auto oursCpu = reporter.CpuSeconds.find(name);
+        if (ours == reporter.Seconds.end() || peer == reporter.Seconds.end() || ours->second <= 0 ||
+            oursCpu->second <= 0)
+            continue;
+        std::printf("%s: %d float tweens per frame at %.1fx tweeny's throughput by wall clock, %.1fx by CPU "
+                    "time%s\n",
+                    name, TweenCount, peer->second / ours->second, peerCpu->second / oursCpu->second,
+                    std::string(name).find("InPlace") != std::string::npos ? " (target: at least 10x)" : "");
     }
     for (const auto& [name, allocations] : reporter.Allocations)
         std::printf("%s: %.3f heap allocations per steady frame\n", name.c_str(), allocations);
