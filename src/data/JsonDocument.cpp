@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "player/JsonParseMessage.hpp"
+#include "core/JsonParseMessage.hpp"
 
 namespace Velto::Data {
 
@@ -54,7 +54,7 @@ struct ParseErrorCatcher {
     bool start_array(std::size_t) { return true; }
     bool end_array() { return true; }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-        Message = Velto::Player::JsonParseMessage::Bounded(error.what());
+        Message = Velto::Core::JsonParseMessage::Bounded(error.what());
         // The library's own "[json.exception.parse_error.101] " prefix means nothing to an author.
         if (size_t end = Message.find("] ");
             !Message.empty() && Message.front() == '[' && end != std::string::npos)

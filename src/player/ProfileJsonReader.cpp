@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "player/JsonParseMessage.hpp"
+#include "core/JsonParseMessage.hpp"
 
 namespace Velto::Player {
 
@@ -32,7 +32,7 @@ public:
     bool start_array(std::size_t) override { return Enter(); }
     bool end_array() override { return Leave(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
-        Error = JsonParseMessage::Bounded(error.what());
+        Error = Velto::Core::JsonParseMessage::Bounded(error.what());
         return false;
     }
 

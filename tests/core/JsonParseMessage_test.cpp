@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "player/JsonParseMessage.hpp"
+#include "core/JsonParseMessage.hpp"
 
-using Velto::Player::JsonParseMessage;
+using Velto::Core::JsonParseMessage;
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "player/JsonParseMessage.hpp"
+#include "core/JsonParseMessage.hpp"
 
 #include <string_view>
 
-namespace Velto::Player {
+namespace Velto::Core {
 
 std::string JsonParseMessage::Bounded(std::string message, size_t keptBytes) {
     constexpr std::string_view opening = "; last read: '";
@@ -19,4 +19,4 @@ std::string JsonParseMessage::Bounded(std::string message, size_t keptBytes) {
     return message.substr(0, start) + "..." + message.substr(cut);
 }
 
-} // namespace Velto::Player
+} // namespace Velto::Core

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-namespace Velto::Player {
+namespace Velto::Core {
 
 class JsonParseMessage {
 public:
@@ -15,4 +15,4 @@ public:
     static std::string Bounded(std::string message, size_t keptBytes = 80);
 };
 
-} // namespace Velto::Player
+} // namespace Velto::Core
