@@ -150,7 +150,10 @@ void PutLittle(std::string& out, uint64_t value, int width) {
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-void PutString(std::string& out, const std::string& text) {
+// Text a scene control hands over is not checked anywhere else, and one ill-formed string would make
+// the strict reader drop it and every record after it on the next run.
+void PutString(std::string& out, std::string_view given) {
+    const std::string text = ToValidUtf8(given);
     uint32_t length = static_cast<uint32_t>(text.size());
     do {
         uint8_t part = length & 0x7F;

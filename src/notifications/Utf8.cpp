@@ -47,4 +47,16 @@ std::optional<size_t> FirstInvalidUtf8(std::string_view text) {
     return std::nullopt;
 }
 
+std::string ToValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (std::optional<size_t> bad = FirstInvalidUtf8(text)) {
+        out.append(text.substr(0, *bad));
+        out.append("\xEF\xBF\xBD");
+        text.remove_prefix(*bad + 1);
+    }
+    out.append(text);
+    return out;
+}
+
 } // namespace Velto::NotificationSamples

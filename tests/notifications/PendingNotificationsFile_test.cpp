@@ -94,6 +94,39 @@ TEST(PendingNotificationsFile, TheHandWrittenFileReadsAndWritesBackByteForByte) 
     EXPECT_EQ(PendingNotificationsFile::Encode({}), Bytes({0, 0, 0, 0, 0}));
 }
 
+TEST(PendingNotificationsFile, TextThatIsNotUtf8IsWrittenWithReplacementsAndReadsBack) {
+    struct Row {
+        const char* Case;
+        std::string Given;
+        std::string Written;
+    };
+    const std::string replacement = "\xEF\xBF\xBD";
+    const Row rows[] = {
+        {"well-formed text untouched", "Come back \xE2\x9C\x8B", "Come back \xE2\x9C\x8B"},
+        {"a lone continuation byte",
+         "a\x80"
+         "b",
+         "a" + replacement + "b"},
+        {"a cut sequence at the end", "ok\xE2\x9C", "ok" + replacement + replacement},
+        {"an overlong slash", "\xC0\xAF", replacement + replacement},
+        {"an encoded surrogate", "\xED\xA0\x80", replacement + replacement + replacement},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Case);
+        GameNotification written = Made();
+        written.Title = row.Given;
+        written.Body = "after " + row.Given;
+        GameNotification next = Made();
+        next.Title = "the record after it";
+        auto read = Decode(PendingNotificationsFile::Encode({written, next}));
+        ASSERT_TRUE(read.Ok()) << read.Error;
+        ASSERT_EQ(read.Notifications.size(), 2u);
+        EXPECT_EQ(read.Notifications[0].Title, row.Written);
+        EXPECT_EQ(read.Notifications[0].Body, "after " + row.Written);
+        EXPECT_EQ(read.Notifications[1].Title, "the record after it");
+    }
+}
+
 TEST(PendingNotificationsFile, DamagedFilesKeepTheRecordsBeforeTheDamage) {
     Fixture f;
     auto replace = [&](size_t at, const std::string& with, size_t length) {
