@@ -199,7 +199,7 @@ NotificationFile::ReadResult NotificationFile::Parse(const std::string& path, co
         if (items != nullptr && !items->is_array())
             reader.Fail(std::string("$.") + list, "must be a list", items);
         if (reader.Failed())
-            return result;
+            break;
         for (size_t i = 0; i < items->size() && !reader.Failed(); ++i) {
             std::string itemPath = std::string("$.") + list + "[" + std::to_string(i) + "]";
             const Json& item = (*items)[i];

@@ -142,11 +142,15 @@ TEST_F(NotificationsTest, ADamagedFileIsMovedAsideWithAnErrorNamingTheFieldAndVa
          "$.notifications[0].delivery_ms must be a whole number (found \"soon\")"},
         {R"({"version":1,"channels":[],"notifications":[{"id":4294967296,"title":"t","body":"b","channel":"c","delivery_ms":1}]})",
          "$.notifications[0].id is out of range (found 4294967296)"},
+        {R"({"version":1,"channels":[{"id":"c","name":"n","vibration_pattern":[1.5]}],"notifications":[]})",
+         "$.channels[0].vibration_pattern[0] must be a whole number (found 1.5)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
         TempFolder::WriteBytes(path, c.Text);
         Logs.Clear();
+        const NotificationFile::ReadResult read = NotificationFile::Parse(path, c.Text);
+        EXPECT_TRUE(read.Value.Channels.empty() && read.Value.Notifications.empty()) << "nothing half-read";
         LocalNotificationService service = MakeService();
         EXPECT_TRUE(service.Pending().empty());
         EXPECT_TRUE(Logs.Contains(LogLevel::Error, path + ": " + c.Error));
