@@ -5,14 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "ConfettiChecks.hpp"
 #include "EngineFixture.hpp"
 #include "PelloGameFixture.hpp"
-#include "art/Palette.hpp"
 #include "camera/CameraAndLightManager.hpp"
 #include "camera/ConfettiManager.hpp"
 #include "platform/GameObject.hpp"
@@ -169,34 +167,20 @@ protected:
 
 TEST_F(RevealConfettiTest, APastelBurstFromTheEdgesThatFallsAndLeavesTheScreenAndItsCaptionsVisible) {
     ConfettiManager::Instance()->LaunchConfetti();
-    const auto& palette = Velto::Art::Palette::Confetti;
-    const float slope = std::tan(glm::radians(Camera->FieldOfView) * 0.5f);
-    std::set<size_t> colours;
-    float largestPiece = 0.0f;
+    ConfettiChecks::Flight flight(std::tan(glm::radians(Camera->FieldOfView) * 0.5f), LookScreen.y);
     float mostCovered = 0.0f;
     float highestCaptionShare = 0.0f;
-    std::vector<float> meanHeights;
     // Sampled every sixth of a second for the effect's two seconds.
     for (int sample = 0; sample < 11; ++sample) {
         Runner->RunFrames(10);
         float covered = 0.0f;
-        float height = 0.0f;
-        int pieces = 0;
         int overCaption = 0;
         int inView = 0;
         for (const Engine::ParticleSystem* system : Systems()) {
             for (const Engine::Particle& particle : system->GetParticles()) {
-                const std::optional<size_t> colour = ConfettiChecks::ColourIndex(particle.Tint);
-                EXPECT_TRUE(colour.has_value()) << "a piece in a colour outside the confetti colours";
-                if (colour.has_value())
-                    colours.insert(*colour);
                 const Engine::Vector3 p = Camera->WorldToScreenPoint(particle.Position, LookScreen);
                 ASSERT_GT(p.z, Camera->NearClipPlane) << "a piece flew past the camera";
-                // Pixels across on screen: the piece's size over the view's height at its distance.
-                const float side = particle.Size / (2.0f * p.z * slope) * LookScreen.y;
-                largestPiece = std::max(largestPiece, side);
-                ++pieces;
-                height += particle.Position.y;
+                const float side = flight.Record(particle, p.z);
                 // A piece that has fallen through the paper is hidden by it.
                 const bool visible = p.x >= 0 && p.x <= LookScreen.x && p.y >= 0 && p.y <= LookScreen.y &&
                                      particle.Position.y > Pello::PrintStage::CanvasCentre().y;
@@ -208,24 +192,18 @@ TEST_F(RevealConfettiTest, APastelBurstFromTheEdgesThatFallsAndLeavesTheScreenAn
             }
         }
         mostCovered = std::max(mostCovered, covered / (LookScreen.x * LookScreen.y));
-        if (pieces > 0) {
-            meanHeights.push_back(height / static_cast<float>(pieces));
+        const int pieces = flight.Pieces();
+        if (pieces > 0)
             highestCaptionShare =
                 std::max(highestCaptionShare, static_cast<float>(overCaption) / static_cast<float>(pieces));
-        }
         if (sample == 2) {
             EXPECT_GT(inView, pieces / 2) << "the burst is on screen";
         }
+        flight.EndSample();
     }
-    EXPECT_EQ(colours.size(), palette.size()) << "every confetti colour is thrown";
-    EXPECT_LT(largestPiece, LookScreen.y * 0.03f) << "pieces stay small paper pieces";
+    flight.ExpectSmallPastelPiecesThatRiseAndFall();
     EXPECT_LT(mostCovered, 0.12f) << "the picture stays visible through the confetti";
     EXPECT_LT(highestCaptionShare, 0.15f) << "the captions at the bottom stay clear";
-    ASSERT_GE(meanHeights.size(), 8u);
-    // They rise over the paper and then fall back towards it.
-    const auto peak = std::max_element(meanHeights.begin(), meanHeights.end());
-    EXPECT_GT(*peak, meanHeights.front());
-    EXPECT_LT(meanHeights[7], *peak - 0.3f);
     // Two seconds on, the effect is put away and nothing of it is left.
     Runner->RunFrames(15);
     EXPECT_FALSE(Effect->IsActiveSelf());
