@@ -181,13 +181,19 @@ private:
     std::vector<std::string> _bodyParts;
 };
 
-Engine::Ref<GameObject> AddPiece(GameObject& outfit, WardrobeMascotLooks& looks, const char* name,
-                                 bool active) {
-    GameObject& piece = outfit.CreateChild(name);
-    looks.Dress(piece);
-    piece.SetActive(active);
-    return Engine::Ref<GameObject>(piece);
-}
+// Each outfit piece by its scene name and the manager's field that holds it.
+struct OutfitPiece {
+    const char* Name;
+    Engine::Ref<GameObject> PelloUIManager::*Field;
+};
+constexpr OutfitPiece OutfitPieces[] = {
+    {"PelloHat", &PelloUIManager::PelloHatGO},     {"PelloWatch", &PelloUIManager::PelloWatchGO},
+    {"PelloShoes", &PelloUIManager::PelloShoesGO}, {"PelloDressA", &PelloUIManager::PelloDressA},
+    {"PelloDressB", &PelloUIManager::PelloDressB}, {"PelloShirtA", &PelloUIManager::PelloShirtA},
+    {"PelloShirtB", &PelloUIManager::PelloShirtB}, {"PelloShirtC", &PelloUIManager::PelloShirtC},
+    {"PelloPantA", &PelloUIManager::PelloPantA},   {"PelloPantB", &PelloUIManager::PelloPantB},
+    {"PelloPantC", &PelloUIManager::PelloPantC},   {"PelloPantD", &PelloUIManager::PelloPantD},
+};
 
 } // namespace
 
@@ -211,18 +217,12 @@ PelloUIManager& WardrobeBuilder::Build(Engine::GameObject& controlsParent, Engin
     // The pieces have a parent of their own, so what is worn is read from its children alone.
     GameObject& outfit = mascot.CreateChild(OutfitName);
     // Worn or not is decided by the manager at start; the accessories follow their toggles (off).
-    manager.PelloHatGO = AddPiece(outfit, looks, "PelloHat", false);
-    manager.PelloWatchGO = AddPiece(outfit, looks, "PelloWatch", false);
-    manager.PelloShoesGO = AddPiece(outfit, looks, "PelloShoes", false);
-    manager.PelloDressA = AddPiece(outfit, looks, "PelloDressA", false);
-    manager.PelloDressB = AddPiece(outfit, looks, "PelloDressB", false);
-    manager.PelloShirtA = AddPiece(outfit, looks, "PelloShirtA", false);
-    manager.PelloShirtB = AddPiece(outfit, looks, "PelloShirtB", false);
-    manager.PelloShirtC = AddPiece(outfit, looks, "PelloShirtC", false);
-    manager.PelloPantA = AddPiece(outfit, looks, "PelloPantA", false);
-    manager.PelloPantB = AddPiece(outfit, looks, "PelloPantB", false);
-    manager.PelloPantC = AddPiece(outfit, looks, "PelloPantC", false);
-    manager.PelloPantD = AddPiece(outfit, looks, "PelloPantD", false);
+    for (const OutfitPiece& piece : OutfitPieces) {
+        GameObject& worn = outfit.CreateChild(piece.Name);
+        looks.Dress(worn);
+        worn.SetActive(false);
+        manager.*piece.Field = Engine::Ref<GameObject>(worn);
+    }
 
     const Stepper dress = AddStepper(screen, "Dress", DressRowY);
     manager.DressLeftBtn = *dress.Left;
