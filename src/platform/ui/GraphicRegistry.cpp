@@ -44,15 +44,12 @@ int GraphicRegistry::SceneIndex(const GameObject& object) const {
     return sceneIndex;
 }
 
-// The hierarchy keys compared without building them: up to the nearest common ancestor, where the
-// branches' sibling indices decide, or a descendant comes after its ancestor. Sorting the canvases
+// Below the scene the keys are compared without building them: up to the nearest common ancestor, where
+// the branches' sibling indices decide, or a descendant comes after its ancestor. Sorting the canvases
 // compares keys many times a frame, and built keys would allocate at every comparison.
-bool GraphicRegistry::HierarchyAfter(const Graphic& a, const Graphic& b) const {
+int GraphicRegistry::CompareBranches(const Graphic& a, const Graphic& b) const {
     const GameObject& objectA = a.GetGameObject();
     const GameObject& objectB = b.GetGameObject();
-    const int sceneA = SceneIndex(objectA), sceneB = SceneIndex(objectB);
-    if (sceneA != sceneB)
-        return sceneA > sceneB;
     auto depth = [](const GameObject& object) {
         int levels = 0;
         for (const GameObject* parent = object.GetParent(); parent != nullptr; parent = parent->GetParent())
@@ -67,28 +64,34 @@ bool GraphicRegistry::HierarchyAfter(const Graphic& a, const Graphic& b) const {
     for (int level = depthB; level > depthA; --level)
         branchB = branchB->GetParent();
     if (branchA == branchB)
-        return depthA > depthB;
+        return depthA - depthB;
     while (branchA->GetParent() != branchB->GetParent()) {
         branchA = branchA->GetParent();
         branchB = branchB->GetParent();
     }
     const int siblingA = branchA->GetTransform().GetSiblingIndex();
     const int siblingB = branchB->GetTransform().GetSiblingIndex();
+    if (siblingA != siblingB)
+        return siblingA < siblingB ? -1 : 1;
     // Roots of two scenes that share a place in the load order (one is no longer listed) may share an
     // index too; the whole keys then decide, as for any other pair.
-    if (siblingA == siblingB)
-        return HierarchyKey(a) > HierarchyKey(b);
-    return siblingA > siblingB;
+    const std::vector<int> keyA = HierarchyKey(a), keyB = HierarchyKey(b);
+    return keyA < keyB ? -1 : keyB < keyA ? 1 : 0;
+}
+
+int GraphicRegistry::SortOrderOf(const Graphic& graphic) {
+    const Canvas* canvas = graphic.GetCanvas();
+    return canvas != nullptr ? canvas->EffectiveSortOrder() : 0;
 }
 
 bool GraphicRegistry::DrawsOver(const Graphic& a, const Graphic& b) const {
-    Canvas* canvasA = a.GetCanvas();
-    Canvas* canvasB = b.GetCanvas();
-    int orderA = canvasA != nullptr ? canvasA->EffectiveSortOrder() : 0;
-    int orderB = canvasB != nullptr ? canvasB->EffectiveSortOrder() : 0;
+    const int orderA = SortOrderOf(a), orderB = SortOrderOf(b);
     if (orderA != orderB)
         return orderA > orderB;
-    return HierarchyAfter(a, b);
+    const int sceneA = SceneIndex(a.GetGameObject()), sceneB = SceneIndex(b.GetGameObject());
+    if (sceneA != sceneB)
+        return sceneA > sceneB;
+    return CompareBranches(a, b) > 0;
 }
 
 std::vector<Graphic*> GraphicRegistry::InDrawOrder() const {
@@ -103,17 +106,20 @@ void GraphicRegistry::InDrawOrder(std::vector<Graphic*>& visible) const {
     for (size_t i = 0; i < _graphics.size(); ++i)
         if (Graphic* graphic = _graphics[i].Get();
             graphic != nullptr && !graphic->IsGoingAway() && graphic->IsVisible())
-            _sortScratch.emplace_back(graphic, i);
-    // Ties keep the order of enabling, as a stable sort would, without its temporary buffer.
-    std::sort(_sortScratch.begin(), _sortScratch.end(), [this](const auto& a, const auto& b) {
-        if (DrawsOver(*b.first, *a.first))
-            return true;
-        if (DrawsOver(*a.first, *b.first))
-            return false;
-        return a.second < b.second;
+            _sortScratch.push_back({graphic, SortOrderOf(*graphic), SceneIndex(graphic->GetGameObject()), i});
+    // The order of DrawsOver, back to front, with one walk of the branches per comparison. Ties keep the
+    // order of enabling, as a stable sort would, without its temporary buffer.
+    std::sort(_sortScratch.begin(), _sortScratch.end(), [this](const SortEntry& a, const SortEntry& b) {
+        if (a.SortOrder != b.SortOrder)
+            return a.SortOrder < b.SortOrder;
+        if (a.Scene != b.Scene)
+            return a.Scene < b.Scene;
+        if (const int branches = CompareBranches(*a.Item, *b.Item); branches != 0)
+            return branches < 0;
+        return a.Place < b.Place;
     });
-    for (const auto& entry : _sortScratch)
-        visible.push_back(entry.first);
+    for (const SortEntry& entry : _sortScratch)
+        visible.push_back(entry.Item);
 }
 
 } // namespace Engine

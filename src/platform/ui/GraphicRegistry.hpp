@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 #include "platform/Ref.hpp"
@@ -35,14 +34,24 @@ private:
     // Scene load order, then sibling indices from the root down: a longer key that starts with a shorter
     // one is a descendant, drawn after its ancestor.
     std::vector<int> HierarchyKey(const Graphic& graphic) const;
-    // Whether a's hierarchy key is greater than b's.
-    bool HierarchyAfter(const Graphic& a, const Graphic& b) const;
+    // The hierarchy keys of two graphics of one scene compared below the scene: negative, zero or
+    // positive as a's key is less than, equal to or greater than b's.
+    int CompareBranches(const Graphic& a, const Graphic& b) const;
     int SceneIndex(const GameObject& object) const;
+    static int SortOrderOf(const Graphic& graphic);
+
+    // A visible graphic with what its sort compares, looked up once per sort rather than per comparison.
+    struct SortEntry {
+        Graphic* Item;
+        int SortOrder;
+        int Scene;
+        size_t Place; // in _graphics: ties keep the order of enabling
+    };
 
     Runtime& _runtime;
     std::vector<Ref<Graphic>> _graphics;
-    // The visible graphics with their place in the list, reused by every sort.
-    mutable std::vector<std::pair<Graphic*, size_t>> _sortScratch;
+    // Reused by every sort.
+    mutable std::vector<SortEntry> _sortScratch;
 };
 
 } // namespace Engine
