@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/Palette.hpp"
 #include "currency/CurrencyType.hpp"
 #include "paint/TapAndHold.hpp"
 #include "platform/GameObject.hpp"
@@ -60,8 +61,8 @@ Velto::UI::UIManager& GameHud::Build(Engine::Scene& scene) {
                         40, UiParts::Ink());
 
     // The soft balance first, the hard one second.
-    setup.CurrencyDisplays = {&Wallet(hud, "SoftCurrency", -60, "icon_coin",
-                                      Engine::Color::FromHex("#FFC93C"), Velto::Currency::CurrencyType::Soft),
+    setup.CurrencyDisplays = {&Wallet(hud, "SoftCurrency", -60, "icon_coin", Velto::Art::Palette::Coin,
+                                      Velto::Currency::CurrencyType::Soft),
                               &Wallet(hud, "HardCurrency", -135, "icon_gem", UiParts::White(),
                                       Velto::Currency::CurrencyType::Hard)};
 
@@ -191,11 +192,11 @@ void GameHud::BuildStepThree(GameObject& panel) {
     Engine::TweenAnimation& entry = Motion::SlideTo(card, {0, -60}, 0.5f);
     GameObject& likes = UiParts::Rect(card, "Likes", UiParts::BottomCentre, {0, 150}, {400, 70});
     UiParts::Picture(UiParts::Rect(likes, "Heart", {0.0f, 0.5f}, {40, 0}, {60, 60}), "icon_like",
-                     Engine::Color::FromHex("#FF4F79"))
+                     Velto::Art::Palette::Like)
         .RaycastTarget = false;
     Engine::Text& likeCounter =
         UiParts::Label(UiParts::Rect(likes, "LikeCounter", UiParts::Centre, {30, 0}, {280, 70}), "0", 44,
-                       Engine::Color::FromHex("#FF4F79"));
+                       Velto::Art::Palette::Like);
 
     GameObject& reward = UiParts::Rect(card, "Reward", UiParts::BottomCentre, {0, 70}, {400, 70});
     Engine::TweenAnimationSetup grow;
@@ -208,7 +209,7 @@ void GameHud::BuildStepThree(GameObject& panel) {
     grow.AutoKill = false;
     Engine::TweenAnimation& rewardTween = Motion::Add(reward, grow);
     Engine::Text& money =
-        UiParts::Label(UiParts::Fill(reward, "MoneyWon"), "+ 0", 44, Engine::Color::FromHex("#FFC93C"));
+        UiParts::Label(UiParts::Fill(reward, "MoneyWon"), "+ 0", 44, Velto::Art::Palette::Coin);
     // The bills fly into this counter as the money counts up.
     reward.AddComponent<Velto::Currency::CurrencyDisplay>(
         Velto::Currency::CurrencyDisplay::Setup{&money, nullptr});
@@ -230,8 +231,7 @@ void GameHud::BuildStepThree(GameObject& panel) {
     });
     Engine::Ref<Engine::GameObject> button(nextDay);
     nextDayButton.OnClick.AddListener(nextDay, [button] {
-        if (Engine::GameObject* live = button.Get())
-            live->SetActive(false);
+        Engine::SetActiveIfLive(button, false);
         Velto::UI::UIManager::Instance().ShowMenu(Velto::UI::MenuScreenType::Victory);
     });
 }

@@ -15,8 +15,7 @@ template <class E> E Stepped(E current, int change) {
 }
 
 template <class E> void ShowName(const Engine::Ref<Engine::Text>& label, E value) {
-    if (Engine::Text* text = label.Get())
-        text->SetText(std::string(Velto::Core::EnumName(value).value_or("")));
+    Engine::SetTextIfLive(label, std::string(Velto::Core::EnumName(value).value_or("")));
 }
 
 void FollowToggle(const Engine::Ref<Engine::GameObject>& piece, const Engine::Ref<Engine::Toggle>& toggle) {
