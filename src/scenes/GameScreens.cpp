@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/Palette.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
 #include "platform/adoverlay/AdOverlayView.hpp"
@@ -140,7 +141,7 @@ void GameScreens::BuildWinScreen(Engine::Scene& scene) {
                    UiParts::Ink());
     GameObject& coins = UiParts::Rect(card, "Coins", UiParts::Centre, {0, 120}, {480, 120});
     UiParts::Picture(UiParts::Rect(coins, "CoinIcon", {0.0f, 0.5f}, {60, 0}, {90, 90}), "icon_coin",
-                     Engine::Color::FromHex("#FFC93C"))
+                     Velto::Art::Palette::Coin)
         .RaycastTarget = false;
     Engine::Text& amount = UiParts::Label(
         UiParts::Rect(coins, "Amount", UiParts::Centre, {40, 0}, {320, 120}), "0", 80, UiParts::Ink());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/HandMeshes.hpp"
+#include "art/Palette.hpp"
 #include "art/PropMeshes.hpp"
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
@@ -126,8 +127,7 @@ void PrintStage::BuildPrintHand(Engine::GameObject& canvas, GameSceneParts& part
                                        assets.NamedMaterial("hand_skin"));
     // The same hand carried over: its paint layer is the step-one hand's, white so the paint keeps its
     // colours. Step two hands the layer over again, but the hand hovers in view from the start.
-    renderer.SetSharedMaterial(&assets.PlainMaterial("print_hand_paint", Engine::Color::FromHex("#FFFFFF")),
-                               1);
+    renderer.SetSharedMaterial(&assets.PlainMaterial("print_hand_paint", Velto::Art::Palette::White), 1);
     if (Engine::Renderer* stepOne = parts.HandStepOne.Get())
         if (auto* layer = stepOne->GetGameObject().GetComponent<Engine::PaintableTexture>())
             renderer.GetMaterial(1)->SetMainTexture(&layer->GetTexture());
@@ -162,9 +162,9 @@ void PrintStage::BuildPrint(Engine::GameObject& canvas, float sheetTop, GameScen
     Engine::GameObject& rotator = canvas.CreateChild("HandCanvasRotator");
     rotator.GetTransform().SetLocalPosition({0.0f, sheetTop + PrintLift, 0.0f});
     Engine::GameObject& printed = rotator.CreateChild("PrintedHand");
-    auto& renderer = SceneAssets::Draw(
-        printed, "flat_hand", &Velto::Art::HandMeshes::FlatHand,
-        &SceneAssets::Current().PlainMaterial("printed_hand", Engine::Color::FromHex("#FFFFFF")));
+    auto& renderer =
+        SceneAssets::Draw(printed, "flat_hand", &Velto::Art::HandMeshes::FlatHand,
+                          &SceneAssets::Current().PlainMaterial("printed_hand", Velto::Art::Palette::White));
     renderer.SetEnabled(false);
     // The print pops from a little smaller to its full size when it appears.
     Engine::TweenAnimation& entry = Motion::Pop(printed, 0.85f, 0.25f);
@@ -194,7 +194,7 @@ void PrintStage::BuildEffects(Engine::GameObject& canvas, GameSceneParts& parts)
 
     Engine::GameObject& explosion = canvas.CreateChild("Explosion");
     explosion.GetTransform().SetLocalPosition({0.0f, 0.1f, 0.0f});
-    Burst(explosion, Engine::Color::FromHex("#FFFFFF"), 40, 3.0f);
+    Burst(explosion, Velto::Art::Palette::White, 40, 3.0f);
     explosion.SetActive(false);
     parts.Sparks = &sparks;
     parts.SideConfetti = &side;

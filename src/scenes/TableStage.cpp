@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/HandMeshes.hpp"
+#include "art/Palette.hpp"
 #include "art/PropMeshes.hpp"
 #include "art/SceneryMeshes.hpp"
 #include "game/EnvironmentObject.hpp"
@@ -45,10 +46,6 @@ constexpr float BucketShadowRadius = 0.85f;
 constexpr float BucketShadowOpacity = 0.4f;
 constexpr float HandShadowRadius = 0.75f;
 constexpr float HandShadowOpacity = 0.35f;
-
-Engine::Color Skin() {
-    return Engine::Color::FromHex("#F6C9A8");
-}
 
 // The hand's idle breathing while nobody touches it: a slow rise and fall of the wrist.
 Engine::AnimatorController IdleController() {
@@ -209,17 +206,18 @@ void TableStage::BuildHand(Engine::Scene& scene, GameSceneParts& parts) {
         SceneAssets::Draw(model, "hand", &Velto::Art::HandMeshes::Hand, assets.NamedMaterial("hand_skin"));
     // Slot 1 shows the paint picked up, over the skin: the layer starts clear, so the skin shows wherever
     // no paint landed, and its material is white so each mark keeps the bucket's own colour.
-    renderer.SetSharedMaterial(&assets.PlainMaterial("hand_paint", Engine::Color::FromHex("#FFFFFF")), 1);
+    renderer.SetSharedMaterial(&assets.PlainMaterial("hand_paint", Velto::Art::Palette::White), 1);
     auto& handPaint = model.AddComponent<Engine::PaintableTexture>(512, 512, 1);
-    handPaint.BaseColor = Engine::Color{Skin().R, Skin().G, Skin().B, 0.0f};
+    handPaint.BaseColor = Velto::Art::WithAlpha(Velto::Art::Palette::Skin, 0.0f);
     model.AddComponent<Engine::Paintable>();
     // The flat print surface takes the same paint as the hand without being drawn.
     Engine::GameObject& flat = model.CreateChild("FlatHand");
-    auto& flatRenderer = SceneAssets::Draw(flat, "flat_hand", &Velto::Art::HandMeshes::FlatHand,
-                                           &assets.PlainMaterial("flat_hand_paint", Skin()));
+    auto& flatRenderer =
+        SceneAssets::Draw(flat, "flat_hand", &Velto::Art::HandMeshes::FlatHand,
+                          &assets.PlainMaterial("flat_hand_paint", Velto::Art::Palette::Skin));
     flatRenderer.ForceRenderingOff = true;
     auto& flatPaint = flat.AddComponent<Engine::PaintableTexture>(512, 512, 0);
-    flatPaint.BaseColor = Skin();
+    flatPaint.BaseColor = Velto::Art::Palette::Skin;
     flat.AddComponent<Engine::Paintable>();
 
     Engine::GameObject& drip = hand.CreateChild("PaintDrip");

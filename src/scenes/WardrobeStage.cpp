@@ -4,6 +4,7 @@
 
 #include "art/MascotMeshes.hpp"
 #include "art/MeshBuilder.hpp"
+#include "art/Palette.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Math.hpp"
 #include "platform/Scene.hpp"
@@ -40,7 +41,7 @@ constexpr float SwayPeriod = 6.0f;
 
 // The backdrop lit by the game's light comes out about this much brighter than its colour.
 const Engine::Color BackdropColor = Engine::Color::FromHex("#F5D5CB");
-const Engine::Color TurntableColor = Engine::Color::FromHex("#FFFFFF");
+const Engine::Color TurntableColor = Velto::Art::Palette::White;
 
 Engine::Mesh TurntableMesh() {
     // A low disc with a rounded rim; its top at y = 0, where the mascot stands.
