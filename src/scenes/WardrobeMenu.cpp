@@ -20,14 +20,9 @@ void WardrobeMenu::OnHidden() {
 
 void WardrobeMenu::ShowStage(bool shown) {
     Engine::SetActiveIfLive(_stage, shown);
-    for (const Engine::Ref<Engine::CanvasGroup>& level : _levelGroups) {
-        Engine::CanvasGroup* group = level.Get();
-        if (group == nullptr)
-            continue;
-        group->SetAlpha(shown ? 0.0f : 1.0f);
-        group->Interactable = !shown;
-        group->BlocksRaycasts = !shown;
-    }
+    for (const Engine::Ref<Engine::CanvasGroup>& level : _levelGroups)
+        if (Engine::CanvasGroup* group = level.Get())
+            group->SetShown(!shown);
 }
 
 } // namespace Pello

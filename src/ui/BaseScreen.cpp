@@ -39,11 +39,8 @@ void BaseScreen::TransitionIn() {
 void BaseScreen::SetActive(bool status) {
     if (Engine::Canvas* canvas = _canvas.Get())
         canvas->SetEnabled(status);
-    if (Engine::CanvasGroup* group = _canvasGroup.Get()) {
-        group->SetAlpha(status ? 1.0f : 0.0f);
-        group->Interactable = status;
-        group->BlocksRaycasts = status;
-    }
+    if (Engine::CanvasGroup* group = _canvasGroup.Get())
+        group->SetShown(status);
 }
 
 void BaseScreen::SetAlpha(float alpha) {

@@ -16,6 +16,12 @@ public:
     float GetAlpha() const override { return _alpha; }
     // Clamped to 0..1; the tween engine fades groups through this.
     void SetAlpha(float alpha) override;
+    // Shown at full alpha and taking touches, or hidden at alpha 0 and letting touches through.
+    void SetShown(bool shown) {
+        SetAlpha(shown ? 1.0f : 0.0f);
+        Interactable = shown;
+        BlocksRaycasts = shown;
+    }
 
     // Elements below do not react (controls ignore presses) but still take hits when BlocksRaycasts.
     bool Interactable = true;
