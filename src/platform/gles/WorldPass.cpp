@@ -89,6 +89,7 @@ void WorldPass::Draw(Runtime& runtime, const ViewMatrices& view, GpuTextureCache
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_TRUE);
+    CollectMeshes(runtime, view);
     DrawMeshes(runtime, view, textures, meshes, stats, false);
 
     glDepthMask(GL_FALSE);
@@ -110,29 +111,35 @@ void WorldPass::Draw(Runtime& runtime, const ViewMatrices& view, GpuTextureCache
     glBindVertexArray(0);
 }
 
-void WorldPass::DrawMeshes(Runtime& runtime, const ViewMatrices& view, GpuTextureCache& textures,
-                           GpuMeshCache& meshes, RenderStats& stats, bool transparent) {
-    using Item = MeshItem;
-    std::vector<Item>& items = _meshItems;
-    items.clear();
-    RenderWorld& world = runtime.Service<RenderWorld>();
-    world.ForEachRenderer([&](Renderer& renderer) {
+void WorldPass::CollectMeshes(Runtime& runtime, const ViewMatrices& view) {
+    _opaqueMeshes.clear();
+    _transparentMeshes.clear();
+    runtime.Service<RenderWorld>().ForEachRenderer([&](Renderer& renderer) {
         auto* meshRenderer = dynamic_cast<MeshRenderer*>(&renderer);
         if (meshRenderer == nullptr || !meshRenderer->IsVisible() || meshRenderer->GetMesh() == nullptr)
             return;
         Material* look = meshRenderer->GetRenderMaterial(0);
         const bool seeThrough = look != nullptr && look->GetColor().A < 0.999f;
-        if (seeThrough != transparent)
+        if (!seeThrough) {
+            _opaqueMeshes.push_back({meshRenderer, look, 0.0f});
             return;
+        }
         const Vector3 centre = meshRenderer->GetWorldBounds().Center();
-        items.push_back({meshRenderer, look, glm::length(centre - view.Position)});
+        _transparentMeshes.push_back({meshRenderer, look, glm::length(centre - view.Position)});
     });
+}
+
+void WorldPass::DrawMeshes(Runtime& runtime, const ViewMatrices& view, GpuTextureCache& textures,
+                           GpuMeshCache& meshes, RenderStats& stats, bool transparent) {
+    using Item = MeshItem;
+    std::vector<Item>& items = transparent ? _transparentMeshes : _opaqueMeshes;
     if (items.empty())
         return;
     if (transparent)
         std::sort(items.begin(), items.end(),
                   [](const Item& a, const Item& b) { return a.Distance > b.Distance; });
 
+    RenderWorld& world = runtime.Service<RenderWorld>();
     _mesh.Use();
     const SceneLight light = FindLight(world);
     glUniformMatrix4fv(_mesh.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.ViewProjection));

@@ -41,6 +41,9 @@ public:
               RenderStats& stats);
 
 private:
+    // This frame's visible meshes into the opaque and the see-through list, in one walk of the renderers.
+    void CollectMeshes(Runtime& runtime, const ViewMatrices& view);
+    // One of the lists CollectMeshes filled; the see-through one far to near.
     void DrawMeshes(Runtime& runtime, const ViewMatrices& view, GpuTextureCache& textures,
                     GpuMeshCache& meshes, RenderStats& stats, bool transparent);
     // One draw of the bound mesh in a material's colour and main texture (white where it has none).
@@ -55,7 +58,7 @@ private:
     struct MeshItem {
         MeshRenderer* Renderer;
         Material* Look;
-        float Distance;
+        float Distance; // world units from the camera; see-through meshes only
     };
     struct SpriteItem {
         SpriteRenderer* Renderer;
@@ -66,7 +69,8 @@ private:
     ShaderProgram _batchProgram;
     QuadBatch _batch;
     // Working lists kept between frames so a drawn frame allocates nothing once they have grown.
-    std::vector<MeshItem> _meshItems;
+    std::vector<MeshItem> _opaqueMeshes;
+    std::vector<MeshItem> _transparentMeshes;
     std::vector<SpriteItem> _spriteItems;
     std::vector<Vector3> _linePoints;
 };
