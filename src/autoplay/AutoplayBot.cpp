@@ -85,19 +85,22 @@ Engine::GameObject* FindActiveObject(Engine::Runtime& runtime, const std::string
     return found;
 }
 
-// The screen's canvas is drawn: it is enabled (a screen fading in or out is enabled too).
-bool ScreenDrawn(Engine::Runtime& runtime, const std::string& name) {
-    Engine::GameObject* object = FindActiveObject(runtime, name);
+// The screen, when its canvas is drawn: it is enabled (a screen fading in or out is enabled too).
+const Engine::GameObject* DrawnScreen(Engine::Runtime& runtime, const std::string& name) {
+    const Engine::GameObject* object = FindActiveObject(runtime, name);
     const Engine::Canvas* canvas = object != nullptr ? object->GetComponent<Engine::Canvas>() : nullptr;
-    return canvas != nullptr && canvas->IsEnabled();
+    return canvas != nullptr && canvas->IsEnabled() ? object : nullptr;
+}
+
+bool ScreenDrawn(Engine::Runtime& runtime, const std::string& name) {
+    return DrawnScreen(runtime, name) != nullptr;
 }
 
 // The screen has faded in all the way and takes presses.
 bool ScreenShown(Engine::Runtime& runtime, const std::string& name) {
-    if (!ScreenDrawn(runtime, name))
-        return false;
-    const Engine::GameObject& object = *FindActiveObject(runtime, name);
-    return Engine::CanvasGroup::EffectiveAlpha(object) >= 1.0f && Engine::CanvasGroup::IsInteractable(object);
+    const Engine::GameObject* object = DrawnScreen(runtime, name);
+    return object != nullptr && Engine::CanvasGroup::EffectiveAlpha(*object) >= 1.0f &&
+           Engine::CanvasGroup::IsInteractable(*object);
 }
 
 } // namespace
