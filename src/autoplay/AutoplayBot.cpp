@@ -200,31 +200,35 @@ const char* AutoplayBot::MomentName(Moment moment) {
 void AutoplayBot::NoticeMoments() {
     if (!_options.OnMoment)
         return;
+    // A moment already told is not looked for again: most of the looks walk the scenes, every frame.
     if (_levelsBegun <= 1) {
         switch (_step) {
         case Step::Boot:
-            if (_framesInStep >= LoadingShotFrames && !GameReady())
+            if (!Told(Moment::Loading) && _framesInStep >= LoadingShotFrames && !GameReady())
                 Tell(Moment::Loading);
             break;
         case Step::StepOne:
             // Every bucket is behind the hand; only the way to the step-two zone is left.
-            if (_report.Dipped > 0 && _lastDip < _route.size() && _nextWaypoint > _lastDip)
+            if (!Told(Moment::Dipped) && _report.Dipped > 0 && _lastDip < _route.size() &&
+                _nextWaypoint > _lastDip)
                 TellAfter(Moment::Dipped, DippedShotDelay);
             break;
         case Step::StepTwo:
-            if (PrintShown())
+            if (!Told(Moment::Print) && PrintShown())
                 TellAfter(Moment::Print, PrintShotDelay);
             break;
         case Step::StepThree:
-            if (PaintManager::Exists() && PaintManager::Instance().GetLiftStatus())
+            if (!Told(Moment::Reveal) && PaintManager::Exists() && PaintManager::Instance().GetLiftStatus())
                 TellAfter(Moment::Reveal, RevealShotDelay);
+            if (Told(Moment::StepThreeCounting))
+                break;
             if (const Step3UI* panel = Engine::FindFirstObjectOfType<Step3UI>();
                 panel != nullptr && panel->GetLikeCurrentValue() >= CountingShotLikes &&
                 !ControlPoint(_options.Names.NextDayButton).has_value())
                 Tell(Moment::StepThreeCounting);
             break;
         case Step::WinScreen:
-            if (ControlPoint(_options.Names.ContinueButton).has_value())
+            if (!Told(Moment::WinScreen) && ControlPoint(_options.Names.ContinueButton).has_value())
                 Tell(Moment::WinScreen);
             break;
         default:
