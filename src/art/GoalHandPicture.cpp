@@ -18,6 +18,14 @@ Shape Scaled(const Shape& shape, float scale, Vector2 offset) {
 // The middle of the print's box, so a card can centre the hand.
 const Vector2 PrintMiddle{-0.09f, 0.06f};
 
+// The hand's base colour inside an outline `outline` wide (none at 0), before any paint.
+void FillGoalHand(PictureCanvas& canvas, const PictureCanvas::SampledShape& hand, const Color& base,
+                  float outline) {
+    if (outline > 0.0f)
+        canvas.Fill(hand, outline, Palette::Outline);
+    canvas.Fill(hand, 0.0f, base);
+}
+
 struct CardBlank {
     PictureCanvas Canvas;
     PictureCanvas::SampledShape Hand;
@@ -30,9 +38,7 @@ void GoalHandPicture::PaintHand(PictureCanvas& canvas, std::span<const Color> co
     // The hand's outline is costly to evaluate and every blotch is clipped to it: evaluated once.
     const PictureCanvas::SampledShape hand =
         canvas.Sample(Scaled(HandLayout::Print().Silhouette(), scale, offset));
-    if (outline > 0.0f)
-        canvas.Fill(hand, outline, Palette::Outline);
-    canvas.Fill(hand, 0.0f, base);
+    FillGoalHand(canvas, hand, base, outline);
     PaintColours(canvas, hand, colors, scale, offset);
 }
 
@@ -80,8 +86,7 @@ std::unique_ptr<Engine::Texture> GoalHandPicture::Draw(std::span<const Color> co
         const Shape hand = Scaled(HandLayout::Print().Silhouette(), scale, offset);
         canvas.Shadow(hand.Moved({0.03f, -0.05f}), 0.06f, WithAlpha(Palette::Outline, 0.25f));
         PictureCanvas::SampledShape sampled = canvas.Sample(hand);
-        canvas.Fill(sampled, 0.03f, Palette::Outline);
-        canvas.Fill(sampled, 0.0f, Palette::Skin);
+        FillGoalHand(canvas, sampled, Palette::Skin, 0.03f);
         blank = std::make_unique<CardBlank>(CardBlank{std::move(canvas), std::move(sampled)});
     }
     PictureCanvas canvas = blank->Canvas;
