@@ -214,7 +214,7 @@ private:
         for (const std::string& texture : view.Uploads)
             ++_origins.Uploads[{frame.Step, texture}];
         _origins.NamedUploads += static_cast<long>(view.Uploads.size());
-        const std::vector<std::string> unshown = _watch.PaintLeftUnshown(_runtime);
+        const std::vector<std::string> unshown = _watch.PaintLeftUnshown();
         frame.PaintUnshown = static_cast<int>(unshown.size());
         for (const std::string& layer : unshown)
             ++_origins.PaintUnshown[{frame.Step, layer}];

@@ -56,13 +56,13 @@ TextureUploadWatch::FrameView TextureUploadWatch::BeforeRender(Engine::Runtime& 
     return view;
 }
 
-std::vector<std::string> TextureUploadWatch::PaintLeftUnshown(Engine::Runtime& runtime) const {
+std::vector<std::string> TextureUploadWatch::PaintLeftUnshown() const {
+    // Drawing changes no object's visibility, so the layers seen painted before it are the ones to ask.
     std::vector<std::string> unshown;
-    for (Engine::PaintableTexture* layer : VisiblePaintLayers(runtime))
-        for (const Engine::PaintableTexture* painted : _paintedThisFrame)
-            if (painted == layer && layer->IsDirty())
-                unshown.push_back(layer->GetGameObject().GetName() + " slot " +
-                                  std::to_string(layer->GetMaterialIndex()));
+    for (const Engine::PaintableTexture* layer : _paintedThisFrame)
+        if (layer->IsDirty())
+            unshown.push_back(layer->GetGameObject().GetName() + " slot " +
+                              std::to_string(layer->GetMaterialIndex()));
     return unshown;
 }
 

@@ -31,7 +31,7 @@ public:
     FrameView BeforeRender(Engine::Runtime& runtime);
     // Call after the frame is rendered: paint layers that changed this frame and are still waiting for
     // their upload (so the picture does not show them); "object slot n".
-    std::vector<std::string> PaintLeftUnshown(Engine::Runtime& runtime) const;
+    std::vector<std::string> PaintLeftUnshown() const;
 
 private:
     struct Seen {
