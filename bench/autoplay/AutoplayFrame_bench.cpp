@@ -116,14 +116,14 @@ void AutoplayRunFrames(benchmark::State& state) {
     std::vector<unsigned long long> allocations;
     std::vector<unsigned long long> touchAllocations;
     double worstBoot = 0;
-    const FrameSample* worstPlay = nullptr;
+    // Slowest first once sorted below, so the worst and the spikes behind it are read from one list.
+    std::vector<const FrameSample*> slowest;
     for (const FrameSample& sample : samples) {
         if (sample.Boot) {
             worstBoot = std::max(worstBoot, sample.Ns);
             continue;
         }
-        if (worstPlay == nullptr || sample.Ns > worstPlay->Ns)
-            worstPlay = &sample;
+        slowest.push_back(&sample);
         ns.push_back(sample.Ns);
         allocations.push_back(sample.Allocations);
         if (sample.Touch)
@@ -133,18 +133,15 @@ void AutoplayRunFrames(benchmark::State& state) {
         state.SkipWithError("no frame was played after the boot");
         return;
     }
-    const double median = Median(ns);
-    const double worst = *std::max_element(ns.begin(), ns.end());
-    std::printf("worst play frame: %.3f ms, in %s (frame %ld of the run)\n", worstPlay->Ns / 1e6,
-                AutoplayBot::StepName(worstPlay->Step), static_cast<long>(worstPlay - samples.data()));
-    // The next spikes behind the worst, so a fix of one shows what stands behind it.
-    std::vector<const FrameSample*> slowest;
-    for (const FrameSample& sample : samples)
-        if (!sample.Boot)
-            slowest.push_back(&sample);
     const size_t shown = std::min<size_t>(5, slowest.size());
     std::partial_sort(slowest.begin(), slowest.begin() + static_cast<long>(shown), slowest.end(),
                       [](const FrameSample* a, const FrameSample* b) { return a->Ns > b->Ns; });
+    const FrameSample& worstPlay = *slowest.front();
+    const double median = Median(ns);
+    const double worst = worstPlay.Ns;
+    std::printf("worst play frame: %.3f ms, in %s (frame %ld of the run)\n", worst / 1e6,
+                AutoplayBot::StepName(worstPlay.Step), static_cast<long>(&worstPlay - samples.data()));
+    // The next spikes behind the worst, so a fix of one shows what stands behind it.
     for (size_t i = 0; i < shown; ++i)
         std::printf("  slow frame %ld: %.3f ms, %llu allocations, in %s\n",
                     static_cast<long>(slowest[i] - samples.data()), slowest[i]->Ns / 1e6,
