@@ -28,12 +28,6 @@ void PaintWorld::Add(PaintDecal& decal) {
 void PaintWorld::Remove(PaintDecal& decal) {
     _decals.Remove(decal);
 }
-std::vector<Paintable*> PaintWorld::GetPaintables() const {
-    return _paintables.Live();
-}
-std::vector<PaintDecal*> PaintWorld::GetDecals() const {
-    return _decals.Live();
-}
 
 void PaintWorld::RunPhase(FramePhase phase) {
     if (phase != FramePhase::Physics)

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <utility>
-#include <vector>
 
 #include "platform/RefList.hpp"
 #include "platform/Runtime.hpp"
@@ -22,10 +21,8 @@ public:
     void Remove(Paintable& paintable);
     void Add(PaintDecal& decal);
     void Remove(PaintDecal& decal);
-    // Enabled and active, in the order they were enabled.
-    std::vector<Paintable*> GetPaintables() const;
-    std::vector<PaintDecal*> GetDecals() const;
-    // The same paintables, visited in place: decals look them up for every stamp of every physics step.
+    // The enabled and active paintables in the order they were enabled, visited in place: decals look
+    // them up for every stamp of every physics step.
     template <class Visit> void ForEachPaintable(Visit&& visit) const {
         _paintables.ForEachLive(std::forward<Visit>(visit));
     }

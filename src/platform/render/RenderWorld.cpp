@@ -35,9 +35,6 @@ void RenderWorld::Add(Light& light) {
 void RenderWorld::Remove(Light& light) {
     _lights.Remove(light);
 }
-std::vector<Light*> RenderWorld::GetLights() const {
-    return _lights.Live();
-}
 
 void RenderWorld::Add(ParticleSystem& system) {
     _particleSystems.Add(system);
@@ -45,18 +42,12 @@ void RenderWorld::Add(ParticleSystem& system) {
 void RenderWorld::Remove(ParticleSystem& system) {
     _particleSystems.Remove(system);
 }
-std::vector<ParticleSystem*> RenderWorld::GetParticleSystems() const {
-    return _particleSystems.Live();
-}
 
 void RenderWorld::Add(PostProcessVolume& volume) {
     _volumes.Add(volume);
 }
 void RenderWorld::Remove(PostProcessVolume& volume) {
     _volumes.Remove(volume);
-}
-std::vector<PostProcessVolume*> RenderWorld::GetVolumes() const {
-    return _volumes.Live();
 }
 
 RenderWorld::RenderWorld(Runtime& runtime) : _runtime(runtime) {

@@ -34,11 +34,9 @@ public:
     // In the order they were enabled; only those enabled and active in the hierarchy are listed.
     std::vector<Renderer*> GetRenderers() const;
     std::vector<Camera*> GetCameras() const;
-    std::vector<Light*> GetLights() const;
-    std::vector<ParticleSystem*> GetParticleSystems() const;
-    std::vector<PostProcessVolume*> GetVolumes() const;
 
-    // The same lists visited in place, for the drawing backend's every frame (see RefList::ForEachLive).
+    // The renderers, and likewise the lights, particle systems and volumes, visited in place for the
+    // drawing backend's every frame (see RefList::ForEachLive).
     template <class Visit> void ForEachRenderer(Visit&& visit) const { _renderers.ForEachLive(visit); }
     template <class Visit> void ForEachLight(Visit&& visit) const { _lights.ForEachLive(visit); }
     template <class Visit> void ForEachParticleSystem(Visit&& visit) const {
