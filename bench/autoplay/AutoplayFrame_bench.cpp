@@ -17,6 +17,7 @@
 
 #include "BudgetReporter.hpp"
 #include "HeapCounter.hpp"
+#include "Median.hpp"
 #include "autoplay/AutoplayBot.hpp"
 #include "platform/HeadlessRunner.hpp"
 #include "platform/Runtime.hpp"
@@ -66,13 +67,6 @@ struct FrameSample {
     bool Touch = false;
     AutoplayBot::Step Step = AutoplayBot::Step::Boot;
 };
-
-template <class T> T Median(std::vector<T> values) {
-    if (values.empty())
-        return T{};
-    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
-    return values[values.size() / 2];
-}
 
 // One iteration is one whole run: boot, LevelsPerRun levels, quit.
 void AutoplayRunFrames(benchmark::State& state) {
@@ -137,7 +131,7 @@ void AutoplayRunFrames(benchmark::State& state) {
     std::partial_sort(slowest.begin(), slowest.begin() + static_cast<long>(shown), slowest.end(),
                       [](const FrameSample* a, const FrameSample* b) { return a->Ns > b->Ns; });
     const FrameSample& worstPlay = *slowest.front();
-    const double median = Median(ns);
+    const double median = PelloBench::Median(ns);
     const double worst = worstPlay.Ns;
     std::printf("worst play frame: %.3f ms, in %s (frame %ld of the run)\n", worst / 1e6,
                 AutoplayBot::StepName(worstPlay.Step), static_cast<long>(&worstPlay - samples.data()));
@@ -153,10 +147,10 @@ void AutoplayRunFrames(benchmark::State& state) {
     state.counters["median_budget_pct"] = 100.0 * median / PelloBench::FrameBudgetNs;
     state.counters["worst_budget_pct"] = 100.0 * worst / PelloBench::FrameBudgetNs;
     // The median frame is a steady one: most frames of a level wait on a tween, a count or a finger.
-    state.counters["allocs_steady_frame"] = static_cast<double>(Median(allocations));
+    state.counters["allocs_steady_frame"] = static_cast<double>(PelloBench::Median(allocations));
     // A finger's frames are a minority, so they get their own median.
     state.counters["touch_frames"] = static_cast<double>(touchAllocations.size());
-    state.counters["allocs_touch_frame"] = static_cast<double>(Median(touchAllocations));
+    state.counters["allocs_touch_frame"] = static_cast<double>(PelloBench::Median(touchAllocations));
     state.counters["touch_frames_allocating"] = static_cast<double>(std::count_if(
         touchAllocations.begin(), touchAllocations.end(), [](unsigned long long n) { return n > 0; }));
     state.counters["allocs_worst_frame"] =

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "BudgetReporter.hpp"
+#include "Median.hpp"
 
 namespace {
 
@@ -21,13 +22,6 @@ constexpr std::array<const char*, StepCount> StepNames = {"boot screen and scene
 constexpr std::array<const char*, StepCount> StepSlugs = {"boot",     "dipping", "flight",    "print",
                                                           "counting", "win",     "level-end", "wardrobe"};
 
-template <class T> T MedianOf(std::vector<T> values) {
-    if (values.empty())
-        return T{};
-    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
-    return values[values.size() / 2];
-}
-
 struct StepFigures {
     std::vector<int> Draws;
     // Draw calls of the frames of each level played.
@@ -42,7 +36,7 @@ struct StepFigures {
 };
 
 std::string DrawsRange(const std::vector<int>& draws) {
-    return std::to_string(MedianOf(draws)) + " (" +
+    return std::to_string(PelloBench::Median(draws)) + " (" +
            std::to_string(*std::min_element(draws.begin(), draws.end())) + "-" +
            std::to_string(*std::max_element(draws.begin(), draws.end())) + ")";
 }
@@ -51,7 +45,7 @@ std::string DrawsPerLevel(const std::vector<std::vector<int>>& levels) {
     std::string text;
     for (const std::vector<int>& draws : levels)
         text += (text.empty() ? "" : " / ") +
-                (draws.empty() ? std::string("-") : std::to_string(MedianOf(draws)));
+                (draws.empty() ? std::string("-") : std::to_string(PelloBench::Median(draws)));
     return text;
 }
 
@@ -106,15 +100,15 @@ void StepsReport::PrintTable(const std::vector<StepFrame>& frames, int levels) {
             std::printf("%-28s %6d  (not reached)\n", StepNames[index], 0);
             continue;
         }
-        const double medianCpu = MedianOf(step.Cpu);
+        const double medianCpu = PelloBench::Median(step.Cpu);
         const double worstCpu = *std::max_element(step.Cpu.begin(), step.Cpu.end());
         std::printf("%-28s %6zu %14s %9s %7d %8.3f %6d %8d %8d %7.2f ms %5.1f%% %7.2f ms %5.1f%% %6.2f ms\n",
                     StepNames[index], step.Draws.size(), DrawsRange(step.Draws).c_str(),
-                    DrawsPerLevel(step.DrawsByLevel).c_str(), MedianOf(step.Triangles),
+                    DrawsPerLevel(step.DrawsByLevel).c_str(), PelloBench::Median(step.Triangles),
                     static_cast<double>(step.Uploads) / static_cast<double>(step.Draws.size()),
                     step.FramesWithUploads, step.PaintedFrames, step.UnshownFrames, medianCpu / 1e6,
                     ShareOfBudget(medianCpu), worstCpu / 1e6, ShareOfBudget(worstCpu),
-                    MedianOf(step.Wall) / 1e6);
+                    PelloBench::Median(step.Wall) / 1e6);
     }
 }
 
