@@ -38,12 +38,13 @@ template <class Handler> GameObject* FindHandler(GameObject* from) {
     return nullptr;
 }
 
+} // namespace
+
 // Every receiving component of the object gets the event. The list is taken first because a handler may
 // add components or destroy the object. The list's buffer is the spare one, handed back afterwards, so
 // the per-frame notice allocates nothing; a send from inside a handler makes its own.
-template <class Handler, class Call>
-void SendTo(GameObject& object, std::vector<Ref<Component>>& spare, Call&& call) {
-    std::vector<Ref<Component>> receivers = std::move(spare);
+template <class Handler, class Call> void EventSystem::SendTo(GameObject& object, Call&& call) {
+    std::vector<Ref<Component>> receivers = std::move(_spareReceivers);
     receivers.clear();
     for (const auto& component : object.Components())
         if (dynamic_cast<Handler*>(component.get()) != nullptr)
@@ -54,10 +55,8 @@ void SendTo(GameObject& object, std::vector<Ref<Component>>& spare, Call&& call)
             call(*dynamic_cast<Handler*>(component));
     }
     receivers.clear();
-    spare = std::move(receivers);
+    _spareReceivers = std::move(receivers);
 }
-
-} // namespace
 
 EventSystem::EventSystem(Runtime& runtime) : _runtime(runtime), _input(runtime.Service<InputService>()) {
     _runtime.AddSystem(FramePhase::UIEvents, *this);
@@ -156,8 +155,7 @@ void EventSystem::HandleTouch(const Touch& touch) {
     case TouchPhase::Moved:
         if (GameObject* drag = pointer.DragTarget.Get()) {
             PointerEventData data = MakeData(pointer, touch, hit);
-            SendTo<IDragHandler>(*drag, _spareReceivers,
-                                 [&](IDragHandler& handler) { handler.OnDrag(data); });
+            SendTo<IDragHandler>(*drag, [&](IDragHandler& handler) { handler.OnDrag(data); });
         }
         break;
     case TouchPhase::Ended:
@@ -188,7 +186,7 @@ void EventSystem::Press(Pointer& pointer, const Touch& touch, GameObject* hit) {
     _selected = pointer.Press;
     if (down != nullptr) {
         PointerEventData data = MakeData(pointer, touch, hit);
-        SendTo<IPointerDownHandler>(*down, _spareReceivers,
+        SendTo<IPointerDownHandler>(*down,
                                     [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
     }
 }
@@ -196,12 +194,11 @@ void EventSystem::Press(Pointer& pointer, const Touch& touch, GameObject* hit) {
 void EventSystem::Release(Pointer& pointer, const Touch& touch, GameObject* hit) {
     PointerEventData data = MakeData(pointer, touch, hit);
     if (GameObject* press = pointer.Press.Get())
-        SendTo<IPointerUpHandler>(*press, _spareReceivers,
-                                  [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
+        SendTo<IPointerUpHandler>(*press, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
     GameObject* click = pointer.ClickTarget.Get();
     if (touch.Phase == TouchPhase::Ended && click != nullptr && hit != nullptr &&
         CanvasGroup::IsInteractable(*hit) && FindHandler<IPointerClickHandler>(hit) == click)
-        SendTo<IPointerClickHandler>(*click, _spareReceivers,
+        SendTo<IPointerClickHandler>(*click,
                                      [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
     pointer.Press.Reset();
     pointer.ClickTarget.Reset();
@@ -214,7 +211,7 @@ void EventSystem::SendUpdateSelected() {
         return;
     BaseEventData data;
     data.SelectedObject = _selected;
-    SendTo<IUpdateSelectedHandler>(*selected, _spareReceivers,
+    SendTo<IUpdateSelectedHandler>(*selected,
                                    [&](IUpdateSelectedHandler& handler) { handler.OnUpdateSelected(data); });
 }
 

@@ -51,6 +51,8 @@ private:
     void Release(Pointer& pointer, const Touch& touch, GameObject* hit);
     PointerEventData MakeData(const Pointer& pointer, const Touch& touch, GameObject* hit) const;
     void SendUpdateSelected();
+    // The event to every receiving component of the object, in its order.
+    template <class Handler, class Call> void SendTo(GameObject& object, Call&& call);
 
     Runtime& _runtime;
     InputService& _input;
