@@ -3,18 +3,17 @@
 // is rendered at 720x1280. Per step: draw calls and texture uploads per frame, and the render call's CPU
 // time per frame (median and worst) as a share of the 16.7 ms budget, all from one run.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 #include <time.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "StepsReport.hpp"
+#include "TempFolder.hpp"
 #include "TextureUploadWatch.hpp"
 #include "autoplay/AutoplayBot.hpp"
 #include "platform/GameObject.hpp"
@@ -252,18 +251,6 @@ private:
     UploadOrigins _origins;
 };
 
-// A fresh folder of its own under the system's temporary folder, so the run never touches a real profile.
-std::optional<std::filesystem::path> MakeStepsDataFolder() {
-    std::error_code error;
-    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
-    if (error)
-        return std::nullopt;
-    std::string pattern = (base / "pello-bench-steps-").string() + std::string(6, 'X');
-    if (mkdtemp(pattern.data()) == nullptr)
-        return std::nullopt;
-    return std::filesystem::path(pattern);
-}
-
 // PELLO_BENCH_LEVELS, when set, must be a whole number of levels from 1 to StepsMostLevels.
 std::optional<int> LevelsToPlay(std::string& error) {
     const char* text = std::getenv("PELLO_BENCH_LEVELS");
@@ -297,8 +284,9 @@ void GameSteps(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    const std::optional<std::filesystem::path> folder = MakeStepsDataFolder();
-    if (!folder.has_value()) {
+    // A fresh folder of its own, so the run never touches a real profile.
+    const TempFolder folder;
+    if (folder.Path().empty()) {
         state.SkipWithError("could not create a temporary data folder");
         return;
     }
@@ -308,7 +296,7 @@ void GameSteps(benchmark::State& state) {
     for (auto _ : state) {
         Engine::Runtime::Settings settings;
         settings.Seed = 7;
-        settings.PersistentDataPath = folder->string();
+        settings.PersistentDataPath = folder.Path();
         Engine::Runtime runtime(settings);
         Pello::PelloGame::Install(runtime);
         Pello::PelloGame::Boot(runtime);
@@ -319,8 +307,6 @@ void GameSteps(benchmark::State& state) {
         runtime.Quit();
     }
     renderer.reset();
-    std::error_code removeError;
-    std::filesystem::remove_all(*folder, removeError);
     if (!played) {
         state.SkipWithError(error.c_str());
         return;
