@@ -28,9 +28,8 @@ TEST(WindowCli, ASigtermEndsTheWindowRunAndTheProfileIsSaved) {
     TempFolder folder;
     const std::string dataDir = "--data-dir '" + folder.Path() + "'";
     // The shell says its process id and becomes pello, so the signal goes to pello and not the wrapper.
-    // The leak checker stays off: its tracer stops the world at exit while the X and GL driver threads run.
     const std::string wrapper = folder / "as-pello.sh";
-    TempFolder::WriteBytes(wrapper, "echo \"pid $$\"\nexec env ASAN_OPTIONS=detect_leaks=0 \"$@\"\n");
+    TempFolder::WriteBytes(wrapper, "echo \"pid $$\"\nexec \"$@\"\n");
     PelloProcess window(dataDir, "", "xvfb-run -a -s '-screen 0 640x1024x24' sh '" + wrapper + "' ");
     pid_t pid = 0;
     bool playing = false;

@@ -1,5 +1,7 @@
 #include "platform/gles/HeadlessGlContext.hpp"
 
+#include "platform/gles/DriverLeakCheck.hpp"
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <cstring>
@@ -27,6 +29,7 @@ std::string EglError(const char* step) {
 } // namespace
 
 std::unique_ptr<HeadlessGlContext> HeadlessGlContext::Create(int width, int height, std::string& error) {
+    SkipExitLeakCheckForGlDriver();
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (!HasExtension(clientExtensions, "EGL_MESA_platform_surfaceless")) {
         error = "headless GL: this EGL has no surfaceless platform (EGL_MESA_platform_surfaceless)";

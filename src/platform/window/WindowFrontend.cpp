@@ -9,6 +9,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/Runtime.hpp"
+#include "platform/gles/DriverLeakCheck.hpp"
 #include "platform/gles/GlesRenderer.hpp"
 #include "platform/input/InputService.hpp"
 
@@ -60,6 +61,7 @@ std::string GlfwError() {
 std::unique_ptr<WindowFrontend> WindowFrontend::Open(const Settings& settings, std::string& error) {
     // GLFW is set up once per process and never torn down: terminating it unloads the display's GL
     // libraries, which the next window would load again, and the process ends soon after the last one.
+    SkipExitLeakCheckForGlDriver();
     static const bool initialised = glfwInit() == GLFW_TRUE;
     if (!initialised) {
         error = "window: no display to open a window on (" + GlfwError() + ")";

@@ -1,10 +1,13 @@
-// The headless context reports a missing GL device as an error instead of crashing, and screenshots
-// round-trip through PNG files with their rows the right way up.
+// The headless context reports a missing GL device as an error instead of crashing, a process that loads
+// the driver skips only the sanitizer's exit leak scan, and screenshots round-trip through PNG files with
+// their rows the right way up.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/wait.h>
 
+#include "platform/gles/DriverLeakCheck.hpp"
 #include "platform/gles/FrameImage.hpp"
 #include "platform/gles/HeadlessGlContext.hpp"
 
@@ -22,6 +25,50 @@ TEST(HeadlessContextDeathTest, NoEglDeviceIsAClearErrorNotACrash) {
             std::exit(context == nullptr && !error.empty() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "headless GL: ");
+}
+
+namespace {
+
+[[gnu::noinline]] void LoseMemory() {
+    for (int i = 0; i < 64; ++i) {
+        volatile char* lost = static_cast<char*>(std::malloc(64));
+        lost[0] = 1;
+    }
+}
+
+bool LeakCheckerRuns() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+    return __has_feature(address_sanitizer);
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+TEST(HeadlessContextDeathTest, OnlyAProcessThatLoadedTheDriverSkipsTheExitLeakScan) {
+    if (!LeakCheckerRuns())
+        GTEST_SKIP() << "the exit leak scan exists only in the sanitizer build";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_FALSE(ExitLeakCheckSkipped()) << "nothing in this process has loaded the driver yet";
+    const auto reportedLeak = [](int status) { return !WIFEXITED(status) || WEXITSTATUS(status) != 0; };
+    EXPECT_EXIT(
+        {
+            LoseMemory();
+            std::exit(0);
+        },
+        reportedLeak, "LeakSanitizer")
+        << "a process that never loads the driver keeps its leak check";
+    EXPECT_EXIT(
+        {
+            std::string error;
+            auto context = HeadlessGlContext::Create(16, 16, error);
+            LoseMemory();
+            std::exit(ExitLeakCheckSkipped() ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FrameImageTest, PngRoundTripKeepsBottomRowFirst) {
