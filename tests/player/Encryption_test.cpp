@@ -7,6 +7,8 @@
 #include "platform/storage/AssetFolder.hpp"
 #include "player/Encryption.hpp"
 
+#include "TempFolder.hpp"
+
 using Velto::Player::Encryption;
 
 namespace {
@@ -80,7 +82,8 @@ TEST(Encryption, VerifyAcceptsOnlyTheExactDigestOfTheExactText) {
 TEST(Encryption, KeySettingsAreCheckedWithoutEverQuotingTheirContent) {
     const std::string key = "k3Y-0f-thirty-two-characters-ok!";
     ASSERT_EQ(key.size(), Encryption::KeyLength);
-    std::string path = (std::filesystem::temp_directory_path() / "pello-key-setting-test.txt").string();
+    TempFolder folder;
+    const std::string path = folder / "key-setting.txt";
     struct Case {
         const char* Name;
         std::string Content;

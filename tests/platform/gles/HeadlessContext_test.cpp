@@ -11,6 +11,8 @@
 #include "platform/gles/FrameImage.hpp"
 #include "platform/gles/HeadlessGlContext.hpp"
 
+#include "TempFolder.hpp"
+
 using namespace Engine;
 
 TEST(HeadlessContextDeathTest, NoEglDeviceIsAClearErrorNotACrash) {
@@ -77,7 +79,8 @@ TEST(FrameImageTest, PngRoundTripKeepsBottomRowFirst) {
     image.Height = 2;
     image.Pixels = {{255, 0, 0, 255},  {0, 255, 0, 255},  {0, 0, 255, 255},
                     {10, 20, 30, 255}, {40, 50, 60, 128}, {70, 80, 90, 0}};
-    const std::string path = (std::filesystem::temp_directory_path() / "pello_frame_image_test.png").string();
+    TempFolder folder;
+    const std::string path = folder / "frame.png";
     std::string error;
     ASSERT_TRUE(image.WritePng(path, error)) << error;
     std::optional<FrameImage> read = FrameImage::ReadPng(path, error);
@@ -87,7 +90,6 @@ TEST(FrameImageTest, PngRoundTripKeepsBottomRowFirst) {
     EXPECT_EQ(read->Pixels, image.Pixels);
     EXPECT_EQ(read->At(0, 0), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(read->At(1, 1), (Rgba8{40, 50, 60, 128}));
-    std::filesystem::remove(path);
 }
 
 TEST(FrameImageTest, WriteAndReadFailuresNameTheFile) {
@@ -98,7 +100,8 @@ TEST(FrameImageTest, WriteAndReadFailuresNameTheFile) {
     EXPECT_FALSE(image.WritePng("/nonexistent-folder/shot.png", error));
     EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
     error.clear();
-    EXPECT_FALSE(FrameImage{}.WritePng("/tmp/empty.png", error));
+    TempFolder folder;
+    EXPECT_FALSE(FrameImage{}.WritePng(folder / "empty.png", error));
     EXPECT_NE(error.find("empty"), std::string::npos) << error;
     error.clear();
     EXPECT_FALSE(FrameImage::ReadPng("/nonexistent-folder/missing.png", error).has_value());
