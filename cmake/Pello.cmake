@@ -14,11 +14,15 @@ function(pello_unity target)
     endif()
 endfunction()
 
-# pello_library(<target> [PUBLIC deps...] [PRIVATE deps...])
+# pello_library(<target> [PUBLIC deps...] [PRIVATE deps...] [EXCLUDE files...])
 # Builds every .cpp of the calling folder into a static library whose headers are reached as "<folder>/X.hpp".
+# EXCLUDE leaves out sources that do not build on this target (a native library the page has no port of).
 function(pello_library target)
-    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE;EXCLUDE" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    foreach(excluded ${ARG_EXCLUDE})
+        list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+    endforeach()
     file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.hpp)
     if(NOT sources)
         # A folder of headers only (or not yet filled) is an interface library with the same dependencies.

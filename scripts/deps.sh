@@ -4,7 +4,7 @@
 PELLO_PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    nlohmann-json3-dev libssl-dev libsqlite3-dev libfmt-dev libcli11-dev libglm-dev libstb-dev
+    nlohmann-json3-dev libssl-dev libmbedtls-dev libsqlite3-dev libfmt-dev libcli11-dev libglm-dev libstb-dev
     libtweeny-dev libopenal-dev
     libglfw3-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libgbm1 fonts-dejavu-core xvfb xauth
 )

@@ -1,58 +1,23 @@
 #include "player/Encryption.hpp"
 
-#include <openssl/core_names.h>
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/params.h>
-
 #include <fstream>
 #include <iterator>
 #include <memory>
 
 #include "platform/Log.hpp"
+#include "platform/crypto/CryptoLibrary.hpp"
 #include "platform/storage/AssetFolder.hpp"
 
 namespace Velto::Player {
 namespace {
 
-struct MacDeleter {
-    void operator()(EVP_MAC_CTX* context) const { EVP_MAC_CTX_free(context); }
-};
-using MacContext = std::unique_ptr<EVP_MAC_CTX, MacDeleter>;
-
-// A keyed HMAC-SHA1 context; each hash works on a copy, so the keyed original is set up only once.
-MacContext MakeKeyedContext(std::string_view key) {
-    EVP_MAC* mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
-    if (mac == nullptr)
-        return nullptr;
-    MacContext context(EVP_MAC_CTX_new(mac));
-    EVP_MAC_free(mac);
-    if (!context)
-        return nullptr;
-    char digestName[] = "SHA1";
-    OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digestName, 0),
-                           OSSL_PARAM_construct_end()};
-    if (EVP_MAC_init(context.get(), reinterpret_cast<const unsigned char*>(key.data()), key.size(), params) !=
-        1)
-        return nullptr;
-    return context;
+const Engine::CryptoLibrary& Crypto() {
+    return Engine::GameCrypto();
 }
 
-std::optional<Encryption::Digest> Compute(const EVP_MAC_CTX* keyed, std::string_view text) {
-    MacContext context(EVP_MAC_CTX_dup(keyed));
-    Encryption::Digest digest{};
-    size_t length = 0;
-    if (!context ||
-        EVP_MAC_update(context.get(), reinterpret_cast<const unsigned char*>(text.data()), text.size()) !=
-            1 ||
-        EVP_MAC_final(context.get(), digest.data(), &length, digest.size()) != 1 || length != digest.size())
-        return std::nullopt;
-    return digest;
-}
-
-// The game's one keyed context (the `_hmac` of the profile hash), made when first needed.
-const EVP_MAC_CTX* GameHmac() {
-    static const MacContext context = [] {
+// The game's one keyed hash (the `_hmac` of the profile hash), made when first needed.
+const Engine::HmacSha1Key* GameHmac() {
+    static const std::unique_ptr<Engine::HmacSha1Key> keyed = [] {
         std::string path = Engine::AssetFolder::PathOf(Encryption::KeySettingPath);
         Encryption::KeySetting setting =
             path.empty() ? Encryption::KeySetting{{},
@@ -60,38 +25,38 @@ const EVP_MAC_CTX* GameHmac() {
                                                       std::string(Encryption::KeySettingPath) +
                                                       "' (set PELLO_ASSETS_DIR)"}
                          : Encryption::ReadKeySetting(path);
-        MacContext made;
+        std::unique_ptr<Engine::HmacSha1Key> made;
         if (setting.Error.empty()) {
-            made = MakeKeyedContext(setting.Key);
+            made = Crypto().MakeHmacSha1Key(setting.Key);
             if (!made)
                 setting.Error = "the crypto library could not set up HMAC-SHA1";
         }
-        OPENSSL_cleanse(setting.Key.data(), setting.Key.size());
+        Crypto().Cleanse(setting.Key.data(), setting.Key.size());
         if (!made)
             Engine::Log::Error("Profile hash key unavailable: " + setting.Error +
                                ". Saved profiles are neither checked nor written until it is fixed.");
         return made;
     }();
-    return context.get();
+    return keyed.get();
 }
 
 } // namespace
 
 std::string Encryption::GenerateHashString(std::string_view text) {
-    const EVP_MAC_CTX* keyed = GameHmac();
-    std::optional<Digest> digest = keyed != nullptr ? Compute(keyed, text) : std::nullopt;
+    const Engine::HmacSha1Key* keyed = GameHmac();
+    std::optional<Digest> digest = keyed != nullptr ? keyed->Of(text) : std::nullopt;
     return digest ? ToBase64(digest->data(), digest->size()) : std::string();
 }
 
 bool Encryption::VerifyHash(std::string_view text, std::string_view hashString) {
-    const EVP_MAC_CTX* keyed = GameHmac();
+    const Engine::HmacSha1Key* keyed = GameHmac();
     if (keyed == nullptr)
         return false;
     std::optional<std::string> stored = FromBase64(hashString);
-    std::optional<Digest> expected = Compute(keyed, text);
+    std::optional<Digest> expected = keyed->Of(text);
     if (!stored || !expected || stored->size() != expected->size())
         return false;
-    return CRYPTO_memcmp(stored->data(), expected->data(), expected->size()) == 0;
+    return Crypto().EqualInConstantTime(stored->data(), expected->data(), expected->size());
 }
 
 bool Encryption::IsKeyAvailable() {
@@ -120,42 +85,24 @@ Encryption::KeySetting Encryption::ReadKeySetting(const std::string& path) {
     if (setting.Error.empty())
         setting.Key = std::move(key);
     else
-        OPENSSL_cleanse(key.data(), key.size());
+        Crypto().Cleanse(key.data(), key.size());
     return setting;
 }
 
 std::optional<Encryption::Digest> Encryption::HmacSha1(std::string_view key, std::string_view text) {
-    MacContext keyed = MakeKeyedContext(key);
-    return keyed ? Compute(keyed.get(), text) : std::nullopt;
+    std::unique_ptr<Engine::HmacSha1Key> keyed = Crypto().MakeHmacSha1Key(key);
+    return keyed ? keyed->Of(text) : std::nullopt;
 }
 
 std::string Encryption::ToBase64(const uint8_t* bytes, size_t count) {
-    std::string out(4 * ((count + 2) / 3) + 1, '\0');
-    int written =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes, static_cast<int>(count));
-    out.resize(written > 0 ? static_cast<size_t>(written) : 0);
-    return out;
+    return Crypto().ToBase64(bytes, count);
 }
 
 std::optional<std::string> Encryption::FromBase64(std::string_view text) {
-    // A hash is 28 characters; this bound only keeps the length arithmetic below in range.
+    // A hash is 28 characters; a longer text cannot match, however it decodes.
     if (text.size() > 4096)
         return std::nullopt;
-    std::unique_ptr<EVP_ENCODE_CTX, void (*)(EVP_ENCODE_CTX*)> context(EVP_ENCODE_CTX_new(),
-                                                                       EVP_ENCODE_CTX_free);
-    if (!context)
-        return std::nullopt;
-    std::string out(3 * (text.size() / 4) + 3, '\0');
-    int written = 0;
-    int tail = 0;
-    EVP_DecodeInit(context.get());
-    auto* target = reinterpret_cast<unsigned char*>(out.data());
-    if (EVP_DecodeUpdate(context.get(), target, &written, reinterpret_cast<const unsigned char*>(text.data()),
-                         static_cast<int>(text.size())) < 0 ||
-        EVP_DecodeFinal(context.get(), target + written, &tail) != 1)
-        return std::nullopt;
-    out.resize(static_cast<size_t>(written + tail));
-    return out;
+    return Crypto().FromBase64(text);
 }
 
 } // namespace Velto::Player
