@@ -39,3 +39,39 @@ pello_install_dependencies() {
 pello_jobs() {
     nproc 2>/dev/null || echo 2
 }
+
+# The page build: emscripten and its JavaScript parser, Chromium for the browser tests, brotli for the
+# size report, and dpkg-dev to unpack Debian's mbed TLS source.
+# Node.js and npm count as there when their commands are, whichever package brought them.
+PELLO_WEB_PACKAGES=(emscripten node-acorn chromium brotli dpkg-dev python3)
+
+pello_install_web_dependencies() {
+    local native=("${PELLO_PACKAGES[@]}")
+    PELLO_PACKAGES=("${PELLO_WEB_PACKAGES[@]}")
+    command -v node >/dev/null 2>&1 || PELLO_PACKAGES+=(nodejs)
+    command -v npm >/dev/null 2>&1 || PELLO_PACKAGES+=(npm)
+    pello_install_dependencies
+    PELLO_PACKAGES=("${native[@]}")
+}
+
+# Prints the folder of Debian's mbed TLS source, fetching and unpacking it below $1 once. The source
+# lists are private to that folder, so nothing in /etc/apt changes.
+pello_mbedtls_source() {
+    local root=$1
+    local tree
+    tree=$(find "$root" -maxdepth 1 -type d -name 'mbedtls-*' 2>/dev/null | head -n 1)
+    if [ -z "$tree" ]; then
+        mkdir -p "$root/lists/partial"
+        local release
+        release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+        echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $release main" \
+            > "$root/sources.list"
+        local options=(-o "Dir::Etc::SourceList=$root/sources.list" -o Dir::Etc::SourceParts=/dev/null
+                       -o "Dir::State::Lists=$root/lists" -o APT::Sandbox::User=root)
+        apt-get "${options[@]}" update -qq >&2
+        (cd "$root" && apt-get "${options[@]}" source -qq mbedtls >&2)
+        tree=$(find "$root" -maxdepth 1 -type d -name 'mbedtls-*' | head -n 1)
+    fi
+    [ -n "$tree" ] || { echo "could not fetch Debian's mbedtls source package" >&2; return 1; }
+    echo "$tree"
+}

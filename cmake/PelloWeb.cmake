@@ -1,0 +1,38 @@
+# The page build (emscripten): the libraries the native build finds as Debian packages are header-only
+# here, reached through a folder of links to just their headers (the whole of /usr/include would bring the
+# host's C library into the page), and mbed TLS is built from Debian's source package.
+
+set(PELLO_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web-include)
+file(MAKE_DIRECTORY ${PELLO_WEB_INCLUDE})
+foreach(headers nlohmann fmt glm CLI stb)
+    if(NOT EXISTS /usr/include/${headers})
+        message(FATAL_ERROR "the page build needs the headers in /usr/include/${headers} (./scripts/web installs them)")
+    endif()
+    file(CREATE_LINK /usr/include/${headers} ${PELLO_WEB_INCLUDE}/${headers} SYMBOLIC)
+endforeach()
+
+function(pello_web_headers target)
+    add_library(${target} INTERFACE IMPORTED GLOBAL)
+    target_include_directories(${target} SYSTEM INTERFACE ${PELLO_WEB_INCLUDE})
+endfunction()
+pello_web_headers(nlohmann_json::nlohmann_json)
+pello_web_headers(glm::glm)
+pello_web_headers(CLI11::CLI11)
+pello_web_headers(fmt::fmt)
+set_property(TARGET fmt::fmt APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS FMT_HEADER_ONLY)
+# The page has no threads: work that runs on a worker natively runs inline there.
+add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
+
+set(PELLO_MBEDTLS_SOURCE_DIR "" CACHE PATH "mbed TLS source tree (Debian's source package, unpacked)")
+if(NOT EXISTS ${PELLO_MBEDTLS_SOURCE_DIR}/library/sha1.c)
+    message(FATAL_ERROR "PELLO_MBEDTLS_SOURCE_DIR='${PELLO_MBEDTLS_SOURCE_DIR}' holds no mbed TLS source tree "
+                        "(./scripts/web fetches Debian's source package)")
+endif()
+add_library(pello_mbedcrypto STATIC
+    ${PELLO_MBEDTLS_SOURCE_DIR}/library/base64.c ${PELLO_MBEDTLS_SOURCE_DIR}/library/constant_time.c
+    ${PELLO_MBEDTLS_SOURCE_DIR}/library/md.c ${PELLO_MBEDTLS_SOURCE_DIR}/library/platform_util.c
+    ${PELLO_MBEDTLS_SOURCE_DIR}/library/sha1.c)
+target_include_directories(pello_mbedcrypto SYSTEM PUBLIC ${PELLO_MBEDTLS_SOURCE_DIR}/include
+                                                          ${PROJECT_SOURCE_DIR}/cmake/mbedtls)
+target_compile_definitions(pello_mbedcrypto PUBLIC MBEDTLS_CONFIG_FILE="pello_mbedtls_config.h")
+add_library(MbedTLS::mbedcrypto ALIAS pello_mbedcrypto)
