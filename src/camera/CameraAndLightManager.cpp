@@ -6,6 +6,7 @@
 #include "camera/CameraEvents.hpp"
 #include "camera/DoMoveCamera.hpp"
 #include "platform/Log.hpp"
+#include "ui/UIManager.hpp"
 #include "platform/render/Camera.hpp"
 
 CameraAndLightManager::CameraAndLightManager(Setup setup)
