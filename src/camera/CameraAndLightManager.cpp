@@ -6,7 +6,6 @@
 #include "camera/CameraEvents.hpp"
 #include "camera/DoMoveCamera.hpp"
 #include "platform/Log.hpp"
-#include "ui/UIManager.hpp"
 #include "platform/render/Camera.hpp"
 
 CameraAndLightManager::CameraAndLightManager(Setup setup)

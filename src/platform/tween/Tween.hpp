@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "platform/Math.hpp"
-#include "game/GameManager.hpp"
 #include "platform/tween/Ease.hpp"
 #include "platform/tween/TweenSlot.hpp"
 
