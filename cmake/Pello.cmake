@@ -14,16 +14,26 @@ function(pello_unity target)
     endif()
 endfunction()
 
-# pello_library(<target> [PUBLIC deps...] [PRIVATE deps...] [EXCLUDE files...])
-# Builds every .cpp of the calling folder into a static library whose headers are reached as "<folder>/X.hpp".
-# EXCLUDE leaves out sources that do not build on this target (a native library the page has no port of).
+# pello_library(<target> [FOLDERS folders...] [PUBLIC deps...] [PRIVATE deps...] [EXCLUDE files...])
+# Builds every .cpp of the calling folder (and of the FOLDERS named under src/, for folders whose code
+# calls one another and so cannot stand as libraries of their own) into a static library whose headers are
+# reached as "<folder>/X.hpp". EXCLUDE leaves out sources of the calling folder that do not build on this
+# target (a native library the page has no port of). tests/layering checks that the links match the
+# folders' includes.
 function(pello_library target)
-    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE;EXCLUDE" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    cmake_parse_arguments(ARG "" "" "FOLDERS;PUBLIC;PRIVATE;EXCLUDE" ${ARGN})
+    set(sources)
+    set(headers)
+    foreach(dir ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_FOLDERS})
+        get_filename_component(dir ${dir} ABSOLUTE BASE_DIR ${PROJECT_SOURCE_DIR}/src)
+        file(GLOB dirSources CONFIGURE_DEPENDS ${dir}/*.cpp)
+        file(GLOB dirHeaders CONFIGURE_DEPENDS ${dir}/*.hpp)
+        list(APPEND sources ${dirSources})
+        list(APPEND headers ${dirHeaders})
+    endforeach()
     foreach(excluded ${ARG_EXCLUDE})
         list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
     endforeach()
-    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.hpp)
     if(NOT sources)
         # A folder of headers only (or not yet filled) is an interface library with the same dependencies.
         add_library(${target} INTERFACE)

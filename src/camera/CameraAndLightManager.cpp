@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "camera/CameraEvents.hpp"
 #include "camera/DoMoveCamera.hpp"
 #include "platform/Log.hpp"
 #include "platform/render/Camera.hpp"
-#include "ui/UIManager.hpp"
 
 CameraAndLightManager::CameraAndLightManager(Setup setup)
     : _stepsCameraAndLight(std::move(setup.StepsCameraAndLight)) {}
@@ -57,6 +57,6 @@ void CameraAndLightManager::StepOneCameraAnimation(bool reset) {
 
 void CameraAndLightManager::StepTwoSwitchFromCameraAnimation() {
     SetCameraAndLight(2);
-    Velto::UI::UIManager::Instance().StepTwoSwitchFromCamera();
+    CameraEvents::TriggerOnStepTwoCameraReached();
     StepOneCameraAnimation(true);
 }

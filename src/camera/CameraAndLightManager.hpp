@@ -25,7 +25,8 @@ public:
     // Starts the flight of the first active DoMoveCamera at or below this object, if there is one; with
     // reset, the step-one set-up's object also takes the pose its camera had at creation.
     void StepOneCameraAnimation(bool reset);
-    // The end of the flight: step two's set-up is shown and the interface moves on to step two.
+    // The end of the flight: step two's set-up is shown and CameraEvents announces it, so the interface
+    // moves on to step two.
     void StepTwoSwitchFromCameraAnimation();
 
     void SetSteps(std::vector<Engine::Ref<Engine::GameObject>> steps) {

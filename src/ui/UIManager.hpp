@@ -107,6 +107,7 @@ public:
 
 protected:
     void OnSingletonAwake() override;
+    void OnSingletonDestroy() override;
 
 private:
     Engine::Routine StepButtonCr();
@@ -137,6 +138,8 @@ private:
     bool _calledLevelEnd = false;
     // The step-two button has been requested this level.
     bool _enabledNextButton = false;
+    // The end of step one's camera flight moves the HUD on to step two.
+    uint64_t _stepTwoCameraSubscription = 0;
 };
 
 } // namespace Velto::UI

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "camera/CameraEvents.hpp"
 #include "currency/CurrencyType.hpp"
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
@@ -65,6 +66,15 @@ void UIManager::OnSingletonAwake() {
     std::vector<Tutorial*> found;
     GetGameObject().GetComponentsInChildren<Tutorial>(found, true);
     _tutorials.assign(found.begin(), found.end());
+    _stepTwoCameraSubscription =
+        CameraEvents::AddOnStepTwoCameraReached([self = Engine::Ref<UIManager>(this)] {
+            if (UIManager* manager = self.Get())
+                manager->StepTwoSwitchFromCamera();
+        });
+}
+
+void UIManager::OnSingletonDestroy() {
+    CameraEvents::RemoveOnStepTwoCameraReached(_stepTwoCameraSubscription);
 }
 
 void UIManager::SetCurrency(Velto::Currency::CurrencyType currencyType, int32_t amount) {
