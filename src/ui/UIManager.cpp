@@ -1,3 +1,5 @@
+#include "ui/UIManager.hpp"
+
 #include <string>
 
 #include "currency/CurrencyType.hpp"
@@ -19,7 +21,6 @@
 #include "sdk/AdsManager.hpp"
 #include "ui/CurrencyDisplay.hpp"
 #include "ui/Tutorial.hpp"
-#include "ui/UIManager.hpp"
 #include "ui/WinScreen.hpp"
 
 namespace Velto::UI {
