@@ -132,6 +132,7 @@ void DrawGameFrame(benchmark::State& state, bool painting) {
     {
         Runtime runtime;
         HeadlessRunner runner(runtime);
+        runner.SetScreenSize(Width, Height);
         GameFrame frame;
         runner.StepFrame();
         renderer->Render(runtime, context->Framebuffer(), Width, Height);

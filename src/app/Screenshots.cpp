@@ -10,7 +10,6 @@
 #include "platform/gles/FrameImage.hpp"
 #include "platform/gles/GlesRenderer.hpp"
 #include "platform/gles/HeadlessGlContext.hpp"
-#include "platform/input/InputService.hpp"
 
 namespace Pello {
 
@@ -74,13 +73,9 @@ Screenshots::~Screenshots() {
 
 std::optional<std::string> Screenshots::Take(Engine::Runtime& runtime, const std::string& fileName,
                                              std::string& error) {
-    // Drawing tells the input layer the picture's size; the run keeps the screen it plays on, so the
-    // bot's touches land where they would without pictures.
-    Engine::InputService& input = runtime.Service<Engine::InputService>();
-    const int screenWidth = input.ScreenWidth();
-    const int screenHeight = input.ScreenHeight();
+    // The run keeps the screen its frontend plays on, so the bot's touches land where they would without
+    // pictures; the picture is that screen scaled to its own size.
     _renderer->Render(runtime, _context->Framebuffer(), _width, _height);
-    input.SetScreenSize(screenWidth, screenHeight);
     const std::string path = (std::filesystem::path(_folder) / fileName).string();
     if (!_context->Capture().WritePng(path, error))
         return std::nullopt;

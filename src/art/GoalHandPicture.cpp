@@ -51,15 +51,15 @@ void GoalHandPicture::PaintColours(PictureCanvas& canvas, const PictureCanvas::S
     const float left = -0.55f;
     const float right = 0.38f;
     const float band = (right - left) / static_cast<float>(colors.size());
-    SeededRandom random(SeededRandom::SeedOf("goal_hand") + colors.size());
+    Engine::RandomSource random = SeededRandom(Engine::RandomSource::SeedOf("goal_hand") + colors.size());
     for (size_t i = 0; i < colors.size(); ++i) {
         const float x0 = left + band * static_cast<float>(i);
         for (int blot = 0; blot < 9; ++blot) {
-            const Vector2 at(random.Range(x0, x0 + band), random.Range(-0.5f, 0.6f));
-            const float radius = random.Range(0.08f, 0.15f);
-            const Shape blotch =
-                Shape::Ellipse(at * scale, Vector2(radius, radius * random.Range(0.7f, 1.0f)) * scale,
-                               random.Range(0.0f, 180.0f));
+            const Vector2 at(random.RangeExclusive(x0, x0 + band), random.RangeExclusive(-0.5f, 0.6f));
+            const float radius = random.RangeExclusive(0.08f, 0.15f);
+            const Shape blotch = Shape::Ellipse(
+                at * scale, Vector2(radius, radius * random.RangeExclusive(0.7f, 1.0f)) * scale,
+                random.RangeExclusive(0.0f, 180.0f));
             canvas.Shadow(blotch, hand, 0.02f * scale, colors[i]);
         }
         // A solid core so every colour shows clearly even where blotches are few.

@@ -14,13 +14,13 @@ namespace {
 void Linen(PictureCanvas& canvas) {
     const int width = canvas.Width();
     const int height = canvas.Height();
-    SeededRandom random(SeededRandom::SeedOf("pattern_linen"));
+    Engine::RandomSource random = SeededRandom(Engine::RandomSource::SeedOf("pattern_linen"));
     std::vector<float> rows(static_cast<size_t>(height));
     std::vector<float> columns(static_cast<size_t>(width));
     for (float& row : rows)
-        row = random.Range(-1.0f, 1.0f);
+        row = random.RangeExclusive(-1.0f, 1.0f);
     for (float& column : columns)
-        column = random.Range(-1.0f, 1.0f);
+        column = random.RangeExclusive(-1.0f, 1.0f);
     const float pixel = canvas.PixelSize();
     const float half = canvas.HalfWidth();
     canvas.FillAll([&](Vector2 p) {

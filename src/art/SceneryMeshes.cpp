@@ -55,14 +55,14 @@ constexpr float SceneryCanvasZ = 18.0f;
 constexpr float SceneryCanvasLane = 4.5f;
 
 // x beside the canvas's lane, on a random side, out to reach.
-float BesideTheCanvas(SeededRandom& random, float reach) {
-    const float x = random.Range(SceneryCanvasLane, reach);
-    return random.Range(0.0f, 1.0f) < 0.5f ? -x : x;
+float BesideTheCanvas(Engine::RandomSource& random, float reach) {
+    const float x = random.RangeExclusive(SceneryCanvasLane, reach);
+    return random.RangeExclusive(0.0f, 1.0f) < 0.5f ? -x : x;
 }
 
 // The ground everything stands on, a world unit under the table top, with low round shrubs scattered along
 // the lane from the table to the canvas, so the flight between them passes over something.
-void SceneryGround(std::vector<MeshPart>& parts, SeededRandom& random, const Color& ground,
+void SceneryGround(std::vector<MeshPart>& parts, Engine::RandomSource& random, const Color& ground,
                    const Color& patch) {
     Mesh floor = MeshBuilder::Box({70.0f, 0.2f, 42.0f});
     MeshBuilder::Transform(floor, MeshBuilder::Place({0.0f, -1.1f, 9.0f}));
@@ -70,10 +70,11 @@ void SceneryGround(std::vector<MeshPart>& parts, SeededRandom& random, const Col
     Mesh patches;
     // Past the table's back edge and short of the step-three view's near edge on the ground (z = 13.4).
     for (int i = 0; i < 14; ++i) {
-        const float radius = random.Range(0.3f, 0.6f);
-        const Vector3 at(random.Range(-4.0f, 4.0f), -1.0f, random.Range(4.0f, 13.2f - radius));
-        MeshBuilder::Append(patches,
-                            SceneryBlob(at, {radius, radius * 0.45f, radius * random.Range(0.8f, 1.0f)}));
+        const float radius = random.RangeExclusive(0.3f, 0.6f);
+        const Vector3 at(random.RangeExclusive(-4.0f, 4.0f), -1.0f,
+                         random.RangeExclusive(4.0f, 13.2f - radius));
+        MeshBuilder::Append(
+            patches, SceneryBlob(at, {radius, radius * 0.45f, radius * random.RangeExclusive(0.8f, 1.0f)}));
     }
     parts.push_back({"GroundPatches", std::move(patches), patch});
 }
@@ -106,7 +107,7 @@ std::vector<MeshPart> SceneryMeshes::Build(int environment) {
         environment = 0;
     std::vector<MeshPart> parts;
     parts.push_back({"Sky", Backdrop(), Palette::White});
-    SeededRandom random(static_cast<uint64_t>(environment) + 1);
+    Engine::RandomSource random = SeededRandom(static_cast<uint64_t>(environment) + 1);
     if (environment == 0) {
         // Peach: rolling hills with round trees either side of the canvas.
         SceneryGround(parts, random, Color::FromHex("#FFE1D6"), Color::FromHex("#FFC7B8"));
@@ -114,8 +115,8 @@ std::vector<MeshPart> SceneryMeshes::Build(int environment) {
         Mesh trunks;
         Mesh crowns;
         for (int i = 0; i < 6; ++i) {
-            const Vector3 at(BesideTheCanvas(random, 14.0f), -1.0f, random.Range(14.0f, 21.0f));
-            const float size = random.Range(1.4f, 2.2f);
+            const Vector3 at(BesideTheCanvas(random, 14.0f), -1.0f, random.RangeExclusive(14.0f, 21.0f));
+            const float size = random.RangeExclusive(1.4f, 2.2f);
             MeshBuilder::Append(trunks, Trunk(at, size));
             MeshBuilder::Append(crowns, SceneryBlob(at + Vector3(0, size * 1.5f, 0), Vector3(size * 0.8f)));
         }
@@ -128,11 +129,12 @@ std::vector<MeshPart> SceneryMeshes::Build(int environment) {
         Mesh bushes;
         Mesh flowers;
         for (int i = 0; i < 8; ++i) {
-            const Vector3 at(BesideTheCanvas(random, 15.0f), -1.2f, random.Range(13.0f, 22.0f));
-            MeshBuilder::Append(bushes,
-                                SceneryBlob(at, {random.Range(1.2f, 2.0f), random.Range(1.0f, 1.5f), 1.2f}));
+            const Vector3 at(BesideTheCanvas(random, 15.0f), -1.2f, random.RangeExclusive(13.0f, 22.0f));
+            MeshBuilder::Append(bushes, SceneryBlob(at, {random.RangeExclusive(1.2f, 2.0f),
+                                                         random.RangeExclusive(1.0f, 1.5f), 1.2f}));
             MeshBuilder::Append(
-                flowers, SceneryBlob(at + Vector3(random.Range(-0.6f, 0.6f), 1.3f, -0.8f), Vector3(0.35f)));
+                flowers,
+                SceneryBlob(at + Vector3(random.RangeExclusive(-0.6f, 0.6f), 1.3f, -0.8f), Vector3(0.35f)));
         }
         parts.push_back({"Bushes", std::move(bushes), Color::FromHex("#7FCFA0")});
         parts.push_back({"Flowers", std::move(flowers), Color::FromHex("#FFD3E0")});
@@ -142,8 +144,8 @@ std::vector<MeshPart> SceneryMeshes::Build(int environment) {
         Hills(parts, Color::FromHex("#B7C9F7"), Color::FromHex("#CCD9FA"));
         Mesh clouds;
         for (int i = 0; i < 5; ++i) {
-            const Vector3 at(random.Range(-16.0f, 16.0f), random.Range(5.0f, 10.0f),
-                             random.Range(SceneryCanvasZ + 4.0f, SceneryCanvasZ + 8.0f));
+            const Vector3 at(random.RangeExclusive(-16.0f, 16.0f), random.RangeExclusive(5.0f, 10.0f),
+                             random.RangeExclusive(SceneryCanvasZ + 4.0f, SceneryCanvasZ + 8.0f));
             for (int puff = 0; puff < 4; ++puff)
                 MeshBuilder::Append(clouds, SceneryBlob(at + Vector3(static_cast<float>(puff) * 1.2f - 1.8f,
                                                                      puff % 2 == 0 ? 0.0f : 0.5f, 0),

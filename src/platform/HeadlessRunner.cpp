@@ -7,11 +7,11 @@
 namespace Engine {
 
 void HeadlessRunner::StepFrame() {
-    _runtime.Step(FrameSeconds);
+    Frame(FrameSeconds);
 }
 
 void HeadlessRunner::RunFrames(int count) {
-    for (int i = 0; i < count && !_runtime.IsQuitRequested(); ++i)
+    for (int i = 0; i < count && !Driven().IsQuitRequested(); ++i)
         StepFrame();
 }
 
@@ -23,7 +23,7 @@ bool HeadlessRunner::RunUntil(const std::function<bool()>& condition, int maxFra
     for (int frame = 0; frame < maxFrames; ++frame) {
         if (condition())
             return true;
-        if (_runtime.IsQuitRequested())
+        if (Driven().IsQuitRequested())
             return false;
         StepFrame();
     }

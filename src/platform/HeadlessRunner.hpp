@@ -1,19 +1,22 @@
-// Drives a runtime without a window: every frame advances exactly one fixed step of real time.
+// The headless frontend: owns its loop, and every frame advances exactly one fixed step of real time.
+// Its host (a test, the autoplay bot) feeds the input device between frames and sets the screen it plays
+// on; nothing is presented, pictures are drawn on request between frames.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
+#include "platform/Frontend.hpp"
+
 namespace Engine {
 
-class Runtime;
-
-class HeadlessRunner {
+class HeadlessRunner : public Frontend {
 public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
-    explicit HeadlessRunner(Runtime& runtime) : _runtime(runtime) {}
+    explicit HeadlessRunner(Runtime& runtime) : Frontend(runtime) {}
 
+    // One fixed step; nothing once the application has asked to quit.
     void StepFrame();
     void RunFrames(int count);
     // Seconds of real time, rounded up to whole frames.
@@ -22,8 +25,8 @@ public:
     // or the application asked to quit.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames);
 
-private:
-    Runtime& _runtime;
+    // With no device around it, the screen is whatever the host plays on.
+    using Frontend::SetScreenSize;
 };
 
 } // namespace Engine

@@ -122,6 +122,9 @@ public:
     // Sends the quit notice to every behaviour; the frontend then stops stepping and the runtime ends.
     void Quit();
     bool IsQuitRequested() const { return _quitRequested; }
+    // Pixels of the screen the game is shown on, as its frontend reports it; portrait 720x1280 until then.
+    int ScreenWidth() const { return _screenWidth; }
+    int ScreenHeight() const { return _screenHeight; }
 
     // Engine-internal steps, called by objects, components and the scene manager.
     void ComponentAttached(Component& component);
@@ -133,6 +136,12 @@ public:
     int UpdateListSize() const { return static_cast<int>(_updateList.size()); }
 
 private:
+    // The frontend is the one owner of the screen size.
+    friend class Frontend;
+    void SetScreenSize(int width, int height) {
+        _screenWidth = width;
+        _screenHeight = height;
+    }
     template <class T> T* FindIn(GameObject& object, bool includeInactive);
     void ActivateBehaviour(Behaviour& behaviour);
     void DeactivateBehaviour(Behaviour& behaviour);
@@ -163,6 +172,8 @@ private:
     bool _updateListDirty = false;
     bool _quitRequested = false;
     bool _shutDown = false;
+    int _screenWidth = 720;
+    int _screenHeight = 1280;
 };
 
 } // namespace Engine

@@ -193,6 +193,7 @@ void GameScreens::BuildWardrobe(Engine::Scene& scene) {
         if (GameObject* level = scene.Find(name))
             setup.LevelGroups.push_back(level->GetComponent<Engine::CanvasGroup>());
     auto& screen = root.AddComponent<WardrobeMenu>(setup);
+    // The menu keys are the game's fixed set and none is a wardrobe; no other screen registers Settings.
     screen.MenuScreenType = Velto::UI::MenuScreenType::Settings;
     closeButton.OnClick.AddListener(screen, [&screen] { screen.Close(); });
 }

@@ -4,7 +4,6 @@
 
 #include "platform/GameObject.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/input/InputService.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/PelloGame.hpp"
 
@@ -15,9 +14,9 @@ void GameRenderTest::SetUp() {
         GTEST_SKIP() << "no headless GL device: " << error;
     Renderer = Engine::GlesRenderer::Create(error);
     ASSERT_NE(Renderer, nullptr) << error;
-    // The renderer tells the input layer its picture size on every draw; frames between draws must
-    // already use it, or the bot's first touches would land on a screen of another size.
-    Runtime->Service<Engine::InputService>().SetScreenSize(Width, Height);
+    // The headless frontend plays on a screen of the pictures' size, so the bot's touches and the drawn
+    // canvases agree.
+    Runner->SetScreenSize(Width, Height);
     Pello::PelloGame::Install(*Runtime);
     Pello::PelloGame::Boot(*Runtime);
     Bot = std::make_unique<AutoplayBot>(*Runtime);

@@ -90,21 +90,4 @@ const FontAtlas::Glyph& FontAtlas::Find(uint32_t codepoint) const {
     return _glyphs[codepoint - FirstCodepoint];
 }
 
-uint32_t NextCodepoint(const std::string& text, size_t& index) {
-    const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(index++);
-    if (lead < 0x80)
-        return lead;
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0)
-        return 0xFFFD;
-    uint32_t value = lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
-        if (index >= text.size() || (byte(index) & 0xC0) != 0x80)
-            return 0xFFFD;
-        value = (value << 6) | (byte(index++) & 0x3F);
-    }
-    return value;
-}
-
 } // namespace Engine

@@ -46,7 +46,4 @@ private:
     GLuint _texture = 0;
 };
 
-// Decodes one UTF-8 code point at index, advancing it; malformed bytes read as U+FFFD.
-uint32_t NextCodepoint(const std::string& text, size_t& index);
-
 } // namespace Engine

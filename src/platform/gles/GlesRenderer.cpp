@@ -9,7 +9,6 @@
 #include "platform/gles/Shaders.hpp"
 #include "platform/gles/UiPass.hpp"
 #include "platform/gles/WorldPass.hpp"
-#include "platform/input/InputService.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/PostProcessVolume.hpp"
 #include "platform/render/RenderWorld.hpp"
@@ -166,7 +165,6 @@ void GlesRenderer::Render(Runtime& runtime, GLuint framebuffer, int width, int h
     const Rect viewport = GameViewport(width, height);
     const int pictureWidth = static_cast<int>(viewport.Width);
     const int pictureHeight = static_cast<int>(viewport.Height);
-    runtime.Service<InputService>().SetScreenSize(pictureWidth, pictureHeight);
     EnsureTargets(pictureWidth, pictureHeight);
 
     glBindFramebuffer(GL_FRAMEBUFFER, _msFramebuffer);
@@ -201,7 +199,11 @@ void GlesRenderer::Render(Runtime& runtime, GLuint framebuffer, int width, int h
     glUniform1f(_programs->Composite.Uniform("uAberration"), AberrationStrength(runtime));
     DrawScreenQuad();
 
-    _ui->Draw(runtime, {viewport.Width, viewport.Height}, *_textures, _stats);
+    // Canvases lay out on the frontend's screen; a picture of another size (a screenshot) is the same
+    // layout scaled by the viewport.
+    _ui->Draw(runtime,
+              {static_cast<float>(runtime.ScreenWidth()), static_cast<float>(runtime.ScreenHeight())},
+              *_textures, _stats);
 }
 
 } // namespace Engine

@@ -28,9 +28,9 @@ public:
     GlesRenderer(const GlesRenderer&) = delete;
     GlesRenderer& operator=(const GlesRenderer&) = delete;
 
-    // One frame into the framebuffer (0: the window's) of the given size in pixels. The game's screen is
-    // the letterboxed picture inside it, and the input layer is told that size so canvases and touches
-    // agree with what is drawn.
+    // One frame into the framebuffer (0: the window's) of the given size in pixels, as the letterboxed
+    // picture inside it. The screen size stays its frontend's: the canvases are laid out on that screen
+    // and scaled into the picture.
     void Render(Runtime& runtime, GLuint framebuffer, int width, int height);
     const RenderStats& LastFrame() const { return _stats; }
 

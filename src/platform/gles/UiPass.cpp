@@ -16,6 +16,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Selectable.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/TextLayout.hpp"
 #include "platform/ui/UILayout.hpp"
 
 namespace Engine {
@@ -258,67 +259,14 @@ void UiPass::DrawText(const Text& text, Rect rect, float scale, RenderStats& sta
     const float glyphScale = pixelSize / (font.Ascent() - font.Descent());
     const float lineAdvance = pixelSize * std::max(text.LineSpacing, 0.1f);
 
-    // Lines broken at newlines and wrapped at spaces to the rectangle's width.
-    struct Line {
-        std::vector<uint32_t> Codepoints;
-        float Width = 0;
-    };
-    std::vector<Line> lines(1);
-    const auto widthOf = [&](const std::vector<uint32_t>& codepoints) {
-        float width = 0;
-        for (uint32_t codepoint : codepoints)
-            width += font.Find(codepoint).Advance * glyphScale;
-        return width;
-    };
-    std::vector<uint32_t> word;
-    const auto placeWord = [&]() {
-        Line& line = lines.back();
-        const float wordWidth = widthOf(word);
-        if (!line.Codepoints.empty() && line.Width + wordWidth > rect.Width) {
-            while (!line.Codepoints.empty() && line.Codepoints.back() == ' ') {
-                line.Width -= font.Find(' ').Advance * glyphScale;
-                line.Codepoints.pop_back();
-            }
-            lines.emplace_back();
-            while (!word.empty() && word.front() == ' ')
-                word.erase(word.begin());
-        }
-        lines.back().Codepoints.insert(lines.back().Codepoints.end(), word.begin(), word.end());
-        lines.back().Width += widthOf(word);
-        word.clear();
-    };
-    const std::string& value = text.GetText();
-    for (size_t index = 0; index < value.size();) {
-        const uint32_t codepoint = NextCodepoint(value, index);
-        if (codepoint == '\n') {
-            placeWord();
-            lines.emplace_back();
-            continue;
-        }
-        if (codepoint == ' ' && !word.empty() && word.back() != ' ')
-            placeWord();
-        word.push_back(codepoint);
-    }
-    placeWord();
-
-    const int anchor = static_cast<int>(text.Alignment);
-    const int column = anchor % 3; // left, centre, right
-    const int row = anchor / 3;    // upper, middle, lower
-    const float blockHeight = lineAdvance * static_cast<float>(lines.size() - 1) + pixelSize;
-    float top = rect.Y + rect.Height;
-    if (row == 1)
-        top = rect.Y + (rect.Height + blockHeight) * 0.5f;
-    else if (row == 2)
-        top = rect.Y + blockHeight;
+    const TextLayout::Style layout{text.Alignment, pixelSize, lineAdvance};
+    const std::vector<TextLayout::Line> lines =
+        TextLayout::Set(text.GetText(), rect, layout,
+                        [&](uint32_t codepoint) { return font.Find(codepoint).Advance * glyphScale; });
     const Vector2 centre = rect.Center();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
-        float x = rect.X;
-        if (column == 1)
-            x = rect.X + (rect.Width - line.Width) * 0.5f;
-        else if (column == 2)
-            x = rect.X + rect.Width - line.Width;
-        const float baseline = top - static_cast<float>(i) * lineAdvance - font.Ascent() * glyphScale;
+    for (const TextLayout::Line& line : lines) {
+        float x = line.X;
+        const float baseline = line.Top - font.Ascent() * glyphScale;
         for (uint32_t codepoint : line.Codepoints) {
             const FontAtlas::Glyph& glyph = font.Find(codepoint);
             const float gx0 = std::round(x) + glyph.X0 * glyphScale;

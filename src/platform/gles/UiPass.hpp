@@ -26,7 +26,8 @@ class UiPass {
 public:
     bool Build(std::string& error);
 
-    // Into the bound framebuffer, whose viewport is the game's screen of the given size in pixels.
+    // Into the bound framebuffer's viewport, which shows the game's screen of the given size in pixels
+    // (the viewport may have other pixels; it scales).
     void Draw(Runtime& runtime, Vector2 screenSize, GpuTextureCache& textures, RenderStats& stats);
 
     // The atlas for a style (normal, bold, italic, bold italic), loaded on first use; normal when the

@@ -57,11 +57,6 @@ bool InputService::GetMouseButtonUp(int button) const {
     return button > 0 && button < MouseButtonCount && !_buttonHeld[button] && _buttonWasHeld[button];
 }
 
-void InputService::SetScreenSize(int width, int height) {
-    _screenWidth = std::max(1, width);
-    _screenHeight = std::max(1, height);
-}
-
 void InputService::RunPhase(FramePhase phase) {
     if (phase != FramePhase::Input)
         return;

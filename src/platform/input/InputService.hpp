@@ -28,10 +28,9 @@ public:
     // Screen pixels, origin bottom-left.
     Vector2 MousePosition() const { return _mousePosition; }
 
-    // Pixels of the drawable screen; portrait 720x1280 until a frontend says otherwise.
-    void SetScreenSize(int width, int height);
-    int ScreenWidth() const { return _screenWidth; }
-    int ScreenHeight() const { return _screenHeight; }
+    // Pixels of the screen touches arrive in; its frontend owns the size.
+    int ScreenWidth() const { return _runtime.ScreenWidth(); }
+    int ScreenHeight() const { return _runtime.ScreenHeight(); }
 
     // The UI registers itself so touches know whether they went down on the interface.
     void SetUIHitTester(IScreenHitTester* hitTester) { _hitTester = hitTester; }
@@ -79,8 +78,6 @@ private:
     std::array<bool, MouseButtonCount> _buttonHeld{};
     std::array<bool, MouseButtonCount> _buttonWasHeld{};
     Vector2 _mousePosition{0.0f, 0.0f};
-    int _screenWidth = 720;
-    int _screenHeight = 1280;
     IScreenHitTester* _hitTester = nullptr;
 };
 

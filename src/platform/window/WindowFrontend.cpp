@@ -125,7 +125,7 @@ void WindowFrontend::InstallCallbacks() {
 }
 
 void WindowFrontend::OnCursor(double x, double y) {
-    if (_runtime == nullptr)
+    if (!_running)
         return;
     // Window coordinates (top-left origin, possibly fewer than the pixels) to pixels of the game's
     // letterboxed picture with the origin at its bottom-left corner.
@@ -136,26 +136,26 @@ void WindowFrontend::OnCursor(double x, double y) {
     const Rect picture = GlesRenderer::GameViewport(_framebufferWidth, _framebufferHeight);
     const Vector2 point(static_cast<float>(x * scaleX) - picture.X,
                         static_cast<float>(_framebufferHeight - y * scaleY) - picture.Y);
-    _runtime->Service<InputService>().Device().MoveMouse(point);
+    Driven().Service<InputService>().Device().MoveMouse(point);
 }
 
 void WindowFrontend::OnButton(bool down) {
-    if (_runtime != nullptr)
-        _runtime->Service<InputService>().Device().SetMouseButton(0, down);
+    if (_running)
+        Driven().Service<InputService>().Device().SetMouseButton(0, down);
 }
 
 void WindowFrontend::OnFocus(bool focused) {
-    if (_runtime == nullptr)
+    if (!_running)
         return;
     // A finger held when the window loses focus would otherwise stay down forever.
     if (!focused)
-        _runtime->Service<InputService>().Device().CancelAll();
-    _runtime->SendApplicationFocus(focused);
+        Driven().Service<InputService>().Device().CancelAll();
+    DeliverFocus(focused);
 }
 
 void WindowFrontend::OnIconify(bool iconified) {
-    if (_runtime != nullptr)
-        _runtime->SendApplicationPause(iconified);
+    if (_running)
+        DeliverPause(iconified);
 }
 
 void WindowFrontend::InjectCursor(double x, double y) {
@@ -174,57 +174,63 @@ void WindowFrontend::RequestClose() {
     glfwSetWindowShouldClose(_window, GLFW_TRUE);
 }
 
-void WindowFrontend::StepAndDraw(double delta) {
+void WindowFrontend::ReportScreen() {
     const Rect picture = GlesRenderer::GameViewport(_framebufferWidth, _framebufferHeight);
-    _runtime->Service<InputService>().SetScreenSize(static_cast<int>(picture.Width),
-                                                    static_cast<int>(picture.Height));
-    _runtime->Step(delta);
-    // An iconified window has no drawable; the game goes on, only the drawing waits.
-    if (_framebufferWidth <= 0 || _framebufferHeight <= 0)
+    SetScreenSize(static_cast<int>(picture.Width), static_cast<int>(picture.Height));
+}
+
+void WindowFrontend::PollEvents() {
+    glfwPollEvents();
+    if (_settings.OnFrame)
+        _settings.OnFrame(*this, _frame);
+    if (StopSignal != 0 || glfwWindowShouldClose(_window)) {
+        if (StopSignal != 0)
+            Log::Info("[Window] stopping on signal " + std::to_string(static_cast<int>(StopSignal)));
+        DeliverQuit();
         return;
-    glfwMakeContextCurrent(_window);
-    _renderer->Render(*_runtime, 0, _framebufferWidth, _framebufferHeight);
-    if (_captureRequested) {
-        _captureRequested = false;
-        glFinish();
-        _captured = FrameImage::ReadBack(0, _framebufferWidth, _framebufferHeight);
     }
+    ReportScreen();
+}
+
+void WindowFrontend::Present() {
+    // An iconified window has no drawable; the game goes on, only the drawing waits.
+    if (_framebufferWidth > 0 && _framebufferHeight > 0) {
+        glfwMakeContextCurrent(_window);
+        _renderer->Render(Driven(), 0, _framebufferWidth, _framebufferHeight);
+        if (_captureRequested) {
+            _captureRequested = false;
+            glFinish();
+            _captured = FrameImage::ReadBack(0, _framebufferWidth, _framebufferHeight);
+        }
+    }
+    glfwSwapBuffers(_window);
 }
 
 int WindowFrontend::Run(Runtime& runtime) {
-    _runtime = &runtime;
+    Attach(&runtime);
+    _running = true;
     StopSignalScope signals;
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
-    int frames = 0;
-    while (!runtime.IsQuitRequested()) {
-        if (_settings.MaxFrames > 0 && frames >= _settings.MaxFrames)
+    for (_frame = 0; !runtime.IsQuitRequested(); ++_frame) {
+        if (_settings.MaxFrames > 0 && _frame >= _settings.MaxFrames)
             break;
         const Clock::time_point frameStart = Clock::now();
-        glfwPollEvents();
-        if (_settings.OnFrame)
-            _settings.OnFrame(*this, frames);
-        if (StopSignal != 0 || glfwWindowShouldClose(_window)) {
-            if (StopSignal != 0)
-                Log::Info("[Window] stopping on signal " + std::to_string(static_cast<int>(StopSignal)));
-            runtime.Quit();
-            break;
-        }
         const double delta = _settings.FixedFrameSeconds > 0.0
                                  ? _settings.FixedFrameSeconds
                                  : std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
-        StepAndDraw(delta);
-        glfwSwapBuffers(_window);
-        ++frames;
+        if (!Frame(delta))
+            break;
         // Vsync holds the window to the display's rate; a lower target rate set by the game is kept here.
         if (_settings.FixedFrameSeconds <= 0.0 && runtime.TargetFrameRate > 0)
             std::this_thread::sleep_until(frameStart +
                                           std::chrono::duration_cast<Clock::duration>(
                                               std::chrono::duration<double>(1.0 / runtime.TargetFrameRate)));
     }
-    _runtime = nullptr;
-    return frames;
+    _running = false;
+    Attach(nullptr);
+    return _frame;
 }
 
 const RenderStats& WindowFrontend::LastFrame() const {

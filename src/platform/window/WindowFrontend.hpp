@@ -1,12 +1,13 @@
-// The desktop frontend: a portrait GLFW window with a GL ES 3.0 context that steps a runtime in real
-// time and draws it, feeds the mouse in as the touch, and turns the window's life (iconify, focus, close)
-// and SIGINT/SIGTERM into the application notices.
+// The desktop frontend: a portrait GLFW window with a GL ES 3.0 context that owns the loop, steps a
+// runtime in real time and draws it, feeds the mouse in as the touch, reports the letterboxed picture as
+// the screen, and turns the window's life (iconify, focus, close) and SIGINT/SIGTERM into the notices.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/Frontend.hpp"
 #include "platform/gles/FrameImage.hpp"
 #include "platform/gles/RenderStats.hpp"
 
@@ -17,7 +18,7 @@ namespace Engine {
 class GlesRenderer;
 class Runtime;
 
-class WindowFrontend {
+class WindowFrontend : public Frontend {
 public:
     struct Settings {
         // Window size in screen coordinates.
@@ -37,7 +38,7 @@ public:
 
     // None, with the reason, where there is no display or no GL ES 3.0 context can be made.
     static std::unique_ptr<WindowFrontend> Open(const Settings& settings, std::string& error);
-    ~WindowFrontend();
+    ~WindowFrontend() override;
     WindowFrontend(const WindowFrontend&) = delete;
     WindowFrontend& operator=(const WindowFrontend&) = delete;
 
@@ -65,7 +66,11 @@ public:
 private:
     WindowFrontend() = default;
     void InstallCallbacks();
-    void StepAndDraw(double delta);
+    void PollEvents() override;
+    void Present() override;
+    // The screen is the game's picture letterboxed into the drawable, so touches and canvases agree
+    // with what is drawn.
+    void ReportScreen();
     void OnCursor(double x, double y);
     void OnButton(bool down);
     void OnFocus(bool focused);
@@ -74,7 +79,8 @@ private:
     Settings _settings;
     GLFWwindow* _window = nullptr;
     std::unique_ptr<GlesRenderer> _renderer;
-    Runtime* _runtime = nullptr;
+    bool _running = false;
+    int _frame = 0;
     int _framebufferWidth = 0;
     int _framebufferHeight = 0;
     bool _captureRequested = false;

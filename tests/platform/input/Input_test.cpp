@@ -219,7 +219,7 @@ TEST_F(InputTest, BadIndexLogsAndScreenDefaultsToPortrait) {
     EXPECT_EQ(Logs.Count(Engine::LogLevel::Error, "no touch at index 0"), 1);
     EXPECT_EQ(Input::ScreenWidth(), 720);
     EXPECT_EQ(Input::ScreenHeight(), 1280);
-    Runtime->Service<Engine::InputService>().SetScreenSize(1080, 1920);
+    Runner->SetScreenSize(1080, 1920);
     EXPECT_EQ(Input::ScreenWidth(), 1080);
 }
 

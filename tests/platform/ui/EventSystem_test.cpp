@@ -188,7 +188,7 @@ TEST_F(EventSystemTest, TouchesKnowWhetherTheyAreOnTheInterface) {
 }
 
 TEST_F(EventSystemTest, HitsFollowTheCanvasScaleOnOtherScreens) {
-    Runtime->Service<Engine::InputService>().SetScreenSize(1080, 1920);
+    Runner->SetScreenSize(1080, 1920);
     AddTarget(AddCanvas("canvas"), "button", {100, 100, 100, 100});
     Runner->StepFrame();
     EXPECT_EQ(TapAndTake({160, 160}), Clicked("button")); // canvas (106.7, 106.7)

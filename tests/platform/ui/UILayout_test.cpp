@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "UIFixture.hpp"
-#include "platform/input/InputService.hpp"
 #include "platform/ui/UILayout.hpp"
 
 using Engine::Rect;
@@ -22,9 +21,7 @@ void ExpectRect(const std::optional<Rect>& actual, Rect expected) {
 
 class UILayoutTest : public UITest {
 protected:
-    void SetScreen(int width, int height) {
-        Runtime->Service<Engine::InputService>().SetScreenSize(width, height);
-    }
+    void SetScreen(int width, int height) { Runner->SetScreenSize(width, height); }
 
     // A padded full-screen panel, a badge pinned to its top-right corner and an icon stretched along the
     // badge's left edge: every anchor and pivot case the HUD uses.

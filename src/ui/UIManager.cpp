@@ -1,3 +1,5 @@
+#include "ui/UIManager.hpp"
+
 #include <string>
 
 #include "camera/CameraEvents.hpp"
@@ -20,7 +22,6 @@
 #include "sdk/AdsManager.hpp"
 #include "ui/CurrencyDisplay.hpp"
 #include "ui/Tutorial.hpp"
-#include "ui/UIManager.hpp"
 #include "ui/WinScreen.hpp"
 
 namespace Velto::UI {
