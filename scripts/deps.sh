@@ -6,7 +6,7 @@ PELLO_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libssl-dev libmbedtls-dev libsqlite3-dev libfmt-dev libcli11-dev libglm-dev libstb-dev
     libtweeny-dev libopenal-dev
-    libglfw3-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libgbm1 fonts-dejavu-core xvfb xauth
+    libglfw3-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libgbm1 xvfb xauth
 )
 
 pello_missing_packages() {

@@ -24,6 +24,7 @@
 #include "platform/render/LineRenderer.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
+#include "platform/storage/AssetFolder.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
@@ -124,7 +125,7 @@ void DrawGameFrame(benchmark::State& state, bool painting) {
         state.SkipWithError(error.c_str());
         return;
     }
-    auto renderer = GlesRenderer::Create(error);
+    auto renderer = GlesRenderer::Create(Engine::AssetFolder::PathOf("fonts"), error);
     if (renderer == nullptr) {
         state.SkipWithError(error.c_str());
         return;

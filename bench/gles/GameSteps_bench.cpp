@@ -27,6 +27,7 @@
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/RenderWorld.hpp"
+#include "platform/storage/AssetFolder.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/UILayout.hpp"
 #include "scenes/GameScene.hpp"
@@ -279,7 +280,7 @@ void GameSteps(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    auto renderer = Engine::GlesRenderer::Create(error);
+    auto renderer = Engine::GlesRenderer::Create(Engine::AssetFolder::PathOf("fonts"), error);
     if (renderer == nullptr) {
         state.SkipWithError(error.c_str());
         return;

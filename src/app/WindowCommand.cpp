@@ -7,6 +7,7 @@
 
 #include "app/Commands.hpp"
 #include "platform/Runtime.hpp"
+#include "platform/storage/AssetFolder.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/window/WindowFrontend.hpp"
 #include "scenes/PelloGame.hpp"
@@ -50,6 +51,7 @@ int PlayInWindow() {
     settings.Width = 450;
     settings.Height = 800;
     settings.Vsync = true;
+    settings.FontFolder = Engine::AssetFolder::PathOf("fonts");
     // Said from inside the run, once the window stands and Ctrl+C is taken as a close.
     settings.OnFrame = [&folder](Engine::WindowFrontend&, int frame) {
         if (frame != 0)

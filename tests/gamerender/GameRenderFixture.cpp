@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/storage/AssetFolder.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/PelloGame.hpp"
 
@@ -12,7 +13,7 @@ void GameRenderTest::SetUp() {
     Context = Engine::HeadlessGlContext::Create(Width, Height, error);
     if (Context == nullptr)
         GTEST_SKIP() << "no headless GL device: " << error;
-    Renderer = Engine::GlesRenderer::Create(error);
+    Renderer = Engine::GlesRenderer::Create(Engine::AssetFolder::PathOf("fonts"), error);
     ASSERT_NE(Renderer, nullptr) << error;
     // The headless frontend plays on a screen of the pictures' size, so the bot's touches and the drawn
     // canvases agree.

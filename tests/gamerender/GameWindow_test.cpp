@@ -17,6 +17,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/paint/PaintableTexture.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/storage/AssetFolder.hpp"
 #include "platform/window/WindowFrontend.hpp"
 #include "scenes/PelloGame.hpp"
 
@@ -76,6 +77,7 @@ TEST_F(GameWindowTest, DraggingWithTheMouseDipsTheHandInPaintAndTheWindowShowsTh
     settings.Width = WindowWidth;
     settings.Height = WindowHeight;
     settings.Vsync = false;
+    settings.FontFolder = Engine::AssetFolder::PathOf("fonts");
     // Game frames of a 30 Hz screen, the same every run; the boot's three seconds take 90 frames.
     settings.FixedFrameSeconds = 1.0 / 30.0;
     settings.MaxFrames = 30 * 30;

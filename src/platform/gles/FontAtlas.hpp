@@ -34,8 +34,10 @@ public:
     float Descent() const { return _descent; }
     GLuint Texture() const { return _texture; }
 
-    static constexpr const char* DefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* DefaultBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // The faces' file names in the font folder the renderer is given, by style (regular, bold, italic,
+    // bold italic).
+    static constexpr const char* FaceFiles[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
+                                                 "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
 
 private:
     FontAtlas() = default;

@@ -39,20 +39,20 @@ GlesRenderer::~GlesRenderer() {
     glDeleteBuffers(1, &_screenBuffer);
 }
 
-std::unique_ptr<GlesRenderer> GlesRenderer::Create(std::string& error) {
+std::unique_ptr<GlesRenderer> GlesRenderer::Create(const std::string& fontFolder, std::string& error) {
     std::unique_ptr<GlesRenderer> renderer(new GlesRenderer());
-    if (!renderer->Build(error))
+    if (!renderer->Build(fontFolder, error))
         return nullptr;
     return renderer;
 }
 
-bool GlesRenderer::Build(std::string& error) {
+bool GlesRenderer::Build(const std::string& fontFolder, std::string& error) {
     _textures = std::make_unique<GpuTextureCache>();
     _meshes = std::make_unique<GpuMeshCache>();
     _world = std::make_unique<WorldPass>();
     _ui = std::make_unique<UiPass>();
     _programs = std::make_unique<Programs>();
-    if (!_world->Build(error) || !_ui->Build(error) ||
+    if (!_world->Build(error) || !_ui->Build(fontFolder, error) ||
         !_programs->Sky.Build("sky", Shaders::ScreenVertex, Shaders::SkyFragment, error) ||
         !_programs->Composite.Build("composite", Shaders::ScreenVertex, Shaders::CompositeFragment, error))
         return false;

@@ -22,8 +22,8 @@ class WorldPass;
 class GlesRenderer {
 public:
     // Needs a current GL ES 3 context; none (with the reason) when a program does not build or the font
-    // cannot be read.
-    static std::unique_ptr<GlesRenderer> Create(std::string& error);
+    // cannot be read. fontFolder holds the text's faces (the game ships them in its assets).
+    static std::unique_ptr<GlesRenderer> Create(const std::string& fontFolder, std::string& error);
     ~GlesRenderer();
     GlesRenderer(const GlesRenderer&) = delete;
     GlesRenderer& operator=(const GlesRenderer&) = delete;
@@ -47,7 +47,7 @@ public:
 
 private:
     GlesRenderer();
-    bool Build(std::string& error);
+    bool Build(const std::string& fontFolder, std::string& error);
     void EnsureTargets(int width, int height);
     void ReleaseTargets();
     void DrawSky(const Color& top);

@@ -23,11 +23,6 @@ namespace Engine {
 
 namespace {
 
-constexpr std::array<const char*, 4> FontPaths = {
-    FontAtlas::DefaultPath, FontAtlas::DefaultBoldPath,
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf"};
-
 // Pressed controls shrink about their own centre, taking every graphic below them along.
 constexpr float PressedScale = 0.94f;
 
@@ -84,10 +79,15 @@ bool IsRadial(Image::FillMethod method) {
 
 } // namespace
 
-bool UiPass::Build(std::string& error) {
+std::string UiPass::FacePath(size_t style) const {
+    return _fontFolder + "/" + FontAtlas::FaceFiles[style];
+}
+
+bool UiPass::Build(const std::string& fontFolder, std::string& error) {
     if (!_program.Build("ui", Shaders::UiVertex, Shaders::UiFragment, error))
         return false;
-    _fonts[0] = FontAtlas::Load(FontPaths[0], error);
+    _fontFolder = fontFolder;
+    _fonts[0] = FontAtlas::Load(FacePath(0), error);
     _fontTried[0] = true;
     return _fonts[0] != nullptr;
 }
@@ -97,7 +97,7 @@ const FontAtlas& UiPass::Font(int style) {
     if (!_fontTried[index]) {
         _fontTried[index] = true;
         std::string error;
-        _fonts[index] = FontAtlas::Load(FontPaths[index], error);
+        _fonts[index] = FontAtlas::Load(FacePath(index), error);
         if (_fonts[index] == nullptr)
             Log::Warning("[Render] " + error + "; labels of that style use the regular face");
     }

@@ -24,7 +24,8 @@ class Text;
 
 class UiPass {
 public:
-    bool Build(std::string& error);
+    // fontFolder holds the faces FontAtlas::FaceFiles names; the regular one must load.
+    bool Build(const std::string& fontFolder, std::string& error);
 
     // Into the bound framebuffer's viewport, which shows the game's screen of the given size in pixels
     // (the viewport may have other pixels; it scales).
@@ -43,11 +44,13 @@ private:
     // Corners carry their offset from centre, the point the rounded shape and radial fill are measured from.
     void AddRect(Rect rect, Vector2 uv0, Vector2 uv1, Vector2 centre);
     void SetShape(Rect rect, float cornerRadius);
+    std::string FacePath(size_t style) const;
 
     ShaderProgram _program;
     QuadBatch _batch;
     std::array<std::unique_ptr<FontAtlas>, 4> _fonts;
     std::array<bool, 4> _fontTried{};
+    std::string _fontFolder;
     GpuTextureCache* _textures = nullptr;
     // This frame's graphics in draw order, kept so drawing a frame does not allocate the list again.
     std::vector<Graphic*> _drawOrder;

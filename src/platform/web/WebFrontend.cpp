@@ -22,23 +22,23 @@ Engine::WebFrontend* livePage = nullptr;
 // (emscripten's OpenAL makes one per context) resume on the first touchend, pointerup or keydown.
 EM_JS(void, pello_resume_audio_on_gesture, (), {
     var resume = function() {
-        if (typeof AL === 'undefined' || !AL.contexts)
+        if (typeof AL == = 'undefined' || !AL.contexts)
             return;
         for (var id in AL.contexts) {
             var context = AL.contexts[id];
-            if (context && context.audioCtx && context.audioCtx.state === 'suspended')
+            if (context&& context.audioCtx&& context.audioCtx.state == = 'suspended')
                 context.audioCtx.resume();
         }
     };
-    ['touchend', 'pointerup', 'keydown'].forEach(function(name) {
-        window.addEventListener(name, resume, {capture: true, passive: true});
-    });
+    [ 'touchend', 'pointerup', 'keydown' ].forEach(
+        function(name) { window.addEventListener(name, resume, {capture : true, passive : true}); });
 });
 
 // pagehide is the last event a closing or frozen page is sure to get (visibilitychange may not come on
 // every browser); html5.h has no callback for it.
 EM_JS(void, pello_listen_for_pagehide, (), {
-    window.addEventListener('pagehide', function() { Module['_pello_page_hidden'](); });
+    window.addEventListener(
+        'pagehide', function() { Module['_pello_page_hidden'](); });
 });
 
 EM_JS(void, pello_tell_first_frame, (), {
@@ -103,7 +103,7 @@ void AnimationFrameThunk(void* userData) {
 } // namespace
 
 std::unique_ptr<WebFrontend> WebFrontend::Open(Runtime& runtime, const std::string& canvasSelector,
-                                               std::string& error) {
+                                               const std::string& fontFolder, std::string& error) {
     std::unique_ptr<WebFrontend> page(new WebFrontend(runtime));
     page->_canvas = canvasSelector;
     EmscriptenWebGLContextAttributes attributes;
@@ -125,7 +125,8 @@ std::unique_ptr<WebFrontend> WebFrontend::Open(Runtime& runtime, const std::stri
     }
     page->_context = static_cast<intptr_t>(context);
     emscripten_webgl_make_context_current(context);
-    page->_renderer = GlesRenderer::Create(error);
+    page->_fontFolder = fontFolder;
+    page->_renderer = GlesRenderer::Create(fontFolder, error);
     if (page->_renderer == nullptr)
         return nullptr;
     const char* target = page->_canvas.c_str();
@@ -256,7 +257,7 @@ void WebFrontend::OnContextLost() {
 void WebFrontend::OnContextRestored() {
     emscripten_webgl_make_context_current(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(_context));
     std::string error;
-    _renderer = GlesRenderer::Create(error);
+    _renderer = GlesRenderer::Create(_fontFolder, error);
     if (_renderer == nullptr) {
         Log::Error("[Page] the WebGL context came back but the renderer could not be rebuilt: " + error);
         return;

@@ -19,9 +19,9 @@ class Runtime;
 class WebFrontend final : public Frontend {
 public:
     // None, with the reason, when the canvas has no WebGL2 context or the renderer cannot be built.
-    // canvasSelector names the page's canvas ("#game").
+    // canvasSelector names the page's canvas ("#game"); fontFolder holds the text's faces.
     static std::unique_ptr<WebFrontend> Open(Runtime& runtime, const std::string& canvasSelector,
-                                             std::string& error);
+                                             const std::string& fontFolder, std::string& error);
     ~WebFrontend() override;
 
     // Hands the loop to the browser: from now on each animation frame steps and draws the runtime. Returns
@@ -50,6 +50,7 @@ private:
     Vector2 ToScreen(double cssX, double cssY) const;
 
     std::string _canvas;
+    std::string _fontFolder;
     intptr_t _context = 0;
     std::unique_ptr<GlesRenderer> _renderer;
     int _width = 1;

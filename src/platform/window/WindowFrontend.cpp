@@ -88,7 +88,7 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(const Settings& settings, s
     }
     glfwMakeContextCurrent(frontend->_window);
     glfwSwapInterval(settings.Vsync ? 1 : 0);
-    frontend->_renderer = GlesRenderer::Create(error);
+    frontend->_renderer = GlesRenderer::Create(settings.FontFolder, error);
     if (frontend->_renderer == nullptr)
         return nullptr;
     glfwSetWindowUserPointer(frontend->_window, frontend.get());

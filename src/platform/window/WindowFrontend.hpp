@@ -25,6 +25,8 @@ public:
         int Width = 450;
         int Height = 800;
         std::string Title = "Pello Paint";
+        // The folder of the text's faces (see GlesRenderer::Create).
+        std::string FontFolder;
         bool Vsync = true;
         // 0: frames advance by the real time between them. Above 0: every frame advances by exactly this
         // many seconds and nothing waits, for scripted runs that must come out the same every time.

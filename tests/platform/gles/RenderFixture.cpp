@@ -6,6 +6,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/Transform.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/storage/AssetFolder.hpp"
 
 using namespace Engine;
 
@@ -14,7 +15,7 @@ void RenderTest::SetUp() {
     Context = HeadlessGlContext::Create(360, 640, error);
     if (Context == nullptr)
         GTEST_SKIP() << "no headless GL device: " << error;
-    Renderer = GlesRenderer::Create(error);
+    Renderer = GlesRenderer::Create(Engine::AssetFolder::PathOf("fonts"), error);
     ASSERT_NE(Renderer, nullptr) << error;
 }
 

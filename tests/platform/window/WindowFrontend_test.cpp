@@ -12,6 +12,7 @@
 #include "platform/Transform.hpp"
 #include "platform/input/InputService.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/storage/AssetFolder.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/EventSystem.hpp"
@@ -34,6 +35,7 @@ class WindowTest : public EngineTest {
 protected:
     void Open(WindowFrontend::Settings settings) {
         settings.FixedFrameSeconds = 1.0 / 60.0;
+        settings.FontFolder = AssetFolder::PathOf("fonts");
         std::string error;
         Window = WindowFrontend::Open(settings, error);
         if (Window == nullptr)
