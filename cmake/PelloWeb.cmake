@@ -36,3 +36,9 @@ target_include_directories(pello_mbedcrypto SYSTEM PUBLIC ${PELLO_MBEDTLS_SOURCE
                                                           ${PROJECT_SOURCE_DIR}/cmake/mbedtls)
 target_compile_definitions(pello_mbedcrypto PUBLIC MBEDTLS_CONFIG_FILE="pello_mbedtls_config.h")
 add_library(MbedTLS::mbedcrypto ALIAS pello_mbedcrypto)
+
+# The page's OpenAL and WebGL2 are emscripten's own JavaScript libraries.
+add_library(OpenAL::OpenAL INTERFACE IMPORTED GLOBAL)
+target_link_options(OpenAL::OpenAL INTERFACE -lopenal)
+add_library(PkgConfig::PELLO_GLES INTERFACE IMPORTED GLOBAL)
+target_link_options(PkgConfig::PELLO_GLES INTERFACE -lGL -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)

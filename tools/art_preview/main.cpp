@@ -1,5 +1,6 @@
 // art_preview <folder>: writes every registered picture, each animal over a sample print, and contact
 // sheets of the pictures and meshes as PNG files, to look at the art without running the game.
+// art_preview --app-icons <folder>: writes the page's home-screen icons.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -8,6 +9,7 @@
 #include "MeshSheet.hpp"
 #include "PngWriter.hpp"
 #include "art/AnimalPictures.hpp"
+#include "art/AppIconPicture.hpp"
 #include "art/ArtLibrary.hpp"
 #include "art/GoalHandPicture.hpp"
 #include "art/HandMeshes.hpp"
@@ -126,7 +128,27 @@ void MeshContactSheet(const std::filesystem::path& folder) {
 
 } // namespace
 
+// The page's home-screen icons, as its manifest names them.
+int WriteAppIcons(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* Name;
+        int Size;
+        bool Maskable;
+    } icons[] = {
+        {"icon-192.png", 192, false}, {"icon-512.png", 512, false}, {"icon-maskable-512.png", 512, true}};
+    for (const auto& icon : icons)
+        if (!ArtPreview::WritePng(*AppIconPicture::Draw(icon.Size, icon.Maskable),
+                                  (folder / icon.Name).string())) {
+            std::fprintf(stderr, "art_preview: could not write %s\n", (folder / icon.Name).c_str());
+            return 1;
+        }
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--app-icons")
+        return WriteAppIcons(argv[2]);
     const std::filesystem::path folder = argc > 1 ? argv[1] : "art_preview";
     std::filesystem::create_directories(folder);
     Engine::AssetRegistry registry;

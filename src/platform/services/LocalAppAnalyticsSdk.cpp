@@ -41,7 +41,7 @@ void LocalAppAnalyticsSdk::CheckAndFixDependencies(std::function<void(Dependency
     // The worker touches only the log and the queue (both thread-safe and outliving this SDK) and this
     // SDK's own guarded fields, which the destructor's join keeps alive long enough. The completion it
     // posts does not refer to the SDK at all, so it may run after the SDK is gone.
-    _workers.emplace_back([this, onComplete = std::move(onComplete)]() mutable {
+    auto check = [this, onComplete = std::move(onComplete)]() mutable {
         DependencyStatus status = _outcome;
         if (status == DependencyStatus::Available)
             _available.store(true, std::memory_order_release);
@@ -54,7 +54,14 @@ void LocalAppAnalyticsSdk::CheckAndFixDependencies(std::function<void(Dependency
             if (onComplete)
                 onComplete(status);
         });
-    });
+    };
+#if defined(__EMSCRIPTEN__)
+    // The page has no threads: the check runs at once, and its completion still arrives through the
+    // main-thread queue, a frame later, as it would from a worker.
+    check();
+#else
+    _workers.emplace_back(std::move(check));
+#endif
 }
 
 void LocalAppAnalyticsSdk::LogEvent(const std::string& name,

@@ -1,7 +1,11 @@
 #include "platform/storage/KeyValueStorage.hpp"
 
 #include "platform/storage/MemoryKeyValueStore.hpp"
+#if defined(__EMSCRIPTEN__)
+#include "platform/storage/LocalStorageKeyValueStore.hpp"
+#else
 #include "platform/storage/SqliteKeyValueStore.hpp"
+#endif
 
 namespace Engine {
 
@@ -10,7 +14,12 @@ KeyValueStorage::KeyValueStorage(Runtime& runtime) {
     if (folder.empty())
         _store = std::make_unique<MemoryKeyValueStore>();
     else
+#if defined(__EMSCRIPTEN__)
+        // The page's data folder is in memory; what must survive the tab lives in the browser's storage.
+        _store = std::make_unique<LocalStorageKeyValueStore>("pello.store");
+#else
         _store = std::make_unique<SqliteKeyValueStore>(folder);
+#endif
 }
 
 IKeyValueStore& KeyValueStorage::Current() {
