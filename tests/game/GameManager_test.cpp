@@ -66,6 +66,7 @@ TEST_F(GameManagerTest, TheHudNumbersFollowTheSettingAndTheDayAlwaysFollowsTheCo
     };
     for (const Case& c : {Case{false, "3"}, Case{true, "8"}}) {
         SCOPED_TRACE(c.Additive ? "additive numbers" : "level index numbers");
+        ForgetSavedProfile();
         StartRun(5);
         Velto::Data::GameData data = EditConfig();
         data.DisplayAdditiveLevelNumbers = c.Additive;
@@ -167,6 +168,7 @@ TEST_F(GameManagerTest, TheNextLevelWaitsForTheLevelEndDelayInGameTime) {
 TEST_F(GameManagerTest, TheLastHintMarksTheTutorialCompleteUnlessItRunsInEveryLevel) {
     for (bool everyLevel : {false, true}) {
         SCOPED_TRACE(everyLevel ? "tutorial in every level" : "tutorial once");
+        ForgetSavedProfile();
         StartRun();
         Velto::Data::GameData data = EditConfig();
         data.TutorialInEveryLevel = everyLevel;
