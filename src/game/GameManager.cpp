@@ -158,7 +158,7 @@ void GameManager::Victory() {
     AddLevel();
     // The level's result is final once the wallet is paid and the saved level has moved on, so a crash
     // from here on cannot take it back. A reshuffle that needs frames saves when it is done instead.
-    if (!_randomizeLevels)
+    if (!_shuffling)
         Velto::Player::Profile::Instance().SaveLocal();
     StartRoutine(LevelEnd(true));
 }
@@ -226,6 +226,7 @@ Engine::Routine GameManager::RandomizeLevels() {
     }
 
     const bool shuffleWaits = _randomizeLevels;
+    _shuffling = shuffleWaits;
     while (_randomizeLevels) {
         // Looked up again after every frame wait rather than held across it.
         std::vector<int32_t>& shuffled = SavedStats().RandomLevels;
@@ -240,8 +241,10 @@ Engine::Routine GameManager::RandomizeLevels() {
     const std::vector<int32_t>& result = SavedStats().RandomLevels;
     SavedStats().CurrentGameLevel = result.empty() ? 0 : result.front();
     // Only now is the next level known; a shuffle that ran through at once was saved by its caller.
-    if (shuffleWaits)
+    if (shuffleWaits) {
+        _shuffling = false;
         Velto::Player::Profile::Instance().SaveLocal();
+    }
 }
 
 void GameManager::HapticFeedback(HapticFeedbackType type) {

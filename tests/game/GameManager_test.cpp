@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -57,6 +59,38 @@ TEST_F(GameManagerTest, SequentialModeStartsAgainAtTheFirstLevelAndTheCountKeeps
     EXPECT_EQ(GameManager::Instance().GetAdditiveGameLevel(), 7);
     EXPECT_EQ(GameManager::Instance().GetLevelsCompleted(), 7);
     EXPECT_FALSE(SavedStats().ShuffleLevels);
+}
+
+// A stored count at the top of its range stays there; it never wraps to a negative day.
+TEST_F(GameManagerTest, TheLevelCountSaturatesAtTheTopOfItsRange) {
+    BeginGame();
+    SavedStats().AdditiveGameLevel = std::numeric_limits<int32_t>::max() - 1;
+    WinLevel();
+    EXPECT_EQ(SavedStats().AdditiveGameLevel, std::numeric_limits<int32_t>::max());
+    WinLevel();
+    EXPECT_EQ(SavedStats().AdditiveGameLevel, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(DayLabel->GetText(), "DAY 2147483648");
+}
+
+// The result of every won level is on disk before the next level begins.
+TEST_F(GameManagerTest, EveryWonLevelIsSavedTheMomentItIsFinal) {
+    for (bool cycleRandomly : {false, true}) {
+        SCOPED_TRACE(cycleRandomly ? "shuffled" : "in order");
+        ForgetSavedProfile();
+        StartRun(2, cycleRandomly);
+        BeginGame();
+        for (int won = 1; won <= 4; ++won) {
+            GameManager::Instance().Victory();
+            // A reshuffle may take a few frames to avoid repeating the level just won.
+            Runner->RunFrames(20);
+            const std::string saved = Store().GetSaved(Velto::Player::Profile::DataKey).value_or("");
+            EXPECT_NE(saved.find("\"AdditiveGameLevel\":" + std::to_string(won)), std::string::npos) << saved;
+            EXPECT_NE(saved.find("\"CurrentGameLevel\":" + std::to_string(SavedStats().CurrentGameLevel)),
+                      std::string::npos)
+                << "the level to play next is saved, after any shuffle";
+            Runner->RunSeconds(LevelEndDelay * 1.5);
+        }
+    }
 }
 
 TEST_F(GameManagerTest, TheHudNumbersFollowTheSettingAndTheDayAlwaysFollowsTheCount) {

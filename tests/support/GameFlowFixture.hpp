@@ -152,6 +152,7 @@ protected:
     }
     // Goes to the background (the profile saves) and ends the run.
     void SaveAndQuit() { Runtime->SendApplicationPause(true); }
+    Engine::MemoryKeyValueStore& Store() { return *_store; }
     // The next run starts without the profile saved so far (it saves at every level end).
     void ForgetSavedProfile() { _store = nullptr; }
 
