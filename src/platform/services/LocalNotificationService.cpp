@@ -65,6 +65,9 @@ bool LocalNotificationService::RegisterChannel(const NotificationChannel& channe
 }
 
 std::optional<int32_t> LocalNotificationService::Schedule(const Notification& notification) {
+    // The ids of what the file holds must be known before a new one is handed out.
+    if (_unread)
+        ReadLate();
     if (!HasChannel(notification.ChannelId)) {
         Log::Error("[NOTIFICATIONS] Cannot schedule \"" + notification.Title + "\": no channel \"" +
                    notification.ChannelId + "\" is registered.");
