@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "NoFreeFileHandles.hpp"
 #include "ServicesFixture.hpp"
 #include "platform/services/LocalNotificationService.hpp"
 #include "platform/services/NotificationFile.hpp"
@@ -142,20 +143,13 @@ TEST_F(NotificationsTest, AFileThatCannotBeOpenedIsLeftAsItIsAndMergedOnceItCanB
         earlier = *service.Schedule(Reminder("from an earlier run", Now + 24h));
     }
     const std::string before = TempFolder::ReadBytes(path);
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    rlimit none = limit;
-    // A new handle takes the lowest free number; a limit at that number leaves none to take.
-    int lowestFree = ::open("/dev/null", O_RDONLY);
-    ::close(lowestFree);
-    none.rlim_cur = static_cast<rlim_t>(lowestFree);
-    setrlimit(RLIMIT_NOFILE, &none);
+    NoFreeFileHandles noHandles;
     std::optional<LocalNotificationService> service;
     service.emplace(MakeService());
     // Still out of handles: a change is not written over the file it could not read.
     service->CancelAll();
     service->RegisterChannel(MainChannel());
-    setrlimit(RLIMIT_NOFILE, &limit);
+    noHandles.Lift();
     EXPECT_TRUE(Logs.Contains(LogLevel::Error, "left as it is"));
     EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
     EXPECT_EQ(TempFolder::ReadBytes(path), before);

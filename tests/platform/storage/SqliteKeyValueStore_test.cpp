@@ -4,12 +4,14 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "NoFreeFileHandles.hpp"
 #include "SmallDisk.hpp"
 #include "TempFolder.hpp"
 #include "platform/Log.hpp"
@@ -304,15 +306,8 @@ std::vector<Obstacle> Obstacles() {
          }},
         {"out of file handles",
          [](const std::string&) -> std::function<void()> {
-             rlimit limit{};
-             getrlimit(RLIMIT_NOFILE, &limit);
-             rlimit none = limit;
-             // A new handle takes the lowest free number; a limit at that number leaves none to take.
-             int lowestFree = ::open("/dev/null", O_RDONLY);
-             ::close(lowestFree);
-             none.rlim_cur = static_cast<rlim_t>(lowestFree);
-             setrlimit(RLIMIT_NOFILE, &none);
-             return [limit] { setrlimit(RLIMIT_NOFILE, &limit); };
+             auto noHandles = std::make_shared<NoFreeFileHandles>();
+             return [noHandles] { noHandles->Lift(); };
          }},
         {"locked by another program",
          [](const std::string& path) -> std::function<void()> {
