@@ -135,6 +135,8 @@ TEST_F(NotificationsTest, WithoutADataFolderTheServiceKeepsOnlyMemory) {
 // Out of file handles at start: the file is not damage, so it stays as it is, nothing is written over it,
 // and once it can be read what it held and what this run scheduled are both kept.
 TEST_F(NotificationsTest, AFileThatCannotBeOpenedIsLeftAsItIsAndMergedOnceItCanBeRead) {
+    if (!NoFreeFileHandles::Usable)
+        GTEST_SKIP() << NoFreeFileHandles::WhyNot;
     const std::string path = Folder / NotificationFile::FileName;
     int32_t earlier = 0;
     {

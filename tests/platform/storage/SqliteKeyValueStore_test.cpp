@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -337,6 +338,10 @@ std::vector<Obstacle> Obstacles() {
 TEST(SqliteKeyValueStore, AFileThatCannotBeUsedIsLeftAsItIsUntilItCanBeReadAgain) {
     for (const Obstacle& obstacle : Obstacles()) {
         SCOPED_TRACE(obstacle.Name);
+        if (std::string(obstacle.Name) == "out of file handles" && !NoFreeFileHandles::Usable) {
+            std::printf("skipped \"%s\": %s\n", obstacle.Name, NoFreeFileHandles::WhyNot);
+            continue;
+        }
         TempFolder folder;
         std::string path = GoodStoreOpenToAll(folder);
         std::function<void()> lift = obstacle.Apply(path);
