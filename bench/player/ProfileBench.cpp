@@ -1,5 +1,5 @@
-// The profile's cost at the moments it runs: a save when the application is paused or quits (text, hash,
-// one transaction on the store file) and the load with its check when the game starts.
+// The profile's cost at the moments it runs: a save at every level end and when the application is paused
+// or quits (text, hash, one transaction on the store file) and the load with its check when the game starts.
 #include <benchmark/benchmark.h>
 
 #include <string>

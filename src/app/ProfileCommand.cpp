@@ -20,6 +20,25 @@
 namespace Pello {
 namespace {
 
+// Any stored bytes as one quoted line: printable ASCII as it is, everything else (ill-formed UTF-8
+// included) as \xNN, so no stored text can stop the command or upset the terminal.
+std::string QuotedBytes(const std::string& bytes) {
+    std::string out = "\"";
+    for (unsigned char c : bytes) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02X", c);
+            out += escape;
+        }
+    }
+    return out + "\"";
+}
+
 using Engine::SqliteKeyValueStore;
 using Velto::Player::Encryption;
 using Velto::Player::Profile;
@@ -95,7 +114,7 @@ void Show() {
         nlohmann::ordered_json tree = nlohmann::ordered_json::parse(stored.Text, nullptr, false);
         // Escaped to ASCII, so nothing in a tampered save can drive the terminal.
         std::string shown = tree.is_discarded()
-                                ? nlohmann::ordered_json(stored.Text).dump(-1, ' ', true)
+                                ? QuotedBytes(stored.Text)
                                 : tree.dump(2, ' ', true, nlohmann::ordered_json::error_handler_t::replace);
         std::printf("Profile (\"%s\", %zu bytes)%s:\n%s\n", Profile::DataKey, stored.Text.size(),
                     tree.is_discarded() ? ", not valid JSON, shown as a quoted string" : "", shown.c_str());

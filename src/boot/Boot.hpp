@@ -38,6 +38,9 @@ private:
     Engine::Routine LoadingAnimation();
     // The minimum delay, the kit's initialised flag (checked once a frame), then the hand-over.
     Engine::Routine BootCR();
+    // With a configuration the game cannot play, stops on an error screen naming the file, the field and
+    // the value, and keeps the stored progress from being written over; true when it stopped.
+    bool StopOnBrokenConfiguration();
 
     float _bootDelay = 3.0f;
     Engine::Ref<Engine::Text> _loadingText;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/IndestructibleSingletonBehaviour.hpp"
 #include "data/ConfigLog.hpp"
@@ -23,25 +24,38 @@ public:
         if (_data.has_value())
             return *_data;
         std::string path = Engine::AssetFolder::PathOf(Self::FileName);
-        if (path.empty())
+        if (path.empty()) {
             Engine::Log::Error(std::string(Self::LogTag) + " No assets folder holds " + Self::FileName +
                                " (set PELLO_ASSETS_DIR).");
+            _loadErrors = {{Self::FileName, "$", "no assets folder holds the file (set PELLO_ASSETS_DIR)"}};
+        }
         if (path.empty() || !Load(path))
             _data.emplace();
         return *_data;
     }
 
     // Hands over an asset built elsewhere (tests, tools), in place of the file.
-    void SetData(T data) { _data = std::move(data); }
+    void SetData(T data) {
+        _data = std::move(data);
+        _loadErrors.clear();
+    }
+
+    // What was wrong with the file when the asset in use was read from it; empty when it read.
+    const std::vector<ConfigError>& GetLoadErrors() {
+        Data();
+        return _loadErrors;
+    }
 
     // Reads the file now; returns whether it was valid. The asset in use stays on failure.
     bool Load(const std::string& path) {
         auto result = Self::Read(path);
         if (!result.IsOk()) {
             LogConfigErrors(Self::LogTag, result.Errors);
+            _loadErrors = std::move(result.Errors);
             return false;
         }
         _data = std::move(result.Value);
+        _loadErrors.clear();
         return true;
     }
 
@@ -50,6 +64,7 @@ protected:
 
 private:
     std::optional<T> _data;
+    std::vector<ConfigError> _loadErrors;
 };
 
 } // namespace Velto::Data

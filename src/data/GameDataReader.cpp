@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <set>
+#include <type_traits>
 
 #include "data/CurrencyTypeNames.hpp"
 #include "data/JsonDocument.hpp"
@@ -187,6 +188,36 @@ bool HasEntry(const List& list, Type wanted, Project project) {
     return false;
 }
 
+// The ranges the game can honour: a wait it can sit out, amounts a wallet holds for a long time, counts
+// the scene has room for. Past them a value stalls play or breaks it.
+constexpr float MaxLevelEndDelaySeconds = 10.0f;
+constexpr int32_t MaxRewardMultiplier = 10;
+constexpr int32_t MaxCoinReward = 100000;
+constexpr int32_t MaxInitialAmount = 1000000;
+constexpr int32_t MaxBannerAdsLevelStart = 100000;
+constexpr float MaxHandAngleDegrees = 360.0f;
+constexpr size_t MaxDailyReminders = 30;
+constexpr int32_t MaxReminderDays = 365;
+
+template <class N> std::string NumberText(N value) {
+    if constexpr (std::is_floating_point_v<N>) {
+        std::string text = std::to_string(value);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+        return text;
+    } else {
+        return std::to_string(value);
+    }
+}
+
+template <class N>
+void CheckRange(N value, N low, N high, const std::string& path, const char* unit, ConfigErrors& errors) {
+    if (value < low || value > high)
+        errors.Add(path,
+                   NumberText(value) + unit + " is outside " + NumberText(low) + " to " + NumberText(high));
+}
+
 // What each level of a list needs from the rest of the configuration.
 void ValidateLevelEntries(const GameData& data, const LevelData& list, const std::string& listPath,
                           ConfigErrors& errors) {
@@ -195,6 +226,12 @@ void ValidateLevelEntries(const GameData& data, const LevelData& list, const std
             continue;
         const Level& level = *list.Levels[i];
         std::string path = IndexPath(listPath, i);
+        if (level.PaintColors.empty() || level.PaintColors.size() > Level::MaxPaintColors)
+            errors.Add(path + ".PaintColors",
+                       std::to_string(level.PaintColors.size()) + " colours; a level has 1 to " +
+                           std::to_string(Level::MaxPaintColors) + " (one per bucket)");
+        CheckRange(level.CanvasHandAngle, -MaxHandAngleDegrees, MaxHandAngleDegrees,
+                   path + ".CanvasHandAngle", " degrees", errors);
         // Every level's first touch dismisses the hint at the head of its list.
         if (level.TutorialType.empty())
             errors.Add(path + ".TutorialType", "the hint list is empty; a level needs at least one entry "
@@ -236,6 +273,9 @@ void ValidateLevels(const GameData& data, ConfigErrors& errors) {
 
 void ValidateCurrencies(const GameData& data, ConfigErrors& errors) {
     using Velto::Currency::CurrencyType;
+    for (size_t i = 0; i < data.Currencies.size(); ++i)
+        CheckRange(data.Currencies[i].InitialAmount, 0, MaxInitialAmount,
+                   IndexPath("$.Currencies", i) + ".InitialAmount", "", errors);
     for (CurrencyType type : {CurrencyType::Soft, CurrencyType::Hard})
         if (!HasEntry(data.Currencies, type, [](const CurrencyData& c) { return c.Type; }))
             errors.Add("$.Currencies", "no entry for " + Quoted(type) + "; a new profile is granted it");
@@ -279,14 +319,14 @@ void ValidateNotifications(const GameData& data, ConfigErrors& errors) {
     if (!notifications.DailyMessagesRate.empty() && notifications.DailyMessages.empty())
         errors.Add("$.Notifications.DailyMessages",
                    "empty while DailyMessagesRate lists days; each reminder needs a message to draw");
-    // A reminder is scheduled that many days times 24 hours ahead, counted in whole hours.
-    constexpr int32_t maxDays = std::numeric_limits<int32_t>::max() / 24;
-    for (size_t i = 0; i < notifications.DailyMessagesRate.size(); ++i) {
-        int32_t days = notifications.DailyMessagesRate[i];
-        if (days < 0 || days > maxDays)
-            errors.Add(IndexPath("$.Notifications.DailyMessagesRate", i),
-                       std::to_string(days) + " days is outside 0 to " + std::to_string(maxDays));
-    }
+    // Every return to the game schedules one reminder per entry, and the device keeps only so many.
+    if (notifications.DailyMessagesRate.size() > MaxDailyReminders)
+        errors.Add("$.Notifications.DailyMessagesRate",
+                   std::to_string(notifications.DailyMessagesRate.size()) + " reminders; at most " +
+                       std::to_string(MaxDailyReminders) + " are scheduled at a time");
+    for (size_t i = 0; i < notifications.DailyMessagesRate.size(); ++i)
+        CheckRange(notifications.DailyMessagesRate[i], 0, MaxReminderDays,
+                   IndexPath("$.Notifications.DailyMessagesRate", i), " days", errors);
 }
 
 } // namespace
@@ -297,9 +337,14 @@ void GameDataReader::Validate(const GameData& data, ConfigErrors& errors) {
     ValidateSounds(data, errors);
     ValidateTransitions(data, errors);
     ValidateNotifications(data, errors);
-    if (data.LevelEndScreenDelay < 0.0f)
-        errors.Add("$.LevelEndScreenDelay",
-                   std::to_string(data.LevelEndScreenDelay) + " seconds is negative");
+    CheckRange(data.LevelEndScreenDelay, 0.0f, MaxLevelEndDelaySeconds, "$.LevelEndScreenDelay", " seconds",
+               errors);
+    CheckRange(data.RewardMultiplierValue, 1, MaxRewardMultiplier, "$.RewardMultiplierValue", "", errors);
+    CheckRange(data.BannerAdsLevelStart, 0, MaxBannerAdsLevelStart, "$.BannerAdsLevelStart", "", errors);
+    if (data.VictoryReward.has_value())
+        for (size_t i = 0; i < data.VictoryReward->Rewards.size(); ++i)
+            CheckRange(data.VictoryReward->Rewards[i].CoinReward, 0, MaxCoinReward,
+                       IndexPath("$.VictoryReward.Rewards", i) + ".CoinReward", " coins", errors);
 }
 
 ConfigResult<GameData> GameDataReader::Parse(std::string_view text, const std::string& fileName,

@@ -1,7 +1,9 @@
 #include "data/JsonDocument.hpp"
 
 #include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/JsonParseMessage.hpp"
 
@@ -63,6 +65,81 @@ struct ParseErrorCatcher {
     }
 };
 
+// Finds members named twice in one object: the parser would keep the last and silently drop the other,
+// so an author's edit could be overridden by a forgotten line.
+class DuplicateKeyFinder {
+public:
+    using Json = nlohmann::json;
+    explicit DuplicateKeyFinder(ConfigErrors& errors, bool secret) : _errors(errors), _secret(secret) {}
+
+    bool null() { return Value(); }
+    bool boolean(bool) { return Value(); }
+    bool number_integer(Json::number_integer_t) { return Value(); }
+    bool number_unsigned(Json::number_unsigned_t) { return Value(); }
+    bool number_float(Json::number_float_t, const std::string&) { return Value(); }
+    bool string(std::string&) { return Value(); }
+    bool binary(Json::binary_t&) { return Value(); }
+    bool start_object(std::size_t) {
+        std::string path = ChildPath();
+        _open.push_back({std::move(path), true, {}, {}, 0});
+        return true;
+    }
+    bool key(std::string& name) {
+        Level& object = _open.back();
+        if (!object.Keys.insert(name).second && _found < MaxReported) {
+            ++_found;
+            std::string member = object.Path + "." + name;
+            _errors.Add(_secret ? object.Path : member,
+                        (_secret ? std::string("a member") : "\"" + name + "\"") +
+                            " appears more than once; only one may be given");
+        }
+        object.LastKey = name;
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) {
+        std::string path = ChildPath();
+        _open.push_back({std::move(path), false, {}, {}, 0});
+        return true;
+    }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    struct Level {
+        std::string Path;
+        bool IsObject;
+        std::set<std::string> Keys;
+        std::string LastKey;
+        size_t NextIndex;
+    };
+    static constexpr int MaxReported = 20;
+
+    // The path of the value about to start inside the innermost open container.
+    std::string ChildPath() {
+        if (_open.empty())
+            return "$";
+        Level& parent = _open.back();
+        if (parent.IsObject)
+            return parent.Path + "." + parent.LastKey;
+        return parent.Path + "[" + std::to_string(parent.NextIndex++) + "]";
+    }
+    bool Value() {
+        if (!_open.empty() && !_open.back().IsObject)
+            ++_open.back().NextIndex;
+        return true;
+    }
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    ConfigErrors& _errors;
+    bool _secret;
+    std::vector<Level> _open;
+    int _found = 0;
+};
+
 } // namespace
 
 std::optional<nlohmann::json> ParseJsonDocument(std::string_view text, ConfigErrors& errors,
@@ -77,8 +154,14 @@ std::optional<nlohmann::json> ParseJsonDocument(std::string_view text, ConfigErr
         return std::nullopt;
     }
     nlohmann::json tree = nlohmann::json::parse(text, nullptr, false);
-    if (!tree.is_discarded())
+    if (!tree.is_discarded()) {
+        const size_t before = errors.List().size();
+        DuplicateKeyFinder finder(errors, secret);
+        nlohmann::json::sax_parse(text, &finder);
+        if (errors.List().size() != before)
+            return std::nullopt;
         return tree;
+    }
     ParseErrorCatcher catcher;
     nlohmann::json::sax_parse(text, &catcher);
     if (size_t quote = catcher.Message.find("; last read"); secret && quote != std::string::npos)

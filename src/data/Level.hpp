@@ -1,6 +1,7 @@
 // One level of the game and the ordered level list; a level's position in the list is its level index.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace Velto::Data {
 
 class Level {
 public:
+    // The table has this many paint buckets, one colour each.
+    static constexpr size_t MaxPaintColors = 5;
+
     // Not used by any behaviour; kept so the asset can name it.
     Engine::ObjectTemplateHandle LevelPrefab;
     ::EnvironmentType EnvironmentType = ::EnvironmentType::Unassigned;

@@ -1,6 +1,7 @@
 #include "game/GameManager.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,10 @@ void GameManager::SetLevel() {
 void GameManager::Victory() {
     ++_levelsCompleted;
     AddLevel();
+    // The level's result is final once the wallet is paid and the saved level has moved on, so a crash
+    // from here on cannot take it back. A reshuffle that needs frames saves when it is done instead.
+    if (!_shuffling)
+        Velto::Player::Profile::Instance().SaveLocal();
     StartRoutine(LevelEnd(true));
 }
 
@@ -186,7 +191,8 @@ void GameManager::AddLevel() {
     Stats& stats = SavedStats();
     const int32_t current = stats.CurrentGameLevel;
     const int32_t count = LevelCount();
-    if (stats.SetInitialCurrency)
+    // The count saturates: a profile at the top of the range stays there rather than wrapping negative.
+    if (stats.SetInitialCurrency && stats.AdditiveGameLevel < std::numeric_limits<int32_t>::max())
         ++stats.AdditiveGameLevel;
     if (current < count - 1 && !stats.ShuffleLevels) {
         ++stats.CurrentGameLevel;
@@ -219,6 +225,8 @@ Engine::Routine GameManager::RandomizeLevels() {
         bag.erase(bag.begin());
     }
 
+    const bool shuffleWaits = _randomizeLevels;
+    _shuffling = shuffleWaits;
     while (_randomizeLevels) {
         // Looked up again after every frame wait rather than held across it.
         std::vector<int32_t>& shuffled = SavedStats().RandomLevels;
@@ -232,6 +240,11 @@ Engine::Routine GameManager::RandomizeLevels() {
     }
     const std::vector<int32_t>& result = SavedStats().RandomLevels;
     SavedStats().CurrentGameLevel = result.empty() ? 0 : result.front();
+    // Only now is the next level known; a shuffle that ran through at once was saved by its caller.
+    if (shuffleWaits) {
+        _shuffling = false;
+        Velto::Player::Profile::Instance().SaveLocal();
+    }
 }
 
 void GameManager::HapticFeedback(HapticFeedbackType type) {

@@ -63,6 +63,8 @@ private:
     HapticFeedbackManager _hapticFeedback;
     // Set while the bag must be shuffled again; only RandomizeLevels uses it.
     bool _randomizeLevels = false;
+    // A reshuffle is waiting for frames; the level's save comes when it is done.
+    bool _shuffling = false;
     // Seconds of scaled time between the end of a level and the set-up of the next.
     float _levelEndScreenDelay = 0.0f;
     // Index of the next tutorial hint of the current level to dismiss.

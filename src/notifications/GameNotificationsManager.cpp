@@ -166,10 +166,18 @@ void GameNotificationsManager::OnForegrounding() {
         return;
     PendingNotificationsFile::ReadResult read =
         PendingNotificationsFile::Read(path, [this] { return RememberedNotification(); });
-    if (!read.Ok())
+    _pendingFileUnread = read.Unreadable;
+    if (read.Unreadable)
+        Engine::Log::Error(std::string(Tag) + read.Error + "; the file is left as it is.");
+    else if (!read.Ok())
         Engine::Log::Error(std::string(Tag) + read.Error + "; the " +
                            std::to_string(read.Notifications.size()) +
                            " notifications read before it are kept.");
+    if (read.Skipped > 0)
+        Engine::Log::Warning(std::string(Tag) + path + ": only the first " +
+                             std::to_string(PendingNotificationsFile::MaxRecords) +
+                             " notifications are kept; " + std::to_string(read.Skipped) +
+                             " more were skipped.");
     LocalDateTime now = NotificationClock::Current().LocalNow();
     for (GameNotification& notification : read.Notifications) {
         if (notification.DeliveryTime <= now)
@@ -215,8 +223,17 @@ void GameNotificationsManager::OnBackgrounding() {
     for (const auto& pending : _pending)
         if (!clear || pending->Reschedule)
             remembered.push_back(pending->Notification);
+    // Only the earliest are kept, as a read would keep them.
+    if (remembered.size() > static_cast<size_t>(PendingNotificationsFile::MaxRecords)) {
+        std::stable_sort(remembered.begin(), remembered.end(),
+                         [](const GameNotification& a, const GameNotification& b) {
+                             return a.DeliveryTime < b.DeliveryTime;
+                         });
+        remembered.resize(PendingNotificationsFile::MaxRecords);
+    }
     std::string path = PendingFilePath();
-    if (!path.empty()) {
+    // A file that could not be read holds what an earlier run remembered; it is not written over.
+    if (!path.empty() && !_pendingFileUnread) {
         std::string error = PendingNotificationsFile::Write(path, remembered);
         if (!error.empty())
             Engine::Log::Error(std::string(Tag) + "Remembering the pending notifications failed: " + error);

@@ -71,6 +71,8 @@ private:
 
     bool inForeground = true;
     std::vector<std::unique_ptr<PendingNotification>> _pending;
+    // The pending-notification file was there but could not be read at the last foreground.
+    bool _pendingFileUnread = false;
 };
 
 } // namespace Velto::NotificationSamples

@@ -1,5 +1,7 @@
 #include "notifications/PendingNotificationsFile.hpp"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -179,7 +181,8 @@ PendingNotificationsFile::ReadResult PendingNotificationsFile::Decode(std::strin
     // file runs out, so a cut or overstated file keeps every whole record before the damage, and the list
     // never grows past what the bytes really hold.
     if (reader.Error().empty() && count) {
-        for (int32_t i = 0; i < *count; ++i) {
+        const int32_t kept = std::min(*count, MaxRecords);
+        for (int32_t i = 0; i < kept; ++i) {
             if (reader.Left() == 0) {
                 reader.SetPrefix("");
                 reader.Fail("count: " + std::to_string(*count) +
@@ -194,7 +197,10 @@ PendingNotificationsFile::ReadResult PendingNotificationsFile::Decode(std::strin
             result.Notifications.push_back(std::move(*record));
         }
     }
-    if (reader.Error().empty() && reader.Left() != 0) {
+    if (reader.Error().empty() && count && *count > MaxRecords) {
+        // What lies past the kept records is never decoded, so a huge list costs no memory.
+        result.Skipped = *count - MaxRecords;
+    } else if (reader.Error().empty() && reader.Left() != 0) {
         reader.SetPrefix("");
         reader.Fail(std::to_string(reader.Left()) + " bytes follow the last record");
     }
@@ -229,13 +235,13 @@ PendingNotificationsFile::ReadResult PendingNotificationsFile::Read(const std::s
         return {};
     std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error)
-        return {{}, path + ": cannot be read: " + error.message()};
+        return {{}, path + ": cannot be read: " + error.message(), 0, true};
     if (size > static_cast<std::uintmax_t>(MaxFileBytes))
         return {{}, path + ": " + std::to_string(size) + " bytes is more than a notification list can hold"};
     std::ifstream file(path, std::ios::binary);
     std::string bytes(static_cast<size_t>(size), '\0');
     if (!file || !file.read(bytes.data(), static_cast<std::streamsize>(size)))
-        return {{}, path + ": cannot be read: " + std::strerror(errno)};
+        return {{}, path + ": cannot be read: " + std::strerror(errno), 0, true};
     return Decode(bytes, create, path);
 }
 

@@ -17,6 +17,9 @@ public:
     static constexpr const char* FileName = "notifications.bin";
     // Larger files are refused unread: no real list of reminders comes near it.
     static constexpr int64_t MaxFileBytes = 16 * 1024 * 1024;
+    // Records kept from a file; those past it are skipped unread. One return to the game schedules one
+    // reminder per configured day (at most 30), so twice that covers every list the game can leave.
+    static constexpr int32_t MaxRecords = 64;
 
     using CreateFunction = std::function<GameNotification()>;
     struct ReadResult {
@@ -24,6 +27,11 @@ public:
         std::vector<GameNotification> Notifications;
         // Empty when the whole file was read; otherwise names the file, the record, the field and value.
         std::string Error;
+        // Records past MaxRecords that were left unread.
+        int32_t Skipped = 0;
+        // The file is there but could not be opened or read: it is not damaged and must not be
+        // written over.
+        bool Unreadable = false;
         bool Ok() const { return Error.empty(); }
     };
 

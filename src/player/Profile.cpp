@@ -1,5 +1,7 @@
 #include "player/Profile.hpp"
 
+#include <utility>
+
 #include "platform/Log.hpp"
 #include "platform/storage/KeyValueStorage.hpp"
 #include "player/Encryption.hpp"
@@ -9,6 +11,29 @@
 #include "player/ProfileMigrator.hpp"
 
 namespace Velto::Player {
+
+namespace {
+
+std::string PlainWords(Engine::StoreProblem problem) {
+    switch (problem) {
+    case Engine::StoreProblem::DiskFull:
+        return "the disk is full";
+    case Engine::StoreProblem::ReadOnly:
+        return "the save file is read-only";
+    case Engine::StoreProblem::InUse:
+        return "the save file is in use by another program";
+    case Engine::StoreProblem::CannotOpen:
+        return "the save file could not be opened";
+    case Engine::StoreProblem::Damaged:
+        return "the save file is damaged";
+    case Engine::StoreProblem::None:
+    case Engine::StoreProblem::Other:
+        break;
+    }
+    return "the save file could not be written";
+}
+
+} // namespace
 
 Profile::Profile(Setup setup) : _verbose(setup.Verbose), _state(std::move(setup.InitialState)) {}
 
@@ -27,6 +52,13 @@ void Profile::Init() {
 void Profile::LoadLocal() {
     _isNew = true;
     Engine::IKeyValueStore& store = Engine::KeyValueStorage::Current();
+    if (!store.IsLoaded()) {
+        Engine::Log::Error(std::string(DebugTag) +
+                           "The device store could not be read; a new profile is used and the stored one is "
+                           "left untouched until the store can be read.");
+        Tell("Saved progress could not be read: " + PlainWords(store.Problem()) +
+             ". Playing on without saving over it.");
+    }
     const std::string text = store.GetString(DataKey);
     const std::string hash = store.GetString(HashKey);
     if (!text.empty() && !hash.empty()) {
@@ -56,6 +88,10 @@ void Profile::LoadLocal() {
 }
 
 void Profile::SaveLocal() {
+    if (_savingHeld)
+        return;
+    if (!StoreReadyForSave())
+        return;
     const std::string text = ProfileJsonWriter::Write(_state);
     const std::string hash = Encryption::GenerateHashString(text);
     if (hash.empty()) {
@@ -72,11 +108,47 @@ void Profile::SaveLocal() {
         Engine::Log::Error(
             std::string(DebugTag) +
             "The profile could not be written to the device store; it goes out with the next save.");
+        _lastSaveOk = false;
+        Tell("Progress could not be saved: " + PlainWords(store.Problem()));
         return;
     }
+    _lastSaveOk = true;
+    _failureTold = false;
     Say(" Save local data.");
     PlayerEvents::TriggerOnSaveProfile(text);
     PlayerEvents::TriggerOnProfileDataChange();
+}
+
+bool Profile::StoreReadyForSave() {
+    Engine::IKeyValueStore& store = Engine::KeyValueStorage::Current();
+    if (store.IsLoaded())
+        return true;
+    if (!store.Reopen()) {
+        _lastSaveOk = false;
+        Tell("Progress could not be saved: " + PlainWords(store.Problem()));
+        return false;
+    }
+    if (store.GetString(DataKey).empty())
+        return true;
+    // The store holds a profile this run never saw: it is the player's real progress, so it is taken and
+    // the progress of this run, made on a new profile, gives way to it.
+    Engine::Log::Warning(std::string(DebugTag) +
+                         "The device store can be read again; its stored profile is used from now on.");
+    LoadLocal();
+    _failureTold = false;
+    Tell("Saved progress could be read again and is used from the next level.");
+    return false;
+}
+
+void Profile::Tell(std::string notice) {
+    if (_failureTold)
+        return;
+    _failureTold = true;
+    _notice = std::move(notice);
+}
+
+std::string Profile::TakeNotice() {
+    return std::exchange(_notice, std::string());
 }
 
 void Profile::LoadRemote(const std::string& jsonProfile) {

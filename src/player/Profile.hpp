@@ -1,5 +1,6 @@
 // The player's profile for the whole run: loaded from the device store and checked against its hash when
-// created, written back with a fresh hash whenever the application is paused or quits.
+// created, written back with a fresh hash at every level end and whenever the application is paused or
+// quits. A save that fails is tried again at the next of those moments and told to the player once.
 #pragma once
 
 #include <string>
@@ -37,6 +38,16 @@ public:
     // keeps the current profile and saves that.
     void LoadRemote(const std::string& jsonProfile);
 
+    // While held, nothing is written: the game runs without a configuration it can play, and the stored
+    // progress must come out of that untouched.
+    void HoldSaving(bool held) { _savingHeld = held; }
+    bool GetSavingHeldStatus() const { return _savingHeld; }
+    // Whether the last save reached the disk (true before the first).
+    bool GetLastSaveStatus() const { return _lastSaveOk; }
+    // The plain-words message about progress the player could lose, once per failure; empty when there is
+    // nothing new to say. The game shows it on screen.
+    std::string TakeNotice();
+
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
@@ -48,6 +59,10 @@ private:
     // Takes the profile that text holds and says adoptedLine; false (with an error naming the origin if the
     // text does not read) when it holds none.
     bool Adopt(const std::string& text, const char* origin, const char* adoptedLine);
+    // Makes sure writing cannot overwrite a store this run never read; false when it still cannot be read
+    // or when the stored profile it finally read was taken instead.
+    bool StoreReadyForSave();
+    void Tell(std::string notice);
     void Say(const std::string& text) const;
     void Warn(const std::string& text) const;
 
@@ -56,6 +71,11 @@ private:
     bool _isInit = false;
     // The profile in use was not taken from a save.
     bool _isNew = false;
+    bool _savingHeld = false;
+    bool _lastSaveOk = true;
+    // The current run of failures was told to the player; cleared by the next save that works.
+    bool _failureTold = false;
+    std::string _notice;
 };
 
 } // namespace Velto::Player

@@ -16,6 +16,7 @@
 #include "scenes/Motion.hpp"
 #include "scenes/UiParts.hpp"
 #include "ui/MenuScreenType.hpp"
+#include "ui/SaveNotice.hpp"
 #include "ui/Step3UI.hpp"
 #include "ui/Tutorial.hpp"
 #include "ui/UIManager.hpp"
@@ -41,6 +42,13 @@ Velto::Currency::WalletDisplay& Wallet(GameObject& top, const char* name, float 
 }
 
 } // namespace
+
+void GameHud::BuildSaveNotice(Engine::GameObject& hud) {
+    GameObject& notice = UiParts::Rect(hud, "SaveNotice", UiParts::BottomCentre, {0, 150}, {680, 110});
+    UiParts::Picture(notice, "", UiParts::Panel()).RaycastTarget = false;
+    Engine::Text& noticeText = UiParts::Label(UiParts::Fill(notice, "Message"), "", 26, UiParts::Ink());
+    hud.AddComponent<Velto::UI::SaveNotice>(Velto::UI::SaveNotice::Setup{&notice, &noticeText});
+}
 
 Velto::UI::UIManager& GameHud::Build(Engine::Scene& scene) {
     GameObject& hud = scene.CreateObject(CanvasName, Engine::TransformKind::Rect);

@@ -23,6 +23,9 @@ public:
     static constexpr const char* CanvasName = "HUD";
 
     static Velto::UI::UIManager& Build(Engine::Scene& scene);
+    // The banner that tells the player about progress that could not be saved, on top of the HUD. Built
+    // after the rest of the scene, so the objects before it keep their places.
+    static void BuildSaveNotice(Engine::GameObject& hud);
 
 private:
     struct Steps {

@@ -40,7 +40,7 @@ void GameScene::Build(Engine::Scene& scene) {
     TableStage::Build(scene, parts);
     PrintStage::Build(scene, parts);
     CameraRig::Build(scene);
-    GameHud::Build(scene);
+    Velto::UI::UIManager& hud = GameHud::Build(scene);
     GameScreens::Build(scene);
 
     auto& environment = scene.CreateObject("EnvironmentManager").AddComponent<EnvironmentManager>();
@@ -69,6 +69,7 @@ void GameScene::Build(Engine::Scene& scene) {
     scene.CreateObject("InputManager").AddComponent<InputManager>();
     scene.CreateObject("PictureBinder").AddComponent<PictureBinder>();
     scene.CreateObject("Music").AddComponent<SceneMusic>(Velto::Audio::SnapshotType::Game);
+    GameHud::BuildSaveNotice(hud.GetGameObject());
 }
 
 } // namespace Pello

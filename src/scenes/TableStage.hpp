@@ -2,6 +2,8 @@
 // limit walls around it, the step-two zone past the last bucket, and the draggable hand in front.
 #pragma once
 
+#include "data/Level.hpp"
+
 namespace Engine {
 class Scene;
 }
@@ -12,7 +14,7 @@ struct GameSceneParts;
 
 class TableStage {
 public:
-    static constexpr int BucketCount = 5;
+    static constexpr int BucketCount = static_cast<int>(Velto::Data::Level::MaxPaintColors);
     // World units between bucket centres along x; the row is centred on x = 0, z = 0.
     static constexpr float BucketSpacing = 1.25f;
     // The table's top is the plane y = 0, its size in world units. The hand plays over TableDepth around

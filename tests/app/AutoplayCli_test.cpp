@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "OutputLines.hpp"
 #include "PelloProcess.hpp"
@@ -65,6 +70,44 @@ TEST(AutoplayCli, WithoutADataFolderItPlaysInAFreshOneAndSaysWhere) {
 TEST(AutoplayCli, BadLevelCountsAreRefused) {
     EXPECT_NE(RunPello("autoplay --levels 0").Exit, 0);
     EXPECT_NE(RunPello("autoplay").Exit, 0);
+}
+
+// The short form of the crash test (scripts/crash-test kills hundreds of runs at random moments): a run
+// killed outright right after a level's line still has that level, and every one before it, in a
+// profile that verifies. The line comes once the next level is set up, after the level was saved.
+TEST(AutoplayCli, AKilledRunKeepsEveryLevelThatFinishedBeforeTheKill) {
+    for (int finished : {1, 3}) {
+        SCOPED_TRACE(std::to_string(finished) + " levels finished");
+        TempFolder folder;
+        int output[2];
+        ASSERT_EQ(pipe(output), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            dup2(output[1], STDOUT_FILENO);
+            close(output[0]);
+            close(output[1]);
+            execl(PELLO_BINARY, PELLO_BINARY, "autoplay", "--levels", "8", "--data-dir",
+                  folder.Path().c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(output[1]);
+        FILE* lines = fdopen(output[0], "r");
+        int seen = 0;
+        char line[512];
+        while (seen < finished && std::fgets(line, sizeof line, lines) != nullptr)
+            seen += std::string(line).rfind("DAY ", 0) == 0 ? 1 : 0;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        std::fclose(lines);
+        ASSERT_EQ(seen, finished);
+
+        PelloOutcome shown = RunPello("profile show --data-dir '" + folder.Path() + "'");
+        EXPECT_NE(shown.Output.find("): valid"), std::string::npos) << shown.Output;
+        const size_t at = shown.Output.find("\"AdditiveGameLevel\": ");
+        ASSERT_NE(at, std::string::npos) << shown.Output;
+        EXPECT_GE(std::stoi(shown.Output.substr(at + 21)), finished) << shown.Output;
+    }
 }
 
 } // namespace

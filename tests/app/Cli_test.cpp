@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -151,6 +152,38 @@ TEST(Cli, ConfigCheckNamesAllThreeProblemsOfABrokenCopyOfTheDefaultAsset) {
                     (line.rfind(broken + ": " + path, 0) == 0 && line.find(message) != std::string::npos);
         EXPECT_TRUE(named) << path << " " << message << " not in:\n" << checked.Output;
     }
+}
+
+// Every shipped settings file passes under its own schema, and a broken copy is refused for what it is.
+TEST(Cli, ConfigCheckKnowsEachShippedSettingsFile) {
+    for (const char* name : {"settings/publisher_kit.json", "settings/sdk_defaults.json",
+                             "data/game_data.json", "data/sdk_data.json"}) {
+        SCOPED_TRACE(name);
+        std::string asset = std::string(PELLO_ASSETS) + "/" + name;
+        Outcome good = RunPello("config check '" + asset + "'");
+        EXPECT_EQ(good.Exit, 0) << good.Output;
+        EXPECT_EQ(good.Output, "ok\n");
+
+        TempFolder folder;
+        std::string copy = folder / std::filesystem::path(name).filename().string();
+        std::string text = TempFolder::ReadBytes(asset);
+        TempFolder::WriteBytes(copy, text.insert(text.find('{') + 1, "\"Surplus\": 1,"));
+        Outcome broken = RunPello("config check '" + copy + "'");
+        EXPECT_EQ(broken.Exit, 1) << broken.Output;
+        EXPECT_NE(broken.Output.find("$.Surplus"), std::string::npos) << broken.Output;
+    }
+}
+
+// A stored text that is not JSON, with bytes that are not UTF-8, is shown escaped rather than stopping
+// the command.
+TEST(Cli, ProfileShowPrintsAnyStoredBytesEscaped) {
+    TempFolder folder;
+    const std::string text = std::string("{\"Name\":\"") + "\xC3\x28\xFF\x01\"\\" + "\"";
+    StoreProfile(folder.Path(), text, "not-a-hash");
+    Outcome shown = RunPello("profile show --data-dir '" + folder.Path() + "'");
+    EXPECT_EQ(shown.Exit, 0) << shown.Output;
+    EXPECT_NE(shown.Output.find("\\xC3(\\xFF\\x01"), std::string::npos) << shown.Output;
+    EXPECT_NE(shown.Output.find("INVALID"), std::string::npos) << shown.Output;
 }
 
 } // namespace

@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "GameFlowFixture.hpp"
+#include "TempFolder.hpp"
 #include "boot/Boot.hpp"
 #include "boot/SceneLoader.hpp"
+#include "data/DataManager.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
+#include "player/Encryption.hpp"
+#include "player/ProfileJsonWriter.hpp"
 #include "sdk/MarroImplementation.hpp"
 
 namespace {
@@ -29,8 +33,10 @@ protected:
             canvas.AddComponent<Boot>(Boot::Setup{3.0f, Label.Get(), 0.25f});
         });
         MarroImplementation::RegisterStartupHook(*Runtime, SdkDefaults{});
+        BeforeBoot();
         Runtime->Boot(StartupScene);
     }
+    virtual void BeforeBoot() {}
 
     bool GameBegan() const { return GameManager::Exists() && GameManager::Instance().GetGameBeganStatus(); }
     bool SceneLoaded(const std::string& name) const {
@@ -99,6 +105,45 @@ TEST_F(BootTest, AStoppedClockHoldsBothTheDelayAndTheAnimation) {
     Runner->RunSeconds(0.3);
     EXPECT_EQ(Label->GetText(), std::string(SceneText) + ".");
     ASSERT_TRUE(RunUntilGameBegins(4 * 60));
+}
+
+// A stored profile and a configuration file the game cannot play: the boot screen names the problem and
+// stays, the game never begins, and the stored progress is not written at pause or quit.
+class BrokenConfigBootTest : public BootTest {
+protected:
+    void BeforeBoot() override {
+        Velto::Player::ProfileState played;
+        played.Audio = Velto::Audio::AudioState{true, true};
+        played.Stats.CurrentGameLevel = 3;
+        played.Stats.AdditiveGameLevel = 57;
+        played.Stats.SetInitialCurrency = true;
+        const std::string text = Velto::Player::ProfileJsonWriter::Write(played);
+        Store().Set(Velto::Player::Profile::DataKey, text);
+        Store().Set(Velto::Player::Profile::HashKey, Velto::Player::Encryption::GenerateHashString(text));
+        Store().Save();
+        nlohmann::json broken = {{"Level", {{"Levels", nlohmann::json::array()}}}};
+        const std::string path = _folder / "game_data.json";
+        TempFolder::WriteBytes(path, broken.dump());
+        Velto::Data::DataManager::Instance().Load(path);
+        _savesBefore = Store().SaveCount();
+    }
+    TempFolder _folder;
+    int _savesBefore = 0;
+};
+
+TEST_F(BrokenConfigBootTest, ShowsTheFileFieldAndValueAndNeverWritesTheProfile) {
+    Kit->ReportInitialized();
+    Runner->RunSeconds(6);
+    EXPECT_FALSE(SceneLoaded(GameScene));
+    EXPECT_FALSE(GameBegan());
+    ASSERT_FALSE(Label.IsAbsent());
+    const std::string screen = Label->GetText();
+    EXPECT_NE(screen.find("The game cannot start."), std::string::npos) << screen;
+    EXPECT_NE(screen.find("game_data.json"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("$.UseHandSpringMotion"), std::string::npos) << screen;
+    Runtime->SendApplicationPause(true);
+    Runtime->Quit();
+    EXPECT_EQ(Store().SaveCount(), _savesBefore) << "the stored progress is left untouched";
 }
 
 } // namespace

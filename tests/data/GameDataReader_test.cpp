@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "$.Notifications.DailyMessages", "empty while DailyMessagesRate lists days"},
         BrokenCase{"day count that overflows the hours",
                    [](json& t) { t["Notifications"]["DailyMessagesRate"][1] = 100000000; },
-                   "$.Notifications.DailyMessagesRate[1]", "100000000 days is outside"},
+                   "$.Notifications.DailyMessagesRate[1]", "100000000 days is outside 0 to 365"},
         BrokenCase{"random cycling with one level",
                    [](json& t) { t["Level"]["Levels"] = json::array({FirstLevel(t)}); },
                    "$.CycleLevelsRandomly", "needs at least two"},
@@ -178,7 +178,38 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"angle beyond float range", [](json& t) { FirstLevel(t)["CanvasHandAngle"] = 1e300; },
                    "$.Level.Levels[0].CanvasHandAngle", "is out of range"},
         BrokenCase{"negative level end delay", [](json& t) { t["LevelEndScreenDelay"] = -1.0; },
-                   "$.LevelEndScreenDelay", "is negative"},
+                   "$.LevelEndScreenDelay", "-1 seconds is outside 0 to 10"},
+        BrokenCase{"level end delay that stalls the game", [](json& t) { t["LevelEndScreenDelay"] = 1e6; },
+                   "$.LevelEndScreenDelay", "1000000 seconds is outside 0 to 10"},
+        BrokenCase{"more colours than buckets",
+                   [](json& t) {
+                       FirstLevel(t)["PaintColors"] = {"Red", "Blue", "Green", "Yellow", "Magenta", "Orange"};
+                   },
+                   "$.Level.Levels[0].PaintColors", "6 colours; a level has 1 to 5"},
+        BrokenCase{"no colour", [](json& t) { FirstLevel(t)["PaintColors"] = json::array(); },
+                   "$.Level.Levels[0].PaintColors", "0 colours; a level has 1 to 5"},
+        BrokenCase{"negative starting amount", [](json& t) { t["Currencies"][1]["InitialAmount"] = -5; },
+                   "$.Currencies[1].InitialAmount", "-5 is outside 0 to 1000000"},
+        BrokenCase{"starting amount past the range",
+                   [](json& t) { t["Currencies"][0]["InitialAmount"] = 1000001; },
+                   "$.Currencies[0].InitialAmount", "1000001 is outside 0 to 1000000"},
+        BrokenCase{"negative coin reward",
+                   [](json& t) { t["VictoryReward"]["Rewards"][0]["CoinReward"] = -1; },
+                   "$.VictoryReward.Rewards[0].CoinReward", "-1 coins is outside 0 to 100000"},
+        BrokenCase{"reward multiplier of zero", [](json& t) { t["RewardMultiplierValue"] = 0; },
+                   "$.RewardMultiplierValue", "0 is outside 1 to 10"},
+        BrokenCase{"reward multiplier past the range", [](json& t) { t["RewardMultiplierValue"] = 11; },
+                   "$.RewardMultiplierValue", "11 is outside 1 to 10"},
+        BrokenCase{"negative banner level", [](json& t) { t["BannerAdsLevelStart"] = -1; },
+                   "$.BannerAdsLevelStart", "-1 is outside 0 to 100000"},
+        BrokenCase{"hand angle past a whole turn", [](json& t) { FirstLevel(t)["CanvasHandAngle"] = -400.0; },
+                   "$.Level.Levels[0].CanvasHandAngle", "-400 degrees is outside -360 to 360"},
+        BrokenCase{"more reminders than are scheduled at a time",
+                   [](json& t) { t["Notifications"]["DailyMessagesRate"] = json(std::vector<int>(31, 1)); },
+                   "$.Notifications.DailyMessagesRate", "31 reminders; at most 30"},
+        BrokenCase{"reminder more than a year ahead",
+                   [](json& t) { t["Notifications"]["DailyMessagesRate"][0] = 366; },
+                   "$.Notifications.DailyMessagesRate[0]", "366 days is outside 0 to 365"},
         BrokenCase{"malformed colour", [](json& t) { t["Colours"]["Colours"][0]["PaintColor"] = "#F25F5"; },
                    "$.Colours.Colours[0].PaintColor",
                    "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"#F25F5\""},
@@ -200,6 +231,31 @@ INSTANTIATE_TEST_SUITE_P(
             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
+
+// A member given twice would leave only the last one in force, whatever an author meant.
+TEST(GameDataReader, AMemberGivenTwiceIsRefusedWhereverItIs) {
+    Engine::AssetRegistry registry = ConfigTestData::DefaultRegistry();
+    std::string text = ConfigTestData::DefaultGameData().dump(1);
+    struct Case {
+        const char* Where;
+        std::string Anchor, Extra, Path;
+    };
+    const Case cases[] = {
+        {"at the top", "\n \"LevelEndScreenDelay\"", "\n \"LevelEndScreenDelay\": 1000000,",
+         "$.LevelEndScreenDelay"},
+        {"in a level", "\"CanvasHandAngle\"", "\"CanvasHandAngle\": 1,", "$.Level.Levels[0].CanvasHandAngle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Where);
+        std::string doubled = text;
+        size_t at = doubled.find(c.Anchor);
+        ASSERT_NE(at, std::string::npos);
+        doubled.insert(at, c.Extra);
+        auto result = GameDataReader::Parse(doubled, "game_data.json", registry);
+        EXPECT_FALSE(result.IsOk());
+        EXPECT_TRUE(HasError(result.Errors, c.Path, "appears more than once")) << Lines(result.Errors);
+    }
+}
 
 TEST(GameDataReader, AcceptsEmptyLevelSlotsAndLeavingOutWhatNothingReads) {
     json tree = ConfigTestData::DefaultGameData();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -59,6 +61,38 @@ TEST_F(GameManagerTest, SequentialModeStartsAgainAtTheFirstLevelAndTheCountKeeps
     EXPECT_FALSE(SavedStats().ShuffleLevels);
 }
 
+// A stored count at the top of its range stays there; it never wraps to a negative day.
+TEST_F(GameManagerTest, TheLevelCountSaturatesAtTheTopOfItsRange) {
+    BeginGame();
+    SavedStats().AdditiveGameLevel = std::numeric_limits<int32_t>::max() - 1;
+    WinLevel();
+    EXPECT_EQ(SavedStats().AdditiveGameLevel, std::numeric_limits<int32_t>::max());
+    WinLevel();
+    EXPECT_EQ(SavedStats().AdditiveGameLevel, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(DayLabel->GetText(), "DAY 2147483648");
+}
+
+// The result of every won level is on disk before the next level begins.
+TEST_F(GameManagerTest, EveryWonLevelIsSavedTheMomentItIsFinal) {
+    for (bool cycleRandomly : {false, true}) {
+        SCOPED_TRACE(cycleRandomly ? "shuffled" : "in order");
+        ForgetSavedProfile();
+        StartRun(2, cycleRandomly);
+        BeginGame();
+        for (int won = 1; won <= 4; ++won) {
+            GameManager::Instance().Victory();
+            // A reshuffle may take a few frames to avoid repeating the level just won.
+            Runner->RunFrames(20);
+            const std::string saved = Store().GetSaved(Velto::Player::Profile::DataKey).value_or("");
+            EXPECT_NE(saved.find("\"AdditiveGameLevel\":" + std::to_string(won)), std::string::npos) << saved;
+            EXPECT_NE(saved.find("\"CurrentGameLevel\":" + std::to_string(SavedStats().CurrentGameLevel)),
+                      std::string::npos)
+                << "the level to play next is saved, after any shuffle";
+            Runner->RunSeconds(LevelEndDelay * 1.5);
+        }
+    }
+}
+
 TEST_F(GameManagerTest, TheHudNumbersFollowTheSettingAndTheDayAlwaysFollowsTheCount) {
     struct Case {
         bool Additive;
@@ -66,6 +100,7 @@ TEST_F(GameManagerTest, TheHudNumbersFollowTheSettingAndTheDayAlwaysFollowsTheCo
     };
     for (const Case& c : {Case{false, "3"}, Case{true, "8"}}) {
         SCOPED_TRACE(c.Additive ? "additive numbers" : "level index numbers");
+        ForgetSavedProfile();
         StartRun(5);
         Velto::Data::GameData data = EditConfig();
         data.DisplayAdditiveLevelNumbers = c.Additive;
@@ -167,6 +202,7 @@ TEST_F(GameManagerTest, TheNextLevelWaitsForTheLevelEndDelayInGameTime) {
 TEST_F(GameManagerTest, TheLastHintMarksTheTutorialCompleteUnlessItRunsInEveryLevel) {
     for (bool everyLevel : {false, true}) {
         SCOPED_TRACE(everyLevel ? "tutorial in every level" : "tutorial once");
+        ForgetSavedProfile();
         StartRun();
         Velto::Data::GameData data = EditConfig();
         data.TutorialInEveryLevel = everyLevel;

@@ -199,6 +199,21 @@ TEST(PendingNotificationsFile, EveryCutOfTheFileIsAnErrorAfterTheWholeRecords) {
     }
 }
 
+// A well-formed list far longer than the game can schedule costs only the records it keeps.
+TEST(PendingNotificationsFile, AHugeListKeepsItsFirstRecordsAndSkipsTheRest) {
+    Fixture f;
+    constexpr int32_t listed = 700000;
+    std::string bytes = Bytes({0x00});
+    bytes += std::string(reinterpret_cast<const char*>(&listed), 4);
+    for (int32_t i = 0; i < PendingNotificationsFile::MaxRecords + 5; ++i)
+        bytes += f.First;
+    auto read = Decode(bytes);
+    EXPECT_TRUE(read.Ok()) << read.Error;
+    EXPECT_EQ(read.Notifications.size(), static_cast<size_t>(PendingNotificationsFile::MaxRecords));
+    EXPECT_EQ(read.Skipped, listed - PendingNotificationsFile::MaxRecords);
+    EXPECT_EQ(read.Notifications.back(), Decode(f.File()).Notifications.front());
+}
+
 TEST(PendingNotificationsFile, OnDiskAMissingFileIsEmptyAndAnOversizedOneIsRefused) {
     TempFolder folder;
     std::string path = folder / PendingNotificationsFile::FileName;

@@ -152,6 +152,9 @@ protected:
     }
     // Goes to the background (the profile saves) and ends the run.
     void SaveAndQuit() { Runtime->SendApplicationPause(true); }
+    Engine::MemoryKeyValueStore& Store() { return *_store; }
+    // The next run starts without the profile saved so far (it saves at every level end).
+    void ForgetSavedProfile() { _store = nullptr; }
 
     ::Stats& SavedStats() { return Velto::Player::Profile::Instance().State().Stats; }
     Velto::Currency::WalletState& Wallet() { return Velto::Player::Profile::Instance().State().WalletState; }

@@ -11,7 +11,8 @@ class LocalHapticPlugin final : public IHapticPlugin {
 public:
     void Trigger(HapticKind kind) override;
 
-    // Every kind triggered, in order; a kind outside the enumeration is kept as it came.
+    // The latest kinds triggered (at least KeptRecords of them), in order; a kind outside the enumeration is
+    // kept as it came.
     const std::vector<HapticKind>& Triggered() const { return _triggered; }
     void Clear() { _triggered.clear(); }
 

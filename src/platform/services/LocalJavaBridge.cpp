@@ -1,6 +1,7 @@
 #include "platform/services/LocalJavaBridge.hpp"
 
 #include "platform/Log.hpp"
+#include "platform/services/RecentRecords.hpp"
 
 namespace Engine {
 
@@ -13,11 +14,16 @@ void LocalJavaBridge::ClearCalls() {
 
 bool LocalJavaBridge::Record(Call call) {
     bool succeeded = call.Succeeded;
-    _calls.push_back(std::move(call));
+    AppendRecent(_calls, std::move(call));
     return succeeded;
 }
 
+// The model has one activity and one vibrator, so asking again hands out the same object instead of a new
+// one each time.
 JavaObject LocalJavaBridge::Make(Kind kind) {
+    for (const auto& [id, madeKind] : _objects)
+        if (madeKind == kind)
+            return JavaObject{id};
     JavaObject object{_nextId++};
     _objects[object.Id] = kind;
     return object;
@@ -42,6 +48,9 @@ JavaClass LocalJavaBridge::FindClass(const std::string& className) {
         Log::Error("[JAVA] No class named " + className + ".");
         return {};
     }
+    for (const auto& [id, name] : _classes)
+        if (name == className)
+            return JavaClass{id};
     JavaClass handle{_nextId++};
     _classes[handle.Id] = className;
     return handle;
@@ -83,7 +92,7 @@ bool LocalJavaBridge::CallVoidMethod(JavaObject target, const std::string& metho
         Log::Error("[JAVA] " + method + " on " + name + " failed.");
         return false;
     }
-    _vibrations.push_back(length->Value);
+    AppendRecent(_vibrations, length->Value);
     return true;
 }
 

@@ -32,8 +32,9 @@ public:
     bool CallVoidMethod(JavaObject target, const std::string& method,
                         const std::vector<JavaValue>& args) override;
 
+    // The latest calls (at least KeptRecords of them), in order.
     const std::vector<Call>& Calls() const { return _calls; }
-    // Lengths of the vibrations asked for, in milliseconds, in order.
+    // Lengths of the latest vibrations asked for, in milliseconds, in order.
     const std::vector<int64_t>& Vibrations() const { return _vibrations; }
     void ClearCalls();
 

@@ -23,6 +23,14 @@ LocalNotificationService::LocalNotificationService(const std::string& folder, No
     if (_path.empty())
         return;
     NotificationFile::ReadResult read = NotificationFile::Read(_path);
+    if (read.Unreadable) {
+        // A file we may not open holds what an earlier run scheduled; it is left as it is and read again
+        // before anything is written to it.
+        _unread = true;
+        Log::Error("[NOTIFICATIONS] " + read.Error +
+                   "; the file is left as it is and not written until it can be read.");
+        return;
+    }
     if (!read.Ok()) {
         // Kept aside rather than overwritten by the next save, so what it held can still be looked at.
         std::error_code error;
@@ -57,6 +65,9 @@ bool LocalNotificationService::RegisterChannel(const NotificationChannel& channe
 }
 
 std::optional<int32_t> LocalNotificationService::Schedule(const Notification& notification) {
+    // The ids of what the file holds must be known before a new one is handed out.
+    if (_unread)
+        ReadLate();
     if (!HasChannel(notification.ChannelId)) {
         Log::Error("[NOTIFICATIONS] Cannot schedule \"" + notification.Title + "\": no channel \"" +
                    notification.ChannelId + "\" is registered.");
@@ -125,9 +136,35 @@ void LocalNotificationService::DropDelivered() {
     Save();
 }
 
+bool LocalNotificationService::ReadLate() {
+    NotificationFile::ReadResult read = NotificationFile::Read(_path);
+    if (read.Unreadable)
+        return false;
+    _unread = false;
+    if (!read.Ok())
+        return true; // damage found now: the contents of this run replace it, as at start
+    // What the file held comes first; what this run registered or scheduled since goes over it.
+    NotificationFile::Contents merged = std::move(read.Value);
+    for (const NotificationChannel& channel : _contents.Channels) {
+        std::erase_if(merged.Channels, [&](const NotificationChannel& c) { return c.Id == channel.Id; });
+        merged.Channels.push_back(channel);
+    }
+    for (const Notification& notification : _contents.Notifications) {
+        std::erase_if(merged.Notifications, [&](const Notification& n) { return n.Id == notification.Id; });
+        merged.Notifications.push_back(notification);
+    }
+    _contents = std::move(merged);
+    return true;
+}
+
 void LocalNotificationService::Save() {
     if (_path.empty())
         return;
+    if (_unread && !ReadLate()) {
+        Log::Error("[NOTIFICATIONS] " + _path +
+                   " still cannot be read; the scheduled notifications are not written over it.");
+        return;
+    }
     std::string error = NotificationFile::Write(_path, _contents);
     if (!error.empty())
         Log::Error("[NOTIFICATIONS] Saving the scheduled notifications failed: " + error);

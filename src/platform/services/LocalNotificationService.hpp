@@ -33,6 +33,9 @@ public:
 private:
     void DropDelivered();
     void Save();
+    // Reads a file that could not be read at start and merges this run's changes over it; false while it
+    // still cannot be read.
+    bool ReadLate();
     bool HasChannel(const std::string& id) const;
 
     std::string _path;
@@ -40,6 +43,8 @@ private:
     NotificationFile::Contents _contents;
     int32_t _lastId = 0;
     bool _inForeground = true;
+    // The file was there but could not be read when the service started.
+    bool _unread = false;
 };
 
 } // namespace Engine

@@ -1,5 +1,8 @@
 #include "platform/services/NotificationFile.hpp"
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -176,8 +179,10 @@ NotificationFile::ReadResult NotificationFile::Read(const std::string& path) {
         return {};
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        return {{}, path + ": cannot be opened for reading"};
+        return {{}, path + ": cannot be opened for reading (" + std::strerror(errno) + ")", true};
     std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad())
+        return {{}, path + ": cannot be read", true};
     return Parse(path, text);
 }
 

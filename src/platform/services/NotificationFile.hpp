@@ -21,6 +21,9 @@ public:
         Contents Value;
         // Empty on success; otherwise names the file, the field and the value that was wrong.
         std::string Error;
+        // The file is there but could not be opened or read (permissions, out of file handles): nothing
+        // is known about its contents, so it is not damaged and must not be written over.
+        bool Unreadable = false;
         bool Ok() const { return Error.empty(); }
     };
 

@@ -28,14 +28,9 @@ void SdkEventLog::Append(std::string_view sdk, std::string_view call, std::strin
     ++_appended;
     if (_path.empty() || _openFailed)
         return;
-    if (!_file.is_open()) {
-        // Append mode: lines of earlier runs stay, and a second log on the same file never overwrites.
-        _file.open(_path, std::ios::out | std::ios::app | std::ios::binary);
-        if (!_file.is_open()) {
-            _openFailed = true;
-            Log::Error("[SDK] Cannot open the SDK event log " + _path + " for appending.");
-            return;
-        }
+    if (!ReadyToWrite(text.size() + 1)) {
+        ++_skipped;
+        return;
     }
     _file << text << '\n';
     // One flush per line, so a crash loses at most the line being written.
@@ -43,7 +38,63 @@ void SdkEventLog::Append(std::string_view sdk, std::string_view call, std::strin
     if (!_file) {
         Log::Error("[SDK] Writing to the SDK event log " + _path + " failed.");
         _file.clear();
+        return;
     }
+    _fileBytes += text.size() + 1;
+}
+
+bool SdkEventLog::ReadyToWrite(size_t lineBytes) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (_file.is_open() && _fileBytes + lineBytes > MaxFileBytes) {
+        _file.close();
+        fs::rename(_path, _path + RotatedSuffix, error);
+        if (error) {
+            // A log that cannot rotate stops rather than grow.
+            _openFailed = true;
+            Log::Error("[SDK] The SDK event log " + _path + " is full and could not be rotated (" +
+                       error.message() + "); no more events are written.");
+            return false;
+        }
+    }
+    if (!_file.is_open()) {
+        // Append mode: lines of earlier runs stay, and a second log on the same file never overwrites.
+        _file.open(_path, std::ios::out | std::ios::app | std::ios::binary);
+        if (!_file.is_open()) {
+            _openFailed = true;
+            Log::Error("[SDK] Cannot open the SDK event log " + _path + " for appending.");
+            return false;
+        }
+        std::uintmax_t size = fs::file_size(_path, error);
+        _fileBytes = error ? 0 : size;
+        _untilRoomCheck = 0;
+        // A file of an earlier run may already be past the bound.
+        if (_fileBytes + lineBytes > MaxFileBytes && _fileBytes > 0)
+            return ReadyToWrite(lineBytes);
+    }
+    if (--_untilRoomCheck <= 0) {
+        // Looking at the free room costs a system call, so it is done every few lines.
+        constexpr int linesBetweenChecks = 32;
+        _untilRoomCheck = linesBetweenChecks;
+        bool hadRoom = _roomLeft;
+        _roomLeft = RoomOnDisk();
+        if (hadRoom && !_roomLeft)
+            Log::Warning("[SDK] The disk is nearly full; SDK events are not logged until there is room.");
+    }
+    return _roomLeft;
+}
+
+bool SdkEventLog::RoomOnDisk() const {
+    std::error_code error;
+    std::filesystem::space_info space =
+        std::filesystem::space(std::filesystem::path(_path).parent_path(), error);
+    // Where the room cannot be told, the size bound alone has to do.
+    return error || space.available >= ReservedFreeBytes;
+}
+
+int SdkEventLog::SkippedCount() const {
+    std::lock_guard lock(_mutex);
+    return _skipped;
 }
 
 int SdkEventLog::AppendedCount() const {

@@ -7,6 +7,9 @@
 
 namespace Engine {
 
+// Why the store could not read or write its file, in the terms a player can act on.
+enum class StoreProblem { None, DiskFull, ReadOnly, InUse, CannotOpen, Damaged, Other };
+
 class IKeyValueStore {
 public:
     virtual ~IKeyValueStore() = default;
@@ -20,6 +23,15 @@ public:
     // on disk or none is. False (with an error logged) when the write failed; the changes are kept and
     // go out with the next save.
     virtual bool Save() = 0;
+
+    // Whether the stored values were read. A store whose file could not be read (locked, unreadable)
+    // starts empty and must not be written over the file it could not see.
+    virtual bool IsLoaded() const { return true; }
+    // Tries again to read a file that could not be read; unsaved changes are dropped, since they were
+    // made without knowing what the file holds. True once the values are read.
+    virtual bool Reopen() { return IsLoaded(); }
+    // What went wrong with the last open or save; None after a success.
+    virtual StoreProblem Problem() const { return StoreProblem::None; }
 
     // The value under key, or the empty string when the key is not stored.
     std::string GetString(const std::string& key) const { return Get(key).value_or(std::string()); }

@@ -25,9 +25,36 @@ std::string ErrorText(sqlite3* db, int code) {
     return db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
 }
 
+// Only SQLite's own verdict on the file's bytes counts as damage; a file we may not open, one locked by
+// another process or on a read-only medium holds a good save that must not be moved.
 bool IsDamage(int code) {
     int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+StoreProblem ProblemOf(int code) {
+    switch (code & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_DONE:
+    case SQLITE_ROW:
+        return StoreProblem::None;
+    case SQLITE_FULL:
+        return StoreProblem::DiskFull;
+    case SQLITE_READONLY:
+        return StoreProblem::ReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return StoreProblem::InUse;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return StoreProblem::CannotOpen;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return StoreProblem::Damaged;
+    default:
+        return StoreProblem::Other;
+    }
 }
 
 bool Execute(sqlite3* db, const char* sql, std::string& reason) {
@@ -56,23 +83,51 @@ bool BindText(sqlite3_stmt* statement, int index, const std::string& text) {
 
 SqliteKeyValueStore::SqliteKeyValueStore(const std::string& folder, Access access)
     : _path((fs::path(folder) / FileName).string()), _access(access) {
+    OpenOrRecover();
+}
+
+void SqliteKeyValueStore::OpenOrRecover() {
     std::string reason;
     OpenOutcome outcome = TryOpen(reason);
-    if (outcome == OpenOutcome::Opened || outcome == OpenOutcome::Missing)
+    if (outcome == OpenOutcome::Opened || outcome == OpenOutcome::Missing) {
+        _loaded = true;
+        _problem = StoreProblem::None;
         return;
+    }
     if (outcome == OpenOutcome::Damaged && _access == Access::ReadWrite && MoveAside()) {
-        Log::Error("Key-value store '" + _path + "' could not be opened (" + reason + "); moved it to '" +
+        Log::Error("Key-value store '" + _path + "' is damaged (" + reason + "); moved it to '" +
                    _movedAsidePath + "' and started an empty store.");
+        // Nothing of the damaged file can be lost any more, so the store may write a fresh one.
+        _loaded = true;
         outcome = TryOpen(reason);
-        if (outcome == OpenOutcome::Opened)
+        if (outcome == OpenOutcome::Opened) {
+            _problem = StoreProblem::None;
             return;
+        }
     }
     if (_access == Access::ReadOnly)
         Log::Error("Key-value store '" + _path + "' could not be read (" + reason +
                    "); it was left as it is.");
-    else
+    else if (!_loaded)
         Log::Error("Key-value store '" + _path + "' could not be opened (" + reason +
-                   "); its values live in memory only and will not be saved.");
+                   "); it was left as it is and nothing is written to it until it can be read.");
+    else
+        Log::Error("Key-value store '" + _path + "' could not be created (" + reason +
+                   "); saving is tried again later.");
+}
+
+bool SqliteKeyValueStore::Reopen() {
+    if (_loaded)
+        return true;
+    Close();
+    _cache = MemoryKeyValueStore();
+    _pending.clear();
+    OpenOrRecover();
+    return _loaded;
+}
+
+void SqliteKeyValueStore::NoteProblem(int code) {
+    _problem = ProblemOf(code);
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
@@ -89,27 +144,26 @@ SqliteKeyValueStore::OpenOutcome SqliteKeyValueStore::TryOpen(std::string& reaso
     int code = sqlite3_open_v2(_path.c_str(), &_db, flags, nullptr);
     if (code != SQLITE_OK) {
         reason = ErrorText(_db, code);
+        NoteProblem(sqlite3_extended_errcode(_db) != SQLITE_OK ? sqlite3_extended_errcode(_db) : code);
         Close();
         // Only a file that exists can be damaged; a folder we cannot write to is a plain failure.
         return IsDamage(code) && Exists(_path) ? OpenOutcome::Damaged : OpenOutcome::Failed;
     }
     sqlite3_extended_result_codes(_db, 1);
     // Another process (the profile command beside a running game) holds the write lock only briefly.
-    sqlite3_busy_timeout(_db, 2000);
+    sqlite3_busy_timeout(_db, 250);
     OpenOutcome outcome = LoadEntries(reason);
     if (outcome != OpenOutcome::Opened)
         Close();
     return outcome;
 }
 
-// Anything that says the file is not what we wrote (bad pages, not a database, a table of another shape)
-// is damage; a lock held elsewhere, a read-only medium or an I/O error is not the file's fault.
-SqliteKeyValueStore::OpenOutcome SqliteKeyValueStore::Failure() const {
-    int code = sqlite3_errcode(_db);
-    int primary = code & 0xff;
-    bool damaged = IsDamage(code) || primary == SQLITE_ERROR || primary == SQLITE_MISMATCH ||
-                   primary == SQLITE_CONSTRAINT;
-    return damaged ? OpenOutcome::Damaged : OpenOutcome::Failed;
+// Bad pages or not a database is damage; a lock held elsewhere, a read-only medium, an I/O error or a
+// table of a shape another program made is not proof that the file is ours and broken.
+SqliteKeyValueStore::OpenOutcome SqliteKeyValueStore::Failure() {
+    int code = sqlite3_extended_errcode(_db);
+    NoteProblem(code);
+    return IsDamage(code) ? OpenOutcome::Damaged : OpenOutcome::Failed;
 }
 
 SqliteKeyValueStore::OpenOutcome SqliteKeyValueStore::LoadEntries(std::string& reason) {
@@ -130,6 +184,7 @@ SqliteKeyValueStore::OpenOutcome SqliteKeyValueStore::LoadEntries(std::string& r
     }
     if (verdict != "ok") {
         reason = "integrity check: " + verdict;
+        _problem = StoreProblem::Damaged;
         return OpenOutcome::Damaged;
     }
     if (_access == Access::ReadWrite &&
@@ -225,12 +280,16 @@ bool SqliteKeyValueStore::Save() {
     if (_pending.empty())
         return true;
     std::string reason;
-    if (_access == Access::ReadOnly)
+    if (_access == Access::ReadOnly) {
         reason = "it was opened read-only";
-    else if (_db == nullptr)
-        reason = "no file backs it";
-    else if (WritePending(reason)) {
+        _problem = StoreProblem::ReadOnly;
+    } else if (!_loaded) {
+        reason = "its file could not be read, so writing could lose what it holds";
+    } else if (_db == nullptr && !ReopenForWriting(reason)) {
+        // reason and the problem are set
+    } else if (WritePending(reason)) {
         _pending.clear();
+        _problem = StoreProblem::None;
         return true;
     }
     Log::Error("Key-value store '" + _path + "' was not saved (" + reason +
@@ -238,9 +297,25 @@ bool SqliteKeyValueStore::Save() {
     return false;
 }
 
-bool SqliteKeyValueStore::WritePending(std::string& reason) {
-    if (!Execute(_db, "BEGIN IMMEDIATE", reason))
+bool SqliteKeyValueStore::ReopenForWriting(std::string& reason) {
+    OpenOutcome outcome = TryOpen(reason);
+    if (outcome != OpenOutcome::Opened)
         return false;
+    // The file read now is written over by the changes kept since, as it would have been.
+    for (const auto& [key, value] : _pending) {
+        if (value)
+            _cache.Set(key, *value);
+        else
+            _cache.Delete(key);
+    }
+    return true;
+}
+
+bool SqliteKeyValueStore::WritePending(std::string& reason) {
+    if (!Execute(_db, "BEGIN IMMEDIATE", reason)) {
+        NoteProblem(sqlite3_extended_errcode(_db));
+        return false;
+    }
     for (const auto& [key, value] : _pending) {
         sqlite3_stmt* statement = value ? _upsert : _remove;
         bool bound = BindText(statement, 1, key) && (!value || BindText(statement, 2, *value));
@@ -249,6 +324,7 @@ bool SqliteKeyValueStore::WritePending(std::string& reason) {
         sqlite3_clear_bindings(statement);
         if (code != SQLITE_DONE) {
             reason = sqlite3_errmsg(_db);
+            NoteProblem(sqlite3_extended_errcode(_db));
             std::string ignored;
             Execute(_db, "ROLLBACK", ignored);
             return false;
@@ -256,6 +332,7 @@ bool SqliteKeyValueStore::WritePending(std::string& reason) {
     }
     if (Execute(_db, "COMMIT", reason))
         return true;
+    NoteProblem(sqlite3_extended_errcode(_db));
     std::string ignored;
     Execute(_db, "ROLLBACK", ignored);
     return false;

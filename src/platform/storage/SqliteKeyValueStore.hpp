@@ -23,9 +23,10 @@ public:
     // still rolled back, so the look shows what the game would load.
     enum class Access { ReadWrite, ReadOnly };
 
-    // Opens or creates folder/prefs.sqlite3. A file that cannot be opened or is damaged is moved aside to
-    // "prefs.sqlite3.corrupt-<n>" (never deleted), an error naming both paths is logged, and the store
-    // starts empty on a fresh file. If even that fails the store lives in memory only and Save fails.
+    // Opens or creates folder/prefs.sqlite3. Only a file SQLite finds damaged or not a database is moved
+    // aside to "prefs.sqlite3.corrupt-<n>" (never deleted), with an error naming both paths, and the store
+    // starts empty on a fresh file. A file that cannot be opened, is locked or read-only is left exactly
+    // as it is: the store starts empty, is not loaded, and Save refuses to write until Reopen reads it.
     explicit SqliteKeyValueStore(const std::string& folder, Access access = Access::ReadWrite);
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
@@ -36,6 +37,9 @@ public:
     bool Has(const std::string& key) const override;
     void Delete(const std::string& key) override;
     bool Save() override;
+    bool IsLoaded() const override { return _loaded; }
+    bool Reopen() override;
+    StoreProblem Problem() const override { return _problem; }
 
     const std::string& GetPath() const { return _path; }
     // Whether a file backs the store.
@@ -47,11 +51,16 @@ private:
     enum class OpenOutcome { Opened, Missing, Damaged, Failed };
     OpenOutcome TryOpen(std::string& reason);
     OpenOutcome LoadEntries(std::string& reason);
-    OpenOutcome Failure() const;
+    OpenOutcome Failure();
+    // Opens the file, moving it aside first if it is damaged; logs what could not be done.
+    void OpenOrRecover();
+    void NoteProblem(int code);
     bool HasEntriesTable() const;
     void Close();
     bool MoveAside();
     bool WritePending(std::string& reason);
+    // A store that was loaded but lost its file (it could not be created) tries to open it again.
+    bool ReopenForWriting(std::string& reason);
 
     std::string _path;
     Access _access;
@@ -59,6 +68,9 @@ private:
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _remove = nullptr;
     std::string _movedAsidePath;
+    // The file's values were read (or there was no file to read), so writing cannot lose any of them.
+    bool _loaded = false;
+    StoreProblem _problem = StoreProblem::None;
     // What reads see: the file's entries as loaded, with every change since applied.
     MemoryKeyValueStore _cache;
     // Changes since the last successful save; none means the key is to be deleted.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/services/RecentRecords.hpp"
+
 #include "ServicesFixture.hpp"
 #include "platform/services/LocalHapticPlugin.hpp"
 #include "platform/services/LocalJavaBridge.hpp"
@@ -18,6 +20,27 @@ JavaObject LookUpVibrator(IJavaBridge& bridge) {
 } // namespace
 
 class DeviceBridgeTest : public ServicesTest {};
+
+// A running game vibrates at every level; the stand-ins keep the latest calls only, so memory stays flat.
+TEST_F(DeviceBridgeTest, TheStandInsKeepTheLatestRecordsOnly) {
+    auto& bridge = static_cast<LocalJavaBridge&>(Services().JavaBridge());
+    LocalHapticPlugin plugin;
+    constexpr int64_t asked = 20000;
+    for (int64_t i = 0; i < asked; ++i) {
+        JavaObject vibrator = LookUpVibrator(bridge);
+        bridge.CallVoidMethod(vibrator, "vibrate", {JavaLong{i}});
+        plugin.Trigger(static_cast<HapticKind>(i % 3));
+    }
+    EXPECT_GE(bridge.Vibrations().size(), KeptRecords);
+    EXPECT_LE(bridge.Vibrations().size(), 2 * KeptRecords);
+    EXPECT_EQ(bridge.Vibrations().back(), asked - 1);
+    EXPECT_EQ(bridge.Vibrations().front(), asked - static_cast<int64_t>(bridge.Vibrations().size()));
+    EXPECT_LE(bridge.Calls().size(), 2 * KeptRecords);
+    EXPECT_EQ(bridge.Calls().back().Args, std::vector<JavaValue>{JavaLong{asked - 1}});
+    EXPECT_LE(plugin.Triggered().size(), 2 * KeptRecords);
+    EXPECT_EQ(plugin.Triggered().back(), static_cast<HapticKind>((asked - 1) % 3));
+    EXPECT_EQ(LookUpVibrator(bridge).Id, LookUpVibrator(bridge).Id) << "the one vibrator, not a new object";
+}
 
 TEST_F(DeviceBridgeTest, TheLocalBridgeRecordsTheVibratePath) {
     auto& bridge = static_cast<LocalJavaBridge&>(Services().JavaBridge());

@@ -1,5 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <optional>
+
+#include "NoFreeFileHandles.hpp"
 #include "ServicesFixture.hpp"
 #include "platform/services/LocalNotificationService.hpp"
 #include "platform/services/NotificationFile.hpp"
@@ -124,6 +130,38 @@ TEST_F(NotificationsTest, WithoutADataFolderTheServiceKeepsOnlyMemory) {
     EXPECT_TRUE(service.Schedule(Reminder("memory", DeviceTime::max())).has_value());
     EXPECT_EQ(service.Pending().size(), 1u);
     EXPECT_TRUE(std::filesystem::is_empty(Folder.Path()));
+}
+
+// Out of file handles at start: the file is not damage, so it stays as it is, nothing is written over it,
+// and once it can be read what it held and what this run scheduled are both kept.
+TEST_F(NotificationsTest, AFileThatCannotBeOpenedIsLeftAsItIsAndMergedOnceItCanBeRead) {
+    if (!NoFreeFileHandles::Usable)
+        GTEST_SKIP() << NoFreeFileHandles::WhyNot;
+    const std::string path = Folder / NotificationFile::FileName;
+    int32_t earlier = 0;
+    {
+        LocalNotificationService service = MakeService();
+        service.RegisterChannel(MainChannel());
+        earlier = *service.Schedule(Reminder("from an earlier run", Now + 24h));
+    }
+    const std::string before = TempFolder::ReadBytes(path);
+    NoFreeFileHandles noHandles;
+    std::optional<LocalNotificationService> service;
+    service.emplace(MakeService());
+    // Still out of handles: a change is not written over the file it could not read.
+    service->CancelAll();
+    service->RegisterChannel(MainChannel());
+    noHandles.Lift();
+    EXPECT_TRUE(Logs.Contains(LogLevel::Error, "left as it is"));
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    EXPECT_EQ(TempFolder::ReadBytes(path), before);
+
+    service->Schedule(Reminder("from this run", Now + 48h));
+    std::vector<Notification> pending = service->Pending();
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(pending[0].Id, earlier);
+    EXPECT_EQ(pending[1].Title, "from this run");
+    EXPECT_EQ(NotificationFile::Read(path).Value.Notifications.size(), 2u);
 }
 
 TEST_F(NotificationsTest, ADamagedFileIsMovedAsideWithAnErrorNamingTheFieldAndValue) {

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "ServicesFixture.hpp"
+#include "SmallDisk.hpp"
 #include "platform/services/LocalAppAnalyticsSdk.hpp"
 #include "platform/services/LocalAttributionSdk.hpp"
 #include "platform/services/LocalGameAnalyticsSdk.hpp"
@@ -145,6 +146,39 @@ TEST_F(SdkEventLogTest, AppendsKeepEarlierRunsAndLoseNoLinesAcrossThreads) {
         EXPECT_EQ(read.Lines[i]["params"]["i"], next[t]++) << "lines of one thread stay in order";
     }
     EXPECT_EQ(second.AppendedCount(), threads * perThread);
+}
+
+// However long the game runs, the log and its one rotated file stay within twice the file bound, the
+// newest lines are kept, and a disk with little room left gets no lines at all.
+TEST_F(SdkEventLogTest, TheLogRotatesAtItsBoundAndStopsWhenTheDiskIsNearlyFull) {
+    const std::string path = Folder / SdkEventLog::FileName;
+    const std::string rotated = path + SdkEventLog::RotatedSuffix;
+    {
+        SdkEventLog log(Folder.Path());
+        const std::string padding(200, 'p');
+        for (int i = 0; i < 8000; ++i)
+            log.Append("kit", "level_started", "level", {{"i", i}, {"pad", padding}});
+    }
+    std::error_code error;
+    EXPECT_LE(std::filesystem::file_size(path), SdkEventLog::MaxFileBytes);
+    EXPECT_LE(std::filesystem::file_size(rotated), SdkEventLog::MaxFileBytes);
+    EXPECT_GT(std::filesystem::file_size(rotated), SdkEventLog::MaxFileBytes / 2);
+    auto read = SdkEventLog::Read(path);
+    ASSERT_TRUE(read.Ok()) << read.Error;
+    EXPECT_EQ(read.Lines.back()["params"]["i"], 7999) << "the newest line is kept";
+    auto older = SdkEventLog::Read(rotated);
+    ASSERT_TRUE(older.Ok()) << older.Error;
+    EXPECT_EQ(older.Lines.back()["params"]["i"].get<int>() + 1, read.Lines.front()["params"]["i"].get<int>());
+
+    SmallDisk disk(SdkEventLog::ReservedFreeBytes / 2);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << disk.WhyNot();
+    SdkEventLog small(disk.Path());
+    for (int i = 0; i < 100; ++i)
+        small.Append("kit", "level_started");
+    EXPECT_EQ(small.SkippedCount(), 100);
+    EXPECT_FALSE(std::filesystem::exists(disk / SdkEventLog::FileName) &&
+                 std::filesystem::file_size(disk / SdkEventLog::FileName) > 0);
 }
 
 TEST_F(SdkEventLogTest, WithoutADataFolderNothingIsWritten) {

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "NoFreeFileHandles.hpp"
+#include "SmallDisk.hpp"
 #include "TempFolder.hpp"
 #include "platform/Log.hpp"
 #include "platform/storage/SqliteKeyValueStore.hpp"
@@ -132,16 +141,6 @@ const Damage damages[] = {
              bytes[i] = static_cast<char>(0xA5);
          TempFolder::WriteBytes(path, bytes);
      }},
-    {"table of another shape",
-     [](const std::string& path, const std::string&) {
-         fs::remove(path);
-         RunOnFile(path, "CREATE TABLE entries (id INTEGER, data BLOB)");
-     }},
-    {"a folder in its place",
-     [](const std::string& path, const std::string&) {
-         fs::remove(path);
-         fs::create_directory(path);
-     }},
 };
 
 TEST(SqliteKeyValueStore, ADamagedFileIsMovedAsideAndAnEmptyStoreTakesOver) {
@@ -265,6 +264,156 @@ TEST(SqliteKeyValueStore, AFolderThatCannotHoldTheFileGivesAMemoryOnlyStore) {
     EXPECT_EQ(store.Get("profile_data"), "text");
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(logs.Count(LogLevel::Error), 2);
+}
+
+// What keeps a good store file from being used without anything being wrong with the file itself. Each
+// case sets the obstacle up on a good file and returns what lifts it (nothing for those that stay).
+struct Obstacle {
+    const char* Name;
+    std::function<std::function<void()>(const std::string& path)> Apply;
+};
+
+// Runs the code as an unprivileged user, so file permissions hold even when the tests run as root.
+class AsNobody {
+public:
+    AsNobody() : _wasRoot(geteuid() == 0) {
+        if (_wasRoot)
+            EXPECT_EQ(seteuid(65534), 0);
+    }
+    ~AsNobody() {
+        if (_wasRoot)
+            EXPECT_EQ(seteuid(0), 0);
+    }
+
+private:
+    bool _wasRoot;
+};
+
+// A store holding "progress" in a folder every user may enter; returns the file's path.
+std::string GoodStoreOpenToAll(const TempFolder& folder) {
+    chmod(folder.Path().c_str(), 0777);
+    SqliteKeyValueStore good(folder.Path());
+    good.Set("profile_data", "progress");
+    EXPECT_TRUE(good.Save());
+    return good.GetPath();
+}
+
+std::vector<Obstacle> Obstacles() {
+    return {
+        {"no permission to open it",
+         [](const std::string& path) -> std::function<void()> {
+             chmod(path.c_str(), 0);
+             return [path] { chmod(path.c_str(), 0600); };
+         }},
+        {"out of file handles",
+         [](const std::string&) -> std::function<void()> {
+             auto noHandles = std::make_shared<NoFreeFileHandles>();
+             return [noHandles] { noHandles->Lift(); };
+         }},
+        {"locked by another program",
+         [](const std::string& path) -> std::function<void()> {
+             sqlite3* db = nullptr;
+             sqlite3_open(path.c_str(), &db);
+             sqlite3_exec(db, "BEGIN EXCLUSIVE; SELECT count(*) FROM entries;", nullptr, nullptr, nullptr);
+             return [db] {
+                 sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+                 sqlite3_close(db);
+             };
+         }},
+        {"a table another program made",
+         [](const std::string& path) -> std::function<void()> {
+             fs::remove(path);
+             RunOnFile(path, "CREATE TABLE entries (id INTEGER, data BLOB)");
+             return {};
+         }},
+        {"a folder in its place",
+         [](const std::string& path) -> std::function<void()> {
+             fs::remove(path);
+             fs::create_directory(path);
+             return {};
+         }},
+    };
+}
+
+TEST(SqliteKeyValueStore, AFileThatCannotBeUsedIsLeftAsItIsUntilItCanBeReadAgain) {
+    for (const Obstacle& obstacle : Obstacles()) {
+        SCOPED_TRACE(obstacle.Name);
+        if (std::string(obstacle.Name) == "out of file handles" && !NoFreeFileHandles::Usable) {
+            std::printf("skipped \"%s\": %s\n", obstacle.Name, NoFreeFileHandles::WhyNot);
+            continue;
+        }
+        TempFolder folder;
+        std::string path = GoodStoreOpenToAll(folder);
+        std::function<void()> lift = obstacle.Apply(path);
+        const bool wasFile = fs::is_regular_file(path);
+        const std::string before = wasFile ? TempFolder::ReadBytes(path) : "";
+        LogCapture logs;
+        {
+            std::optional<SqliteKeyValueStore> store;
+            {
+                AsNobody nobody;
+                store.emplace(folder.Path());
+            }
+            EXPECT_FALSE(store->IsLoaded());
+            EXPECT_TRUE(store->GetMovedAsidePath().empty());
+            EXPECT_FALSE(fs::exists(path + ".corrupt-1")) << "nothing is moved aside";
+            EXPECT_TRUE(logs.Contains(LogLevel::Error, "left as it is"));
+            store->Set("profile_data", "a new game");
+            EXPECT_FALSE(store->Save()) << "a store it never read is not written over";
+            if (wasFile) {
+                EXPECT_EQ(TempFolder::ReadBytes(path), before);
+            }
+            if (lift) {
+                lift();
+                EXPECT_TRUE(store->Reopen());
+                EXPECT_EQ(store->Get("profile_data"), "progress") << "the unsaved change made blind is gone";
+                store->Set("profile_data", "more progress");
+                EXPECT_TRUE(store->Save());
+            }
+        }
+        if (lift) {
+            SqliteKeyValueStore reopened(folder.Path());
+            EXPECT_EQ(reopened.Get("profile_data"), "more progress");
+        }
+    }
+}
+
+TEST(SqliteKeyValueStore, AReadOnlyFileIsReadAndNeverWritten) {
+    TempFolder folder;
+    std::string path = GoodStoreOpenToAll(folder);
+    chmod(path.c_str(), 0444);
+    const std::string before = TempFolder::ReadBytes(path);
+    AsNobody nobody;
+    LogCapture logs;
+    SqliteKeyValueStore store(folder.Path());
+    EXPECT_TRUE(store.IsLoaded());
+    EXPECT_EQ(store.Get("profile_data"), "progress");
+    store.Set("profile_data", "more progress");
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.Problem(), Engine::StoreProblem::ReadOnly);
+    EXPECT_EQ(TempFolder::ReadBytes(path), before);
+    EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
+}
+
+TEST(SqliteKeyValueStore, AFullDiskFailsTheSaveKeepsTheLastOneAndTheNextSaveWorksOnceThereIsRoom) {
+    SmallDisk disk(64 * 1024);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << disk.WhyNot();
+    SqliteKeyValueStore store(disk.Path());
+    store.Set("profile_data", "level 1");
+    ASSERT_TRUE(store.Save());
+    disk.Fill();
+    LogCapture logs;
+    store.Set("profile_data", std::string(32 * 1024, 'x'));
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.Problem(), Engine::StoreProblem::DiskFull);
+    {
+        SqliteKeyValueStore look(disk.Path(), SqliteKeyValueStore::Access::ReadOnly);
+        EXPECT_EQ(look.Get("profile_data"), "level 1") << "the last save is intact";
+    }
+    fs::remove(disk / "filler");
+    EXPECT_TRUE(store.Save()) << "the change was kept for the retry";
+    EXPECT_EQ(store.Problem(), Engine::StoreProblem::None);
 }
 
 } // namespace
