@@ -12,11 +12,12 @@ namespace {
 
 // The item's text (malloc'd, for the caller to free), an empty string when there is none, or null when
 // the browser refuses access to its storage.
+// clang-format off
 EM_JS(char*, pello_storage_get, (const char* key), {
     try {
         var text = window.localStorage.getItem(UTF8ToString(key));
-        if (text === null)
-            text = '';
+        if (text == null)
+            text = "";
         var size = lengthBytesUTF8(text) + 1;
         var copy = _malloc(size);
         stringToUTF8(text, copy, size);
@@ -25,16 +26,19 @@ EM_JS(char*, pello_storage_get, (const char* key), {
         return 0;
     }
 });
+// clang-format on
 
 // 0 when stored; 1 when the quota is full; 2 when storage is refused altogether.
+// clang-format off
 EM_JS(int, pello_storage_set, (const char* key, const char* text), {
     try {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
         return 0;
     } catch (error) {
-        return error && (error.name === 'QuotaExceededError' || error.code === 22) ? 1 : 2;
+        return error && (error.name == "QuotaExceededError" || error.code == 22) ? 1 : 2;
     }
 });
+// clang-format on
 
 struct FreeDeleter {
     void operator()(char* text) const { std::free(text); }
@@ -44,7 +48,8 @@ struct FreeDeleter {
 
 namespace Engine {
 
-LocalStorageKeyValueStore::LocalStorageKeyValueStore(std::string storageKey) : _storageKey(std::move(storageKey)) {
+LocalStorageKeyValueStore::LocalStorageKeyValueStore(std::string storageKey)
+    : _storageKey(std::move(storageKey)) {
     const std::unique_ptr<char, FreeDeleter> text(pello_storage_get(_storageKey.c_str()));
     if (text == nullptr) {
         _problem = StoreProblem::CannotOpen;
@@ -63,8 +68,8 @@ LocalStorageKeyValueStore::LocalStorageKeyValueStore(std::string storageKey) : _
     const std::string aside = _storageKey + ".corrupt";
     pello_storage_set(aside.c_str(), text.get());
     _problem = StoreProblem::Damaged;
-    Log::Warning("[Store] the saved store in '" + _storageKey + "' is damaged (" + error + "); it was kept as '" +
-                 aside + "' and the game starts from an empty store");
+    Log::Warning("[Store] the saved store in '" + _storageKey + "' is damaged (" + error +
+                 "); it was kept as '" + aside + "' and the game starts from an empty store");
 }
 
 std::optional<std::string> LocalStorageKeyValueStore::Get(const std::string& key) const {

@@ -20,31 +20,37 @@ Engine::WebFrontend* livePage = nullptr;
 
 // Audio may only start after a user gesture, and a touchstart is not one: the browser's AudioContexts
 // (emscripten's OpenAL makes one per context) resume on the first touchend, pointerup or keydown.
+// clang-format off
 EM_JS(void, pello_resume_audio_on_gesture, (), {
     var resume = function() {
-        if (typeof AL == = 'undefined' || !AL.contexts)
+        if (typeof AL == "undefined" || !AL.contexts)
             return;
         for (var id in AL.contexts) {
             var context = AL.contexts[id];
-            if (context&& context.audioCtx&& context.audioCtx.state == = 'suspended')
+            if (context && context.audioCtx && context.audioCtx.state == "suspended")
                 context.audioCtx.resume();
         }
     };
-    [ 'touchend', 'pointerup', 'keydown' ].forEach(
+    [ "touchend", "pointerup", "keydown" ].forEach(
         function(name) { window.addEventListener(name, resume, {capture : true, passive : true}); });
 });
+// clang-format on
 
 // pagehide is the last event a closing or frozen page is sure to get (visibilitychange may not come on
 // every browser); html5.h has no callback for it.
+// clang-format off
 EM_JS(void, pello_listen_for_pagehide, (), {
     window.addEventListener(
-        'pagehide', function() { Module['_pello_page_hidden'](); });
+        "pagehide", function() { Module["_pello_page_hidden"](); });
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, pello_tell_first_frame, (), {
-    if (Module['pelloFirstFrame'])
-        Module['pelloFirstFrame']();
+    if (Module["pelloFirstFrame"])
+        Module["pelloFirstFrame"]();
 });
+// clang-format on
 
 extern "C" EMSCRIPTEN_KEEPALIVE void pello_page_hidden() {
     if (livePage != nullptr)
@@ -150,6 +156,8 @@ std::unique_ptr<WebFrontend> WebFrontend::Open(Runtime& runtime, const std::stri
     page->FitCanvas();
     return page;
 }
+
+WebFrontend::WebFrontend(Runtime& runtime) : Frontend(runtime) {}
 
 WebFrontend::~WebFrontend() {
     if (livePage == this)

@@ -42,7 +42,7 @@ public:
     enum TouchPhase { Began = 0, Moved = 1, Ended = 2, Canceled = 3 };
 
 private:
-    explicit WebFrontend(Runtime& runtime) : Frontend(runtime) {}
+    explicit WebFrontend(Runtime& runtime);
     void PollEvents() override;
     void Present() override;
     // The canvas's drawing buffer to its size on screen in device pixels.
