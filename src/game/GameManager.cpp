@@ -8,6 +8,7 @@
 #include "camera/ZoomManager.hpp"
 #include "data/DataManager.hpp"
 #include "game/EnvironmentManager.hpp"
+#include "game/LevelAttempt.hpp"
 #include "paint/InputManager.hpp"
 #include "paint/PaintManager.hpp"
 #include "platform/Application.hpp"
@@ -106,6 +107,9 @@ int32_t GameManager::ValidSavedLevel() {
 }
 
 void GameManager::SetLevel() {
+    // A set-up without a reset before it (the first level) still starts from a clean attempt.
+    EndAttempt();
+    _attempt = Engine::Ref<LevelAttempt>(LevelAttempt::Open(++_attemptsOpened));
     Stats& stats = SavedStats();
     _currentGameLevel = ValidSavedLevel();
     _additiveGameLevel = stats.AdditiveGameLevel;
@@ -155,12 +159,13 @@ void GameManager::SetLevel() {
 void GameManager::Victory() {
     ++_levelsCompleted;
     AddLevel();
-    StartRoutine(LevelEnd(true));
+    // Part of the attempt: a restart during the delay goes straight on, and sets up the next level once.
+    LevelAttempt::Run(*this, LevelEnd(true));
 }
 
 void GameManager::Defeat() {
     AnalyticsManager::Instance().LevelFailed();
-    StartRoutine(LevelEnd(false));
+    LevelAttempt::Run(*this, LevelEnd(false));
 }
 
 Engine::Routine GameManager::LevelEnd(bool levelWin) {
@@ -171,6 +176,7 @@ Engine::Routine GameManager::LevelEnd(bool levelWin) {
 
 void GameManager::Reset(bool levelWin) {
     (void)levelWin;
+    EndAttempt();
     _tutorialSteps = 0;
     PaintManager::Instance().ResetPaintManager();
     if (ProgressBarPopup* progressBar = PopupComponent<ProgressBarPopup>(PopupScreenType::ProgressBar))
@@ -180,6 +186,16 @@ void GameManager::Reset(bool levelWin) {
     ui.ResetUI();
     CameraAndLightManager::Instance().SetCameraAndLight(1);
     SetLevel();
+}
+
+LevelAttempt* GameManager::GetAttempt() const {
+    return _attempt.Get();
+}
+
+void GameManager::EndAttempt() {
+    if (LevelAttempt* attempt = _attempt.Get())
+        attempt->End();
+    _attempt.Reset();
 }
 
 void GameManager::AddLevel() {
@@ -259,8 +275,14 @@ void GameManager::TutorialCompletion() {
 }
 
 void GameManager::TransitionEvent(TransitionType transitionType) {
-    if (TransitionPopup* popup = PopupComponent<TransitionPopup>(PopupScreenType::Transition))
-        StartRoutine(popup->SetTransition(transitionType));
+    TransitionPopup* popup = PopupComponent<TransitionPopup>(PopupScreenType::Transition);
+    if (popup == nullptr)
+        return;
+    LevelAttempt::Run(*this, popup->SetTransition(transitionType));
+    LevelAttempt::AtEnd([word = Engine::Ref<TransitionPopup>(popup)] {
+        if (TransitionPopup* live = word.Get())
+            live->CancelTransition();
+    });
 }
 
 void GameManager::Progress(float value) {

@@ -10,6 +10,9 @@
 #include "data/TransitionType.hpp"
 #include "haptics/HapticFeedbackManager.hpp"
 #include "haptics/HapticFeedbackType.hpp"
+#include "platform/Ref.hpp"
+
+class LevelAttempt;
 
 class GameManager : public Velto::Core::IndestructibleSingletonBehaviour<GameManager> {
 public:
@@ -24,6 +27,8 @@ public:
     // Levels won since the application started.
     int32_t GetLevelsCompleted() const { return _levelsCompleted; }
     bool GetGameBeganStatus() const { return _gameBegan; }
+    // The attempt at the level on screen, or nullptr before the first set-up.
+    LevelAttempt* GetAttempt() const;
 
     // Starts the game: initial currency, tweening defaults, the first level. Only the first call acts.
     void BeginGame();
@@ -59,6 +64,8 @@ private:
     // The saved level when it indexes the configured list; otherwise level 0, with a warning, written
     // back to the profile.
     int32_t ValidSavedLevel();
+    // Ends the attempt at the level on screen: nothing it started runs or shows afterwards.
+    void EndAttempt();
 
     HapticFeedbackManager _hapticFeedback;
     // Set while the bag must be shuffled again; only RandomizeLevels uses it.
@@ -71,4 +78,7 @@ private:
     int32_t _currentGameLevel = 0;
     int32_t _additiveGameLevel = 0;
     bool _gameBegan = false;
+    // Everything started for the level on screen belongs to it; a reset ends it before the next set-up.
+    Engine::Ref<LevelAttempt> _attempt;
+    uint32_t _attemptsOpened = 0;
 };

@@ -8,6 +8,7 @@
 #include "camera/ConfettiManager.hpp"
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
+#include "game/LevelAttempt.hpp"
 #include "paint/Hand.hpp"
 #include "paint/MaterialLibrary.hpp"
 #include "paint/ObjectTemplates.hpp"
@@ -191,9 +192,11 @@ void PaintManager::StopResumeDownAnimation(bool pause) {
 
 void PaintManager::ShowPrintedHand() {
     EnableAll(_endFlatHandRenderer, true);
-    Engine::SetActiveIfLive(_explosionAnimation, true);
-    if (Engine::TweenAnimation* entry = _flatHandEntryAnim.Get())
+    LevelAttempt::Show(_explosionAnimation);
+    if (Engine::TweenAnimation* entry = _flatHandEntryAnim.Get()) {
         entry->Restart();
+        LevelAttempt::Own(entry->GetTween());
+    }
 }
 
 void PaintManager::LiftHand() {
@@ -205,12 +208,12 @@ void PaintManager::LiftHand() {
     Velto::UI::UIManager::Instance().HidePopup(Velto::UI::PopupScreenType::ProgressBar);
     if (Hand* hand = _handScript.Get())
         hand->GetTransform().SetLocalPosition(_armInitialTransform);
-    StartRoutine(FadeAnimalIn());
+    LevelAttempt::Run(*this, FadeAnimalIn());
 }
 
 void PaintManager::ToggleAnimalSprite() {
-    Engine::SetActiveIfLive(_sparksVfx, true);
-    StartRoutine(FadeAnimalIn());
+    LevelAttempt::Show(_sparksVfx);
+    LevelAttempt::Run(*this, FadeAnimalIn());
 }
 
 Engine::Routine PaintManager::FadeAnimalIn() {
@@ -219,14 +222,15 @@ Engine::Routine PaintManager::FadeAnimalIn() {
         animal->GetComponentsInChildren<Engine::SpriteRenderer>(sprites);
         for (Engine::SpriteRenderer* sprite : sprites) {
             Engine::Ref<Engine::SpriteRenderer> target(*sprite);
-            Engine::Tweens::ToFloat(
-                [target] { return target.Get() != nullptr ? target.Get()->GetAlpha() : 0.0f; },
-                [target](float alpha) {
-                    if (Engine::SpriteRenderer* live = target.Get())
-                        live->SetAlpha(alpha);
-                },
-                1.0f, AnimalFadeDuration)
-                .SetTarget(*sprite);
+            LevelAttempt::Own(
+                Engine::Tweens::ToFloat(
+                    [target] { return target.Get() != nullptr ? target.Get()->GetAlpha() : 0.0f; },
+                    [target](float alpha) {
+                        if (Engine::SpriteRenderer* live = target.Get())
+                            live->SetAlpha(alpha);
+                    },
+                    1.0f, AnimalFadeDuration)
+                    .SetTarget(*sprite));
         }
     }
     co_await Engine::WaitForSeconds{AnimalFadeDuration};
@@ -238,12 +242,12 @@ Engine::Routine PaintManager::FadeAnimalIn() {
 }
 
 void PaintManager::SwitchToStepThree() {
-    StartRoutine(WaitAndSwitch());
+    LevelAttempt::Run(*this, WaitAndSwitch());
 }
 
 Engine::Routine PaintManager::WaitAndSwitch() {
     Engine::SetActiveIfLive(_sparksVfx, false);
-    Engine::SetActiveIfLive(_sidewaysConfetti, true);
+    LevelAttempt::Show(_sidewaysConfetti);
     if (ConfettiManager* confetti = ConfettiManager::Instance())
         confetti->LaunchConfetti();
     co_await Engine::WaitForSeconds{_delayBetweenStepsTwoAndThree};
@@ -253,6 +257,9 @@ Engine::Routine PaintManager::WaitAndSwitch() {
 }
 
 void PaintManager::ResetPaintManager() {
+    // Out of the bucket first, so the paint is not laid on again at the next physics step.
+    if (Hand* hand = _handScript.Get())
+        hand->ReturnTo(_armInitialTransform);
     for (const auto& texture : _paintableTextures)
         if (Engine::PaintableTexture* live = texture.Get())
             live->Undo();

@@ -3,6 +3,7 @@
 #include "currency/CurrencyType.hpp"
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
+#include "game/LevelAttempt.hpp"
 #include "paint/InputManager.hpp"
 #include "paint/PaintManager.hpp"
 #include "paint/TapAndHold.hpp"
@@ -20,6 +21,7 @@
 #include "ui/CurrencyDisplay.hpp"
 #include "ui/Tutorial.hpp"
 #include "ui/UIManager.hpp"
+#include "ui/WalletDisplay.hpp"
 #include "ui/WinScreen.hpp"
 
 namespace Velto::UI {
@@ -114,6 +116,9 @@ void UIManager::LevelEnd(bool levelWin) {
 }
 
 void UIManager::RestartLevel() {
+    // A win screen left by a restart comes back for the next win as it came the first time.
+    if (auto* winScreen = dynamic_cast<WinScreen*>(GetMenuScreen(MenuScreenType::Victory)))
+        winScreen->ToggleNextLevelButton(false);
     HideMenu();
     _currentMenu.Reset();
     GameManager::Instance().Reset(false);
@@ -167,7 +172,7 @@ void UIManager::EnableStepTwoButton(bool enable) {
         if (_enabledNextButton)
             return;
         _enabledNextButton = true;
-        StartRoutine(StepButtonCr());
+        LevelAttempt::Run(*this, StepButtonCr());
         return;
     }
     if (!_enabledNextButton)
@@ -175,10 +180,12 @@ void UIManager::EnableStepTwoButton(bool enable) {
 }
 
 Engine::Routine UIManager::StepButtonCr() {
-    if (Engine::TweenAnimation* animation = _step2ButttonAnimation.Get())
+    if (Engine::TweenAnimation* animation = _step2ButttonAnimation.Get()) {
         animation->Restart();
+        LevelAttempt::Own(animation->GetTween());
+    }
     co_await Engine::WaitForSeconds{StepTwoButtonDelay};
-    Engine::SetActiveIfLive(_stepTwoButtonGameObject, true);
+    LevelAttempt::Show(_stepTwoButtonGameObject);
 }
 
 void UIManager::SwitchToStepTwo() {
@@ -192,6 +199,11 @@ void UIManager::SwitchToStepTwo() {
 void UIManager::StepTwoSwitchFromCamera() {
     ToggleTutorial(true, ::TutorialType::Tap);
     ShowPopup(PopupScreenType::ProgressBar);
+    Engine::Ref<UIManager> self(this);
+    LevelAttempt::AtEnd([self] {
+        if (UIManager* ui = self.Get())
+            ui->HidePopup(PopupScreenType::ProgressBar);
+    });
     SwitchStepsUI(2);
 }
 
@@ -229,16 +241,24 @@ void UIManager::SetHandGoalColor(bool slideHand) {
     if (Engine::Image* image = _handColorGoal.Get())
         ShowPicture(*image, levelData->ColouredGoalHand);
     if (Engine::TweenAnimation* animation = _goalAnimation.Get()) {
-        if (slideHand)
+        if (slideHand) {
             animation->Restart();
-        else
+            LevelAttempt::Own(animation->GetTween());
+        } else
             animation->Complete();
     }
 }
 
 void UIManager::ToggleTapToRevealText(bool active) {
-    if (Engine::Text* label = _tapToReveal.Get())
-        label->SetEnabled(active);
+    Engine::Text* label = _tapToReveal.Get();
+    if (label == nullptr)
+        return;
+    label->SetEnabled(active);
+    if (active)
+        LevelAttempt::AtEnd([caption = _tapToReveal] {
+            if (Engine::Text* live = caption.Get())
+                live->SetEnabled(false);
+        });
 }
 
 void UIManager::CallLevelEnd() {
@@ -252,6 +272,12 @@ void UIManager::CallLevelEnd() {
 void UIManager::ResetUI() {
     _calledLevelEnd = false;
     _enabledNextButton = false;
+    if (TapAndHold* tapAndHold = _tapAndHold.Get())
+        tapAndHold->ResetHold();
+    // Counts under way stop, and each display shows the balance the profile holds.
+    for (const Engine::Ref<Velto::Currency::CurrencyDisplay>& display : _currencyDisplays)
+        if (auto* wallet = dynamic_cast<Velto::Currency::WalletDisplay*>(display.Get()))
+            wallet->UpdateCurrency();
 }
 
 void UIManager::TriggerWristAnimationHaptic() {
