@@ -106,6 +106,13 @@ int32_t GameManager::ValidSavedLevel() {
     return stats.CurrentGameLevel;
 }
 
+int32_t GameManager::SavedLevelNumber() {
+    const Stats& stats = SavedStats();
+    if (Data().DisplayAdditiveLevelNumbers)
+        return stats.AdditiveGameLevel;
+    return stats.CurrentGameLevel >= 0 && stats.CurrentGameLevel < LevelCount() ? stats.CurrentGameLevel : 0;
+}
+
 void GameManager::SetLevel() {
     // A set-up without a reset before it (the first level) still starts from a clean attempt.
     EndAttempt();
@@ -139,7 +146,7 @@ void GameManager::SetLevel() {
     }
     InputManager::Instance().TutorialState(false);
 
-    ui.SetLevelNumber(data.DisplayAdditiveLevelNumbers ? _additiveGameLevel : _currentGameLevel);
+    ui.SetLevelNumber(SavedLevelNumber());
     ui.SetDayNumber(_additiveGameLevel);
     ZoomManager::Instance().SetCamera();
     ui.ToggleRetryButton(true);

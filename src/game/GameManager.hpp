@@ -30,6 +30,10 @@ public:
     // The attempt at the level on screen, or nullptr before the first set-up.
     LevelAttempt* GetAttempt() const;
 
+    // The zero-based level number the HUD shows for the saved progress: the days played when the
+    // configuration counts that way, else the saved level's index (one outside the list plays as level 0).
+    static int32_t SavedLevelNumber();
+
     // Starts the game: initial currency, tweening defaults, the first level. Only the first call acts.
     void BeginGame();
     // Adds amount to the wallet and refreshes the display; the very first call of a profile grants the

@@ -69,6 +69,17 @@ void UIManager::OnSingletonAwake() {
     _tutorials.assign(found.begin(), found.end());
 }
 
+void UIManager::OnEnable() {
+    ShowSavedLevel();
+}
+
+void UIManager::ShowSavedLevel() {
+    if (!Velto::Player::Profile::Exists() || !Velto::Data::DataManager::Exists())
+        return;
+    SetLevelNumber(GameManager::SavedLevelNumber());
+    SetDayNumber(Velto::Player::Profile::Instance().State().Stats.AdditiveGameLevel);
+}
+
 void UIManager::SetCurrency(Velto::Currency::CurrencyType currencyType, int32_t amount) {
     size_t index = currencyType == Velto::Currency::CurrencyType::Soft ? 0 : 1;
     Velto::Currency::CurrencyDisplay* display =

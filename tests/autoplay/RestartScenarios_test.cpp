@@ -162,6 +162,18 @@ TEST_P(RestartScenarios, TheRestartedAttemptStartsCleanAndOnlyWhatItPlaysCounts)
 
     ASSERT_NE(GameManager::Instance().GetAttempt()->GetNumber(), oldAttempt) << "the press landed";
     EXPECT_TRUE(Active("Step1Panel") && !Active("Step2Panel") && !Active("Step3Panel")) << "step one";
+    EXPECT_TRUE(Active("Step1Circle") &&
+                FindNamed("Step1Circle")->FindChild("Selected")->IsActiveInHierarchy());
+    for (const char* circle : {"Step1Circle", "Step2Circle", "Step3Circle"}) {
+        EXPECT_FALSE(FindNamed(circle)->FindChild("Completed")->IsActiveInHierarchy()) << circle;
+        if (std::string(circle) != "Step1Circle")
+            EXPECT_FALSE(FindNamed(circle)->FindChild("Selected")->IsActiveInHierarchy()) << circle;
+    }
+    // The days played so far, counted from 1, on the pill and the caption.
+    const std::string day =
+        std::to_string(Velto::Player::Profile::Instance().State().Stats.AdditiveGameLevel + 1);
+    EXPECT_EQ(FindNamed("LevelNumber")->GetComponent<Engine::Text>()->GetText(), day);
+    EXPECT_EQ(FindNamed("DayNumber")->GetComponent<Engine::Text>()->GetText(), "DAY " + day);
     EXPECT_EQ(Count("Level Started"), started + 1);
 
     std::optional<LevelReport> played;
