@@ -184,6 +184,8 @@ Engine::Routine GameManager::LevelEnd(bool levelWin) {
 void GameManager::Reset(bool levelWin) {
     (void)levelWin;
     EndAttempt();
+    // A reset in the very frame of a win comes before the shuffle has picked the next level.
+    FinishLevelPick();
     _tutorialSteps = 0;
     PaintManager::Instance().ResetPaintManager();
     if (ProgressBarPopup* progressBar = PopupComponent<ProgressBarPopup>(PopupScreenType::ProgressBar))
@@ -215,7 +217,9 @@ void GameManager::AddLevel() {
         ++stats.CurrentGameLevel;
     } else if (Data().CycleLevelsRandomly) {
         stats.ShuffleLevels = true;
-        StartRoutine(RandomizeLevels());
+        _pickingLevel = true;
+        _pickPlayed = current;
+        _pickRoutine = StartRoutine(RandomizeLevels());
     } else {
         stats.CurrentGameLevel = 0;
     }
@@ -243,18 +247,36 @@ Engine::Routine GameManager::RandomizeLevels() {
     }
 
     while (_randomizeLevels) {
-        // Looked up again after every frame wait rather than held across it.
-        std::vector<int32_t>& shuffled = SavedStats().RandomLevels;
-        const int32_t length = static_cast<int32_t>(shuffled.size());
-        for (int32_t i = 0; i < length; ++i)
-            std::swap(shuffled[i], shuffled[Engine::Random::Range(i, length)]);
-        // With fewer than two levels no order can avoid a repeat, so one draw has to do.
-        if (length < 2 || shuffled.front() != played)
-            _randomizeLevels = false;
+        ShuffleOnce(played);
         co_await Engine::WaitForNextFrame{};
     }
+    PickFirstOfBag();
+}
+
+void GameManager::ShuffleOnce(int32_t played) {
+    // Looked up at every draw rather than held across the routine's frame waits.
+    std::vector<int32_t>& shuffled = SavedStats().RandomLevels;
+    const int32_t length = static_cast<int32_t>(shuffled.size());
+    for (int32_t i = 0; i < length; ++i)
+        std::swap(shuffled[i], shuffled[Engine::Random::Range(i, length)]);
+    // With fewer than two levels no order can avoid a repeat, so one draw has to do.
+    if (length < 2 || shuffled.front() != played)
+        _randomizeLevels = false;
+}
+
+void GameManager::PickFirstOfBag() {
     const std::vector<int32_t>& result = SavedStats().RandomLevels;
     SavedStats().CurrentGameLevel = result.empty() ? 0 : result.front();
+    _pickingLevel = false;
+}
+
+void GameManager::FinishLevelPick() {
+    if (!_pickingLevel)
+        return;
+    StopRoutine(_pickRoutine);
+    while (_randomizeLevels)
+        ShuffleOnce(_pickPlayed);
+    PickFirstOfBag();
 }
 
 void GameManager::HapticFeedback(HapticFeedbackType type) {

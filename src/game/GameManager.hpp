@@ -11,6 +11,7 @@
 #include "haptics/HapticFeedbackManager.hpp"
 #include "haptics/HapticFeedbackType.hpp"
 #include "platform/Ref.hpp"
+#include "platform/Routine.hpp"
 
 class LevelAttempt;
 
@@ -65,6 +66,11 @@ private:
     // The shuffle bag kept in the profile: removes the level just won, or refills and reshuffles when a
     // cycle ends, never putting the level just won first.
     Engine::Routine RandomizeLevels();
+    // One shuffle of the bag; the shuffle is final once its first level is not the one just played.
+    void ShuffleOnce(int32_t played);
+    void PickFirstOfBag();
+    // Makes a pick still under way final now, so a set-up never reads the level just won.
+    void FinishLevelPick();
     // The saved level when it indexes the configured list; otherwise level 0, with a warning, written
     // back to the profile.
     int32_t ValidSavedLevel();
@@ -74,6 +80,10 @@ private:
     HapticFeedbackManager _hapticFeedback;
     // Set while the bag must be shuffled again; only RandomizeLevels uses it.
     bool _randomizeLevels = false;
+    // From a win that ends a pass or cycle until the next level is saved in the profile.
+    bool _pickingLevel = false;
+    int32_t _pickPlayed = 0;
+    Engine::RoutineHandle _pickRoutine;
     // Seconds of scaled time between the end of a level and the set-up of the next.
     float _levelEndScreenDelay = 0.0f;
     // Index of the next tutorial hint of the current level to dismiss.
