@@ -13,6 +13,7 @@
 #include "paint/MaterialLibrary.hpp"
 #include "paint/ObjectTemplates.hpp"
 #include "paint/PaintBucket.hpp"
+#include "paint/PaintDripVFX.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/Objects.hpp"
@@ -258,8 +259,11 @@ Engine::Routine PaintManager::WaitAndSwitch() {
 
 void PaintManager::ResetPaintManager() {
     // Out of the bucket first, so the paint is not laid on again at the next physics step.
-    if (Hand* hand = _handScript.Get())
+    if (Hand* hand = _handScript.Get()) {
         hand->ReturnTo(_armInitialTransform);
+        if (PaintDripVFX* drip = hand->GetGameObject().GetComponent<PaintDripVFX>())
+            drip->Settle();
+    }
     for (const auto& texture : _paintableTextures)
         if (Engine::PaintableTexture* live = texture.Get())
             live->Undo();

@@ -97,9 +97,10 @@ TEST(RestartHandPaint, ARestartWithTheHandInABucketBringsItBackCleanWithNoString
     // Nobody touches the screen from now on: whatever happens comes from the abandoned attempt.
     const PaintDripVFX* drip = Engine::FindFirstObjectOfType<PaintDripVFX>();
     ASSERT_NE(drip, nullptr);
-    const Engine::LineRenderer* line = drip->GetGameObject().GetComponentInChildren<Engine::LineRenderer>();
+    const Engine::LineRenderer* line =
+        drip->GetGameObject().GetComponentInChildren<Engine::LineRenderer>(true);
     const Engine::ParticleSystem* drops =
-        drip->GetGameObject().GetComponentInChildren<Engine::ParticleSystem>();
+        drip->GetGameObject().GetComponentInChildren<Engine::ParticleSystem>(true);
     ASSERT_TRUE(line != nullptr && drops != nullptr);
     EXPECT_FALSE(drip->GetAnimatingStatus()) << "in the frame of the restart";
     for (int frame = 0; frame < 3 * 60; ++frame) {
@@ -109,7 +110,8 @@ TEST(RestartHandPaint, ARestartWithTheHandInABucketBringsItBackCleanWithNoString
         ASSERT_TRUE(Images() == clean) << "the hand and canvas show their unpainted images";
         ASSERT_FALSE(drip->GetAnimatingStatus()) << "no string stretching back to the bucket";
         ASSERT_EQ(line->GetPosition(2), Engine::Vector3(0.0f)) << "the string lies collapsed at the hand";
-        ASSERT_EQ(drops->GetParticleCount(), 0) << "no drops falling";
+        ASSERT_TRUE(!drops->GetGameObject().IsActiveInHierarchy() || drops->GetParticleCount() == 0)
+            << "no drops falling";
     }
     game->Quit();
 }
