@@ -238,7 +238,15 @@ Engine::Routine PaintManager::FadeAnimalIn() {
     const Velto::Data::GameData& data = Velto::Data::DataManager::Instance().Data();
     Engine::AudioClip* clip = Engine::Runtime::Current().Service<Velto::Audio::ClipLibrary>().Get(
         data.GetAudioClip(SoundType::PuzzleSuccess));
-    Velto::Audio::SFXPlayer::Instance().PlayInGame(clip, 1.0f);
+    Velto::Audio::SFXPlayer& sfx = Velto::Audio::SFXPlayer::Instance();
+    // The chime belongs to this reveal: a restart while it rings takes it away with the attempt.
+    if (Engine::AudioSource* chime = sfx.Play(clip, false, true, 1.0f))
+        LevelAttempt::AtEnd([source = Engine::Ref<Engine::AudioSource>(chime), clip] {
+            Engine::AudioSource* live = source.Get();
+            if (live != nullptr && live->GetClip() == clip && live->IsPlaying() &&
+                Velto::Audio::SFXPlayer::Exists())
+                Velto::Audio::SFXPlayer::Instance().Stop(live);
+        });
     SwitchToStepThree();
 }
 

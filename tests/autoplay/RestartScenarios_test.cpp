@@ -11,6 +11,8 @@
 
 #include "GameStart.hpp"
 #include "TempFolder.hpp"
+#include "audio/ClipLibrary.hpp"
+#include "audio/SFXPlayer.hpp"
 #include "autoplay/AutoplayBot.hpp"
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
@@ -22,6 +24,7 @@
 #include "platform/Runtime.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/services/SdkEventLog.hpp"
 #include "platform/ui/Text.hpp"
@@ -58,6 +61,17 @@ bool Lifted() {
 }
 const Step3UI* Panel() {
     return Engine::FindFirstObjectOfType<Step3UI>();
+}
+// One-shot sources ringing the reveal's success chime.
+int ChimesPlaying() {
+    int playing = 0;
+    const Velto::Data::GameData& data = Velto::Data::DataManager::Instance().Data();
+    auto& clips = Engine::Runtime::Current().Service<Velto::Audio::ClipLibrary>();
+    for (const Engine::AudioSource* source : Velto::Audio::SFXPlayer::Instance().GetOneShotSources())
+        if (source != nullptr && source->IsPlaying() && source->GetClip() != nullptr &&
+            clips.Get(data.GetAudioClip(SoundType::PuzzleSuccess)) == source->GetClip())
+            ++playing;
+    return playing;
 }
 int32_t Soft() {
     for (const auto& state : Velto::Player::Profile::Instance().State().WalletState.Currencies)
@@ -161,6 +175,7 @@ TEST_P(RestartScenarios, TheRestartedAttemptStartsCleanAndOnlyWhatItPlaysCounts)
     }
 
     ASSERT_NE(GameManager::Instance().GetAttempt()->GetNumber(), oldAttempt) << "the press landed";
+    EXPECT_EQ(ChimesPlaying(), 0) << "the abandoned reveal's chime stopped with it";
     EXPECT_TRUE(Active("Step1Panel") && !Active("Step2Panel") && !Active("Step3Panel")) << "step one";
     EXPECT_TRUE(Active("Step1Circle") &&
                 FindNamed("Step1Circle")->FindChild("Selected")->IsActiveInHierarchy());
