@@ -31,6 +31,7 @@ std::optional<std::string> autoplayDataDir;
 bool autoplayJson = false;
 std::optional<std::string> autoplayScreenshots;
 std::string autoplayScreenshotSize = "720x1280";
+std::optional<std::string> autoplayRestartAt;
 
 constexpr int BotStuck = 1;
 constexpr int FolderUnusable = 2;
@@ -55,14 +56,20 @@ std::optional<std::string> MakeTemporaryFolder() {
 }
 
 std::string ReportLine(const LevelReport& report) {
-    if (autoplayJson)
-        return nlohmann::json{{"day", report.Day},       {"level", report.Level}, {"colours", report.Colours},
-                              {"dipped", report.Dipped}, {"likes", report.Likes}, {"coins", report.Coins},
-                              {"soft", report.Soft}}
-            .dump();
+    // The restarts are told only in runs that ask for them, so other runs print what they always did.
+    const bool restarts = autoplayRestartAt.has_value();
+    if (autoplayJson) {
+        nlohmann::json line{{"day", report.Day},       {"level", report.Level}, {"colours", report.Colours},
+                            {"dipped", report.Dipped}, {"likes", report.Likes}, {"coins", report.Coins},
+                            {"soft", report.Soft}};
+        if (restarts)
+            line["restarts"] = report.Restarts;
+        return line.dump();
+    }
     return "DAY " + std::to_string(report.Day) + "  level " + std::to_string(report.Level) + "  colours " +
            std::to_string(report.Colours) + "  likes " + std::to_string(report.Likes) + "  coins " +
-           std::to_string(report.Coins) + "  soft " + std::to_string(report.Soft);
+           std::to_string(report.Coins) + "  soft " + std::to_string(report.Soft) +
+           (restarts ? "  restarts " + std::to_string(report.Restarts) : std::string());
 }
 
 void DrawProgress(int played, int total) {
@@ -179,6 +186,15 @@ void Run() {
         int played = 0;
         std::optional<PictureTaker> pictures;
         AutoplayBot::Options options;
+        if (autoplayRestartAt.has_value()) {
+            auto when = AutoplayBot::RestartAt(*autoplayRestartAt);
+            if (!when.has_value()) {
+                std::fprintf(stderr, "pello autoplay: --restart-at: unknown moment '%s' (one of %s)\n",
+                             autoplayRestartAt->c_str(), AutoplayBot::RestartMomentNames());
+                Exit(FolderUnusable);
+            }
+            options.RestartWhen = *when;
+        }
         if (screenshots != nullptr) {
             pictures.emplace(*screenshots, runtime, progress);
             options.OnMoment = [&](AutoplayBot::Moment moment) {
@@ -236,6 +252,9 @@ void AddAutoplayCommand(CLI::App& app) {
     autoplay->add_option("--data-dir", autoplayDataDir,
                          "The data folder to play in (default: a fresh temporary folder).");
     autoplay->add_flag("--json", autoplayJson, "One JSON object a line instead of text.");
+    autoplay->add_option("--restart-at", autoplayRestartAt,
+                         std::string("Presses retry once in every level at this moment (") +
+                             AutoplayBot::RestartMomentNames() + ") and plays the level again.");
     CLI::Option* screenshots = autoplay->add_option(
         "--screenshots", autoplayScreenshots,
         "Write PNG pictures of the first level's key moments and of the wardrobe into this folder "

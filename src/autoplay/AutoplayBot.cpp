@@ -7,6 +7,7 @@
 
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
+#include "core/LevelAttempt.hpp"
 #include "paint/Hand.hpp"
 #include "paint/PaintBucket.hpp"
 #include "paint/PaintManager.hpp"
@@ -139,8 +140,14 @@ AutoplayBot::Outcome AutoplayBot::Play(int levels, const std::function<void(cons
     return outcome;
 }
 
+uint32_t AttemptNumber() {
+    const LevelAttempt* attempt = GameManager::Exists() ? GameManager::Instance().GetAttempt() : nullptr;
+    return attempt != nullptr ? attempt->GetNumber() : 0;
+}
+
 std::optional<LevelReport> AutoplayBot::BeforeFrame() {
     NoticeMoments();
+    FollowRestarts();
     std::optional<LevelReport> played = RunStep();
     ++_framesInStep;
     ++_framesSinceTap;
@@ -365,17 +372,77 @@ bool AutoplayBot::GameReady() const {
            Engine::FindFirstObjectOfType<Hand>() != nullptr && Engine::Camera::Main() != nullptr;
 }
 
-void AutoplayBot::BeginLevel() {
-    ++_levelsBegun;
+void AutoplayBot::FollowRestarts() {
+    if (_step == Step::Boot)
+        return;
+    // Waiting for the next level, a new attempt is that level: RunNextLevel takes it.
+    if (_step != Step::NextLevel && AttemptNumber() != _attempt) {
+        // A new attempt at the same level (the profile only moves on once the level is won).
+        BeginLevel(true);
+        return;
+    }
+    if (_restartPressed || !_options.RestartWhen || AdShowing() || !_options.RestartWhen(*this))
+        return;
+    if (_fingerDown)
+        Engine::Input::Device().Release(BotFinger);
+    _fingerDown = false;
+    _restartPressed = Tap(_options.Names.RetryButton);
+}
+
+std::optional<std::function<bool(const AutoplayBot&)>> AutoplayBot::RestartAt(const std::string& name) {
+    // Each a little way into its moment, so what the moment starts is under way.
+    constexpr int IntoMoment = 20; // frames
+    const ControlNames names;
+    if (name == "step-one")
+        return [](const AutoplayBot& bot) { return bot._step == Step::StepOne && bot._report.Dipped > 0; };
+    if (name == "flight")
+        return [names](const AutoplayBot& bot) {
+            return bot._step == Step::StepTwoButton && !ControlPoint(names.StepTwoButton).has_value() &&
+                   Engine::FindFirstObjectOfType<TapAndHold>() == nullptr;
+        };
+    if (name == "step-two")
+        return [](const AutoplayBot& bot) {
+            return bot._step == Step::StepTwo && bot._framesInStep > IntoMoment;
+        };
+    if (name == "reveal")
+        return [](const AutoplayBot& bot) {
+            return bot._step == Step::StepThree && bot._framesInStep > IntoMoment;
+        };
+    if (name == "step-three")
+        return [](const AutoplayBot&) {
+            const Step3UI* panel = Engine::FindFirstObjectOfType<Step3UI>();
+            return panel != nullptr && panel->GetLikeCurrentValue() > 0;
+        };
+    return std::nullopt;
+}
+
+const char* AutoplayBot::RestartMomentNames() {
+    return "step-one, flight, step-two, reveal, step-three";
+}
+
+void AutoplayBot::BeginLevel(bool again) {
     const GameManager& game = GameManager::Instance();
-    _levelAdditive = game.GetAdditiveGameLevel();
-    _report = LevelReport{};
-    _report.Day = _levelAdditive + 1;
-    _report.Level = game.GetCurrentGameLevel();
-    if (const Velto::Data::Level* level =
-            Velto::Data::DataManager::Instance().Data().GetLevelData(game.GetCurrentGameLevel()))
-        _report.Colours = static_cast<int32_t>(level->PaintColors.size());
-    _softAtStart = SoftBalance();
+    _attempt = AttemptNumber();
+    if (again) {
+        // The coins paid before the restart stay paid: they still count for this level.
+        ++_report.Restarts;
+        _report.Dipped = 0;
+        _report.Likes = 0;
+        _report.StepThreeCoins = 0;
+        if (_fingerDown)
+            Engine::Input::Device().Release(BotFinger);
+    } else {
+        ++_levelsBegun;
+        _restartPressed = false;
+        _levelAdditive = game.GetAdditiveGameLevel();
+        _report = LevelReport{};
+        _report.Day = _levelAdditive + 1;
+        _report.Level = game.GetCurrentGameLevel();
+        if (const Velto::Data::Level* level =
+                Velto::Data::DataManager::Instance().Data().GetLevelData(game.GetCurrentGameLevel()))
+            _report.Colours = static_cast<int32_t>(level->PaintColors.size());
+        _softAtStart = SoftBalance();
+    }
     _hand = Engine::FindFirstObjectOfType<Hand>();
     _route = BuildRoute();
     _nextWaypoint = 0;

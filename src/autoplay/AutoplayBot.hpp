@@ -57,7 +57,18 @@ public:
         // Hears each moment of the first level once, between two frames, while the runtime shows it:
         // drawing the runtime here pictures the moment. It must not step the runtime or touch the game.
         std::function<void(Moment)> OnMoment;
+        // Asked before every frame of a level not restarted yet; when it says yes the bot presses the
+        // retry button (once per level) and plays the level again from step one.
+        std::function<bool(const AutoplayBot&)> RestartWhen;
     };
+
+    // The moments `pello autoplay --restart-at` knows, by name: step-one, flight, step-two, reveal,
+    // step-three. The condition that holds at that moment, or none for an unknown name.
+    static std::optional<std::function<bool(const AutoplayBot&)>> RestartAt(const std::string& name);
+    static const char* RestartMomentNames();
+    int FramesInStep() const { return _framesInStep; }
+    // What the bot has seen of the level it is playing so far.
+    const LevelReport& CurrentReport() const { return _report; }
 
     struct Outcome {
         std::vector<LevelReport> Levels;
@@ -99,7 +110,10 @@ private:
     std::optional<LevelReport> RunStep();
     void SetStep(Step step);
     bool GameReady() const;
-    void BeginLevel();
+    // again: the same level after a restart, whose coins count with the ones paid before it.
+    void BeginLevel(bool again = false);
+    // Presses retry when asked to, and notices that a new attempt at the same level has begun.
+    void FollowRestarts();
     void RunStepOne();
     void RunStepTwo();
     void RunStepThree();
@@ -144,6 +158,9 @@ private:
     int32_t _softBeforeMultiply = 0;
     // Levels set up so far; moments are told for the first only.
     int _levelsBegun = 0;
+    // The attempt the bot plays (the game's count of attempts), and whether this level was restarted.
+    uint32_t _attempt = 0;
+    bool _restartPressed = false;
     std::array<bool, MomentCount> _told{};
     struct PendingMoment {
         Moment Which;

@@ -20,6 +20,8 @@ struct LevelReport {
     int32_t StepThreeCoins = 0;
     // Soft balance once the next level has been set up.
     int32_t Soft = 0;
+    // Times the level was restarted before it was won.
+    int32_t Restarts = 0;
 
     bool operator==(const LevelReport&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/LevelAttempt.hpp"
 #include "platform/Log.hpp"
 #include "platform/Objects.hpp"
 
@@ -41,7 +42,14 @@ void ConfettiManager::LaunchConfetti() {
     default:
         break;
     }
-    StartRoutine(DisableConfetti(chosen));
+    LevelAttempt::Run(*this, DisableConfetti(chosen));
+    // A restart before the confetti is over takes it away with the attempt.
+    Engine::Ref<ConfettiManager> self(this);
+    LevelAttempt::AtEnd([self, chosen] {
+        if (ConfettiManager* manager = self.Get())
+            if (Engine::GameObject* effect = manager->Effect(chosen))
+                effect->SetActive(false);
+    });
 }
 
 Engine::Routine ConfettiManager::DisableConfetti(int chosenConfetti) {

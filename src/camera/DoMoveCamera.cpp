@@ -1,6 +1,7 @@
 #include "camera/DoMoveCamera.hpp"
 
 #include "camera/CameraAndLightManager.hpp"
+#include "core/LevelAttempt.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -18,17 +19,26 @@ void DoMoveCamera::OnEnable() {
 void DoMoveCamera::StartMovement() {
     Engine::Transform& own = GetTransform();
     if (Engine::Transform* destination = _destiniy.Get())
-        Engine::Tweens::LocalMove(own, destination->GetLocalPosition(), FlightDuration, false);
+        LevelAttempt::Own(
+            Engine::Tweens::LocalMove(own, destination->GetLocalPosition(), FlightDuration, false));
     else
         Engine::Log::Error("[CAMERA] The camera flight on '" + GetGameObject().GetName() +
                            "' has no destination; it only tilts");
     Engine::Ref<DoMoveCamera> self(this);
-    Engine::Tweens::LocalRotate(own, Engine::Vector3(TiltDegrees, 0.0f, 0.0f), FlightDuration)
-        .SetRelative()
-        .OnComplete([self] {
-            if (DoMoveCamera* flight = self.Get())
-                flight->FinishFlight();
-        });
+    LevelAttempt::Own(
+        Engine::Tweens::LocalRotate(own, Engine::Vector3(TiltDegrees, 0.0f, 0.0f), FlightDuration)
+            .SetRelative()
+            .OnComplete([self] {
+                if (DoMoveCamera* flight = self.Get())
+                    flight->FinishFlight();
+            }));
+    // A flight cut short by a restart leaves the camera where the level begins.
+    LevelAttempt::AtEnd([self] {
+        if (DoMoveCamera* flight = self.Get()) {
+            flight->GetTransform().SetLocalPosition(flight->pos);
+            flight->GetTransform().SetLocalRotation(flight->rot);
+        }
+    });
 }
 
 void DoMoveCamera::FinishFlight() {

@@ -7,6 +7,7 @@
 
 #include "camera/CameraAndLightManager.hpp"
 #include "camera/ZoomManager.hpp"
+#include "core/LevelAttempt.hpp"
 #include "data/DataManager.hpp"
 #include "game/EnvironmentManager.hpp"
 #include "paint/InputManager.hpp"
@@ -106,7 +107,17 @@ int32_t GameManager::ValidSavedLevel() {
     return stats.CurrentGameLevel;
 }
 
+int32_t GameManager::SavedLevelNumber() {
+    const Stats& stats = SavedStats();
+    if (Data().DisplayAdditiveLevelNumbers)
+        return stats.AdditiveGameLevel;
+    return stats.CurrentGameLevel >= 0 && stats.CurrentGameLevel < LevelCount() ? stats.CurrentGameLevel : 0;
+}
+
 void GameManager::SetLevel() {
+    // A set-up without a reset before it (the first level) still starts from a clean attempt.
+    EndAttempt();
+    _attempt = Engine::Ref<LevelAttempt>(LevelAttempt::Open(++_attemptsOpened));
     Stats& stats = SavedStats();
     _currentGameLevel = ValidSavedLevel();
     _additiveGameLevel = stats.AdditiveGameLevel;
@@ -136,7 +147,7 @@ void GameManager::SetLevel() {
     }
     InputManager::Instance().TutorialState(false);
 
-    ui.SetLevelNumber(data.DisplayAdditiveLevelNumbers ? _additiveGameLevel : _currentGameLevel);
+    ui.SetLevelNumber(SavedLevelNumber());
     ui.SetDayNumber(_additiveGameLevel);
     ZoomManager::Instance().SetCamera();
     ui.ToggleRetryButton(true);
@@ -160,12 +171,13 @@ void GameManager::Victory() {
     // from here on cannot take it back. A reshuffle that needs frames saves when it is done instead.
     if (!_shuffling)
         Velto::Player::Profile::Instance().SaveLocal();
-    StartRoutine(LevelEnd(true));
+    // Part of the attempt: a restart during the delay goes straight on, and sets up the next level once.
+    LevelAttempt::Run(*this, LevelEnd(true));
 }
 
 void GameManager::Defeat() {
     AnalyticsManager::Instance().LevelFailed();
-    StartRoutine(LevelEnd(false));
+    LevelAttempt::Run(*this, LevelEnd(false));
 }
 
 Engine::Routine GameManager::LevelEnd(bool levelWin) {
@@ -176,6 +188,9 @@ Engine::Routine GameManager::LevelEnd(bool levelWin) {
 
 void GameManager::Reset(bool levelWin) {
     (void)levelWin;
+    EndAttempt();
+    // A reset in the very frame of a win comes before the shuffle has picked the next level.
+    FinishLevelPick();
     _tutorialSteps = 0;
     PaintManager::Instance().ResetPaintManager();
     if (ProgressBarPopup* progressBar = PopupComponent<ProgressBarPopup>(PopupScreenType::ProgressBar))
@@ -185,6 +200,16 @@ void GameManager::Reset(bool levelWin) {
     ui.ResetUI();
     CameraAndLightManager::Instance().SetCameraAndLight(1);
     SetLevel();
+}
+
+LevelAttempt* GameManager::GetAttempt() const {
+    return _attempt.Get();
+}
+
+void GameManager::EndAttempt() {
+    if (LevelAttempt* attempt = _attempt.Get())
+        attempt->End();
+    _attempt.Reset();
 }
 
 void GameManager::AddLevel() {
@@ -198,7 +223,9 @@ void GameManager::AddLevel() {
         ++stats.CurrentGameLevel;
     } else if (Data().CycleLevelsRandomly) {
         stats.ShuffleLevels = true;
-        StartRoutine(RandomizeLevels());
+        _pickingLevel = true;
+        _pickPlayed = current;
+        _pickRoutine = StartRoutine(RandomizeLevels());
     } else {
         stats.CurrentGameLevel = 0;
     }
@@ -225,26 +252,43 @@ Engine::Routine GameManager::RandomizeLevels() {
         bag.erase(bag.begin());
     }
 
-    const bool shuffleWaits = _randomizeLevels;
-    _shuffling = shuffleWaits;
+    _shuffling = _randomizeLevels;
     while (_randomizeLevels) {
-        // Looked up again after every frame wait rather than held across it.
-        std::vector<int32_t>& shuffled = SavedStats().RandomLevels;
-        const int32_t length = static_cast<int32_t>(shuffled.size());
-        for (int32_t i = 0; i < length; ++i)
-            std::swap(shuffled[i], shuffled[Engine::Random::Range(i, length)]);
-        // With fewer than two levels no order can avoid a repeat, so one draw has to do.
-        if (length < 2 || shuffled.front() != played)
-            _randomizeLevels = false;
+        ShuffleOnce(played);
         co_await Engine::WaitForNextFrame{};
     }
+    PickFirstOfBag();
+}
+
+void GameManager::ShuffleOnce(int32_t played) {
+    // Looked up at every draw rather than held across the routine's frame waits.
+    std::vector<int32_t>& shuffled = SavedStats().RandomLevels;
+    const int32_t length = static_cast<int32_t>(shuffled.size());
+    for (int32_t i = 0; i < length; ++i)
+        std::swap(shuffled[i], shuffled[Engine::Random::Range(i, length)]);
+    // With fewer than two levels no order can avoid a repeat, so one draw has to do.
+    if (length < 2 || shuffled.front() != played)
+        _randomizeLevels = false;
+}
+
+void GameManager::PickFirstOfBag() {
     const std::vector<int32_t>& result = SavedStats().RandomLevels;
     SavedStats().CurrentGameLevel = result.empty() ? 0 : result.front();
+    _pickingLevel = false;
     // Only now is the next level known; a shuffle that ran through at once was saved by its caller.
-    if (shuffleWaits) {
+    if (_shuffling) {
         _shuffling = false;
         Velto::Player::Profile::Instance().SaveLocal();
     }
+}
+
+void GameManager::FinishLevelPick() {
+    if (!_pickingLevel)
+        return;
+    StopRoutine(_pickRoutine);
+    while (_randomizeLevels)
+        ShuffleOnce(_pickPlayed);
+    PickFirstOfBag();
 }
 
 void GameManager::HapticFeedback(HapticFeedbackType type) {
@@ -272,8 +316,14 @@ void GameManager::TutorialCompletion() {
 }
 
 void GameManager::TransitionEvent(TransitionType transitionType) {
-    if (TransitionPopup* popup = PopupComponent<TransitionPopup>(PopupScreenType::Transition))
-        StartRoutine(popup->SetTransition(transitionType));
+    TransitionPopup* popup = PopupComponent<TransitionPopup>(PopupScreenType::Transition);
+    if (popup == nullptr)
+        return;
+    LevelAttempt::Run(*this, popup->SetTransition(transitionType));
+    LevelAttempt::AtEnd([word = Engine::Ref<TransitionPopup>(popup)] {
+        if (TransitionPopup* live = word.Get())
+            live->CancelTransition();
+    });
 }
 
 void GameManager::Progress(float value) {

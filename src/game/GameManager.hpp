@@ -10,6 +10,10 @@
 #include "data/TransitionType.hpp"
 #include "haptics/HapticFeedbackManager.hpp"
 #include "haptics/HapticFeedbackType.hpp"
+#include "platform/Ref.hpp"
+#include "platform/Routine.hpp"
+
+class LevelAttempt;
 
 class GameManager : public Velto::Core::IndestructibleSingletonBehaviour<GameManager> {
 public:
@@ -24,6 +28,12 @@ public:
     // Levels won since the application started.
     int32_t GetLevelsCompleted() const { return _levelsCompleted; }
     bool GetGameBeganStatus() const { return _gameBegan; }
+    // The attempt at the level on screen, or nullptr before the first set-up.
+    LevelAttempt* GetAttempt() const;
+
+    // The zero-based level number the HUD shows for the saved progress: the days played when the
+    // configuration counts that way, else the saved level's index (one outside the list plays as level 0).
+    static int32_t SavedLevelNumber();
 
     // Starts the game: initial currency, tweening defaults, the first level. Only the first call acts.
     void BeginGame();
@@ -56,15 +66,26 @@ private:
     // The shuffle bag kept in the profile: removes the level just won, or refills and reshuffles when a
     // cycle ends, never putting the level just won first.
     Engine::Routine RandomizeLevels();
+    // One shuffle of the bag; the shuffle is final once its first level is not the one just played.
+    void ShuffleOnce(int32_t played);
+    void PickFirstOfBag();
+    // Makes a pick still under way final now, so a set-up never reads the level just won.
+    void FinishLevelPick();
     // The saved level when it indexes the configured list; otherwise level 0, with a warning, written
     // back to the profile.
     int32_t ValidSavedLevel();
+    // Ends the attempt at the level on screen: nothing it started runs or shows afterwards.
+    void EndAttempt();
 
     HapticFeedbackManager _hapticFeedback;
     // Set while the bag must be shuffled again; only RandomizeLevels uses it.
     bool _randomizeLevels = false;
     // A reshuffle is waiting for frames; the level's save comes when it is done.
     bool _shuffling = false;
+    // From a win that ends a pass or cycle until the next level is saved in the profile.
+    bool _pickingLevel = false;
+    int32_t _pickPlayed = 0;
+    Engine::RoutineHandle _pickRoutine;
     // Seconds of scaled time between the end of a level and the set-up of the next.
     float _levelEndScreenDelay = 0.0f;
     // Index of the next tutorial hint of the current level to dismiss.
@@ -73,4 +94,7 @@ private:
     int32_t _currentGameLevel = 0;
     int32_t _additiveGameLevel = 0;
     bool _gameBegan = false;
+    // Everything started for the level on screen belongs to it; a reset ends it before the next set-up.
+    Engine::Ref<LevelAttempt> _attempt;
+    uint32_t _attemptsOpened = 0;
 };

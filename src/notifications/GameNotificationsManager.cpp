@@ -81,6 +81,9 @@ PendingNotification* GameNotificationsManager::ScheduleNotification(GameNotifica
     // The device has logged why it refused.
     if (!queued && !SendToDevice(*pending))
         return nullptr;
+    // The device replaces a notification scheduled again under its id; the pending list does the same.
+    if (const std::optional<int32_t> id = pending->Notification.Id)
+        std::erase_if(_pending, [id](const auto& p) { return p->Notification.Id == id; });
     _pending.push_back(std::move(pending));
     return _pending.back().get();
 }
@@ -116,8 +119,9 @@ void GameNotificationsManager::LaunchNotification(const std::string& title, cons
 }
 
 void GameNotificationsManager::Launch(const std::string& title, const std::string& body,
-                                      int64_t secondsFromNow, bool reschedule) {
+                                      int64_t secondsFromNow, bool reschedule, std::optional<int32_t> id) {
     GameNotification notification = CreateNotification();
+    notification.Id = id;
     notification.Title = title;
     notification.Body = body;
     notification.DeliveryTime = NotificationClock::Current().LocalNow().AddSeconds(secondsFromNow);
@@ -138,11 +142,12 @@ void GameNotificationsManager::DailyNotifications() {
                                               "no reminders are scheduled.");
         return;
     }
+    int32_t reminderId = FirstReminderId;
     for (int32_t days : data.Notifications->DailyMessagesRate) {
         const auto& message = messages[static_cast<size_t>(
             Engine::Random::Range(0, static_cast<int>(std::min<size_t>(messages.size(), INT32_MAX))))];
         // In 64 bits: a large day count would overflow the hours of a 32-bit call.
-        Launch(message.Title, message.Body, int64_t{days} * 24 * 3600, false);
+        Launch(message.Title, message.Body, int64_t{days} * 24 * 3600, false, reminderId++);
     }
 }
 

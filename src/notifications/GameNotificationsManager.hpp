@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
     static constexpr const char* ChannelId = "NotificationsMainChannel";
     static constexpr const char* LargeIconName = "large_notification_icon";
     static constexpr const char* SmallIconName = "small_notification_icon";
+    // The device id of the reminder of the first configured day; the next days take the ids after it. A
+    // fixed id per day makes the device replace the reminder a start before scheduled, so reminders never
+    // pile up however often the game starts. Far above the ids the device picks for other notifications.
+    static constexpr int32_t FirstReminderId = 1'000'000;
 
     // The one channel the game's reminders go to.
     static GameNotificationChannel MainChannel();
@@ -65,7 +70,8 @@ private:
     void OnForegrounding();
     // When the game goes away: hand over what is queued and remember what must survive the run.
     void OnBackgrounding();
-    void Launch(const std::string& title, const std::string& body, int64_t secondsFromNow, bool reschedule);
+    void Launch(const std::string& title, const std::string& body, int64_t secondsFromNow, bool reschedule,
+                std::optional<int32_t> id = std::nullopt);
     bool SendToDevice(PendingNotification& pending);
     GameNotification RememberedNotification() const;
 

@@ -59,6 +59,19 @@ void Hand::ToggleSpringMovement(bool active) {
     _moveToSpringPoint = active;
 }
 
+void Hand::ReturnTo(const Engine::Vector3& localPosition) {
+    _moveToSpringPoint = false;
+    StopAllRoutines();
+    Engine::Rigidbody* body = _rigidbody.Get();
+    if (body != nullptr)
+        Engine::Tweens::Kill(*body);
+    GetTransform().SetLocalPosition(localPosition);
+    if (body != nullptr) {
+        body->SetPosition(GetTransform().GetPosition());
+        StopHand();
+    }
+}
+
 void Hand::StopHand() {
     if (Engine::Rigidbody* body = _rigidbody.Get()) {
         body->Velocity = Engine::Vector3(0.0f, 0.0f, 0.0f);

@@ -35,6 +35,8 @@ public:
     // Starts springing back toward the last spring point touched, until the flag is cleared.
     void MoveToSpringPoint();
     void ToggleSpringMovement(bool active);
+    // Puts the hand back at its start (a local position) at rest: no spring-back, no speed, no tween.
+    void ReturnTo(const Engine::Vector3& localPosition);
 
     bool GetSpringMovementStatus() const { return _moveToSpringPoint; }
     Engine::Vector3 GetLastSpringPoint() const { return _lastSpringPoint; }

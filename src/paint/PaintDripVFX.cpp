@@ -50,11 +50,23 @@ void PaintDripVFX::Reset() {
     StopAllRoutines();
 }
 
+void PaintDripVFX::Settle() {
+    // Drops cut short are taken away as a finished drip takes them.
+    if (Engine::ParticleSystem* particles = _dripParticles.Get(); particles != nullptr && _isAnimating)
+        particles->GetGameObject().SetActive(false);
+    Reset();
+    _isStretching = false;
+    _settled = true;
+}
+
 void PaintDripVFX::OnTriggerEnter(Engine::Collider&) {
+    _settled = false;
     Reset();
 }
 
 void PaintDripVFX::OnTriggerExit(Engine::Collider& other) {
+    if (_settled)
+        return;
     if (_isAnimating)
         Reset();
     if (Engine::LineRenderer* line = _lineRenderer.Get())

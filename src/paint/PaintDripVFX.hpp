@@ -35,6 +35,9 @@ public:
 
     // Back to rest: full width, visible, string collapsed, routines stopped.
     void Reset();
+    // Back to rest as the hand is put back at its start: the trigger exits that move causes leave no
+    // string and no drip, until the hand next goes into something.
+    void Settle();
 
     bool GetAnimatingStatus() const { return _isAnimating; }
     bool GetStretchingStatus() const { return _isStretching; }
@@ -55,6 +58,8 @@ private:
     Engine::Ref<Engine::ParticleSystem> _dripParticles;
     Engine::Vector3 _lastCollisionPos{0.0f, 0.0f, 0.0f}; // world position
     bool _hasTrigger = false;
+    // Put back by a reset, not yet in anything since: an exit is the move, not the player leaving paint.
+    bool _settled = false;
     bool _isAnimating = false;
     bool _isStretching = false;
     float _initialWidthMultiplier = 1.0f;

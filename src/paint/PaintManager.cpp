@@ -8,10 +8,12 @@
 #include "camera/ConfettiManager.hpp"
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
+#include "core/LevelAttempt.hpp"
 #include "paint/Hand.hpp"
 #include "paint/MaterialLibrary.hpp"
 #include "paint/ObjectTemplates.hpp"
 #include "paint/PaintBucket.hpp"
+#include "paint/PaintDripVFX.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/Objects.hpp"
@@ -191,9 +193,11 @@ void PaintManager::StopResumeDownAnimation(bool pause) {
 
 void PaintManager::ShowPrintedHand() {
     EnableAll(_endFlatHandRenderer, true);
-    Engine::SetActiveIfLive(_explosionAnimation, true);
-    if (Engine::TweenAnimation* entry = _flatHandEntryAnim.Get())
+    LevelAttempt::Show(_explosionAnimation);
+    if (Engine::TweenAnimation* entry = _flatHandEntryAnim.Get()) {
         entry->Restart();
+        LevelAttempt::Own(entry->GetTween());
+    }
 }
 
 void PaintManager::LiftHand() {
@@ -205,12 +209,12 @@ void PaintManager::LiftHand() {
     Velto::UI::UIManager::Instance().HidePopup(Velto::UI::PopupScreenType::ProgressBar);
     if (Hand* hand = _handScript.Get())
         hand->GetTransform().SetLocalPosition(_armInitialTransform);
-    StartRoutine(FadeAnimalIn());
+    LevelAttempt::Run(*this, FadeAnimalIn());
 }
 
 void PaintManager::ToggleAnimalSprite() {
-    Engine::SetActiveIfLive(_sparksVfx, true);
-    StartRoutine(FadeAnimalIn());
+    LevelAttempt::Show(_sparksVfx);
+    LevelAttempt::Run(*this, FadeAnimalIn());
 }
 
 Engine::Routine PaintManager::FadeAnimalIn() {
@@ -219,31 +223,40 @@ Engine::Routine PaintManager::FadeAnimalIn() {
         animal->GetComponentsInChildren<Engine::SpriteRenderer>(sprites);
         for (Engine::SpriteRenderer* sprite : sprites) {
             Engine::Ref<Engine::SpriteRenderer> target(*sprite);
-            Engine::Tweens::ToFloat(
-                [target] { return target.Get() != nullptr ? target.Get()->GetAlpha() : 0.0f; },
-                [target](float alpha) {
-                    if (Engine::SpriteRenderer* live = target.Get())
-                        live->SetAlpha(alpha);
-                },
-                1.0f, AnimalFadeDuration)
-                .SetTarget(*sprite);
+            LevelAttempt::Own(
+                Engine::Tweens::ToFloat(
+                    [target] { return target.Get() != nullptr ? target.Get()->GetAlpha() : 0.0f; },
+                    [target](float alpha) {
+                        if (Engine::SpriteRenderer* live = target.Get())
+                            live->SetAlpha(alpha);
+                    },
+                    1.0f, AnimalFadeDuration)
+                    .SetTarget(*sprite));
         }
     }
     co_await Engine::WaitForSeconds{AnimalFadeDuration};
     const Velto::Data::GameData& data = Velto::Data::DataManager::Instance().Data();
     Engine::AudioClip* clip = Engine::Runtime::Current().Service<Velto::Audio::ClipLibrary>().Get(
         data.GetAudioClip(SoundType::PuzzleSuccess));
-    Velto::Audio::SFXPlayer::Instance().PlayInGame(clip, 1.0f);
+    Velto::Audio::SFXPlayer& sfx = Velto::Audio::SFXPlayer::Instance();
+    // The chime belongs to this reveal: a restart while it rings takes it away with the attempt.
+    if (Engine::AudioSource* chime = sfx.Play(clip, false, true, 1.0f))
+        LevelAttempt::AtEnd([source = Engine::Ref<Engine::AudioSource>(chime), clip] {
+            Engine::AudioSource* live = source.Get();
+            if (live != nullptr && live->GetClip() == clip && live->IsPlaying() &&
+                Velto::Audio::SFXPlayer::Exists())
+                Velto::Audio::SFXPlayer::Instance().Stop(live);
+        });
     SwitchToStepThree();
 }
 
 void PaintManager::SwitchToStepThree() {
-    StartRoutine(WaitAndSwitch());
+    LevelAttempt::Run(*this, WaitAndSwitch());
 }
 
 Engine::Routine PaintManager::WaitAndSwitch() {
     Engine::SetActiveIfLive(_sparksVfx, false);
-    Engine::SetActiveIfLive(_sidewaysConfetti, true);
+    LevelAttempt::Show(_sidewaysConfetti);
     if (ConfettiManager* confetti = ConfettiManager::Instance())
         confetti->LaunchConfetti();
     co_await Engine::WaitForSeconds{_delayBetweenStepsTwoAndThree};
@@ -253,6 +266,12 @@ Engine::Routine PaintManager::WaitAndSwitch() {
 }
 
 void PaintManager::ResetPaintManager() {
+    // Out of the bucket first, so the paint is not laid on again at the next physics step.
+    if (Hand* hand = _handScript.Get()) {
+        hand->ReturnTo(_armInitialTransform);
+        if (PaintDripVFX* drip = hand->GetGameObject().GetComponent<PaintDripVFX>())
+            drip->Settle();
+    }
     for (const auto& texture : _paintableTextures)
         if (Engine::PaintableTexture* live = texture.Get())
             live->Undo();

@@ -1,9 +1,11 @@
 #include "paint/TapAndHold.hpp"
 
 #include "game/GameManager.hpp"
+#include "core/LevelAttempt.hpp"
 #include "paint/PaintManager.hpp"
 #include "platform/Routine.hpp"
 #include "platform/Time.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "ui/UIManager.hpp"
 
 void TapAndHold::OnPointerDown(Engine::PointerEventData&) {
@@ -25,12 +27,12 @@ void TapAndHold::OnPointerDown(Engine::PointerEventData&) {
     _idleUser = false;
     _useCounter = false;
     if (_triggerHaptic)
-        StartRoutine(HandHaptic());
+        LevelAttempt::Run(*this, HandHaptic());
 }
 
 void TapAndHold::OnPointerUp(Engine::PointerEventData&) {
     _isPressed = false;
-    StartRoutine(IdleUser());
+    LevelAttempt::Run(*this, IdleUser());
 }
 
 void TapAndHold::OnUpdateSelected(Engine::BaseEventData&) {
@@ -41,6 +43,14 @@ void TapAndHold::OnUpdateSelected(Engine::BaseEventData&) {
         paint.StopResumeDownAnimation(true);
 }
 
+void TapAndHold::ResetHold() {
+    _isPressed = false;
+    _triggerHaptic = false;
+    _idleUser = false;
+    _useCounter = false;
+    _counter = IdleHintDelay;
+}
+
 void TapAndHold::TriggerHaptic() {
     _triggerHaptic = true;
 }
@@ -48,6 +58,10 @@ void TapAndHold::TriggerHaptic() {
 void TapAndHold::Update() {
     if (_useCounter)
         _counter -= Engine::Time::GetDeltaTime();
+    // A finger held since before the area appeared (pressed during the camera flight) starts the print
+    // as soon as the area is there, like a fresh press would.
+    if (!_isPressed && PaintManager::Exists() && !PaintManager::Instance().GetStepTwoStatus())
+        Engine::EventSystem::Current().PressHeldPointerOn(GetGameObject());
 }
 
 Engine::Routine TapAndHold::HandHaptic() {

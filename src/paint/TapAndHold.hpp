@@ -20,6 +20,8 @@ public:
     void OnUpdateSelected(Engine::BaseEventData& data) override;
     // Asked for by the print hand's animation: the next press starts the repeating hand haptics.
     void TriggerHaptic();
+    // Back to untouched, as a new level's step two begins: no press, no haptic request, no idle wait.
+    void ResetHold();
 
     bool GetPressedStatus() const { return _isPressed; }
     bool GetHapticStatus() const { return _triggerHaptic; }

@@ -4,6 +4,7 @@
 
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
+#include "core/LevelAttempt.hpp"
 #include "platform/Log.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "ui/MenuScreen.hpp"
@@ -95,6 +96,7 @@ void AdsManager::OnReward(bool coins, const std::function<void()>& action,
             Engine::Log::Error("[ADS MANAGER] The Victory menu has no win screen to pay the rewarded coins.");
         return;
     }
-    // Runs on this manager's object, so the count-up survives the win screen being hidden meanwhile.
-    StartRoutine(winScreen->AddCoins(true));
+    // Runs in the level's attempt (or on this manager's object), so the count-up survives the win screen
+    // being hidden meanwhile, but not a restart.
+    LevelAttempt::Run(*this, winScreen->AddCoins(true));
 }

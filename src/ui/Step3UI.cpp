@@ -6,6 +6,7 @@
 #include "currency/CurrencyType.hpp"
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
+#include "core/LevelAttempt.hpp"
 #include "platform/Log.hpp"
 #include "platform/RandomSource.hpp"
 #include "platform/tween/TweenAnimation.hpp"
@@ -43,24 +44,27 @@ void Step3UI::OnEnable() {
 
 void Step3UI::RestartAnimations() {
     for (const Engine::Ref<Engine::TweenAnimation>& animation : _restartAnimations)
-        if (Engine::TweenAnimation* tween = animation.Get())
+        if (Engine::TweenAnimation* tween = animation.Get()) {
             tween->Restart();
+            LevelAttempt::Own(tween->GetTween());
+        }
 }
 
 void Step3UI::AnimateLikeCounterText() {
     AnalyticsManager::Instance().LevelCompleted();
-    StartRoutine(LikesHaptic());
+    LevelAttempt::Run(*this, LikesHaptic());
     _likeCurrentValue = 0;
     Engine::SetTextIfLive(_likeCounter, "0");
     int32_t target = Engine::Random::Range(LikesMin, LikesMax);
-    Engine::Tweens::ToInt([this] { return _likeCurrentValue; },
-                          [this](int value) { _likeCurrentValue = value; }, target, LikesCountTime)
-        .SetTarget(*this)
-        .OnUpdate([this] { Engine::SetTextIfLive(_likeCounter, std::to_string(_likeCurrentValue)); })
-        .OnComplete([this] {
-            _likesHaptic = false;
-            StartRoutine(AnimateMoney());
-        });
+    LevelAttempt::Own(
+        Engine::Tweens::ToInt([this] { return _likeCurrentValue; },
+                              [this](int value) { _likeCurrentValue = value; }, target, LikesCountTime)
+            .SetTarget(*this)
+            .OnUpdate([this] { Engine::SetTextIfLive(_likeCounter, std::to_string(_likeCurrentValue)); })
+            .OnComplete([this] {
+                _likesHaptic = false;
+                LevelAttempt::Run(*this, AnimateMoney());
+            }));
 }
 
 Engine::Routine Step3UI::LikesHaptic() {
@@ -76,13 +80,14 @@ Engine::Routine Step3UI::AnimateMoney() {
     if (!reward) {
         // Without a reward there is nothing to count or pay; the player can still move on.
         Engine::Log::Error("[STEP 3 UI] The current level has no coin reward; nothing is paid");
-        Engine::SetActiveIfLive(_nextDayButton, true);
+        LevelAttempt::Show(_nextDayButton);
         co_return;
     }
     Engine::TweenAnimation* rewardAnimation = _rewardAnimation.Get();
     if (rewardAnimation != nullptr) {
         rewardAnimation->GetGameObject().SetActive(true);
         rewardAnimation->Restart();
+        LevelAttempt::Own(rewardAnimation->GetTween());
     }
     co_await Engine::WaitForSeconds{MoneyPause};
 
@@ -92,11 +97,12 @@ Engine::Routine Step3UI::AnimateMoney() {
     _moneyCurrentValue = 0;
     Engine::SetTextIfLive(_moneyWonCounter, "+ 0");
     int32_t payout = Engine::Random::Range(*reward - MoneySpreadBelow, *reward + MoneySpreadAbove);
-    Engine::Tweens::ToInt([this] { return _moneyCurrentValue; },
-                          [this](int value) { _moneyCurrentValue = value; }, payout, MoneyCountTime)
-        .SetTarget(*this)
-        .OnUpdate([this, display] { AddBills(display.Get()); })
-        .OnComplete([this] { AddMoneyAndEnableDayButton(); });
+    LevelAttempt::Own(Engine::Tweens::ToInt([this] { return _moneyCurrentValue; },
+                                            [this](int value) { _moneyCurrentValue = value; }, payout,
+                                            MoneyCountTime)
+                          .SetTarget(*this)
+                          .OnUpdate([this, display] { AddBills(display.Get()); })
+                          .OnComplete([this] { AddMoneyAndEnableDayButton(); }));
 }
 
 void Step3UI::AddBills(Velto::Currency::CurrencyDisplay* currencyDisplay) {
@@ -107,5 +113,5 @@ void Step3UI::AddBills(Velto::Currency::CurrencyDisplay* currencyDisplay) {
 
 void Step3UI::AddMoneyAndEnableDayButton() {
     GameManager::Instance().SetCurrency(Velto::Currency::CurrencyType::Soft, _moneyCurrentValue);
-    Engine::SetActiveIfLive(_nextDayButton, true);
+    LevelAttempt::Show(_nextDayButton);
 }

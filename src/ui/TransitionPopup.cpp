@@ -68,6 +68,13 @@ std::string TransitionPopup::ShownWord() const {
     return label != nullptr ? label->GetText() : std::string();
 }
 
+void TransitionPopup::CancelTransition() {
+    if (!_ableToTransition)
+        return;
+    TransitionOut();
+    EndTransition();
+}
+
 void TransitionPopup::EndTransition() {
     if (Engine::TweenAnimation* tween = _wordTweenAnimation.Get())
         tween->Rewind();

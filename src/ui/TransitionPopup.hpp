@@ -29,6 +29,8 @@ public:
     void SetWordLabel(Engine::Text* label);
     void SetOnScreenTime(float seconds) { _onScreenTime = seconds; }
     bool IsTransitioning() const { return _ableToTransition; }
+    // Takes a word that is on screen away at once and frees the popup for the next request.
+    void CancelTransition();
 
 protected:
     void OnScreenAwake() override;

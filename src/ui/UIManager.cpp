@@ -3,6 +3,7 @@
 #include <string>
 
 #include "camera/CameraEvents.hpp"
+#include "core/LevelAttempt.hpp"
 #include "currency/CurrencyType.hpp"
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
@@ -22,6 +23,7 @@
 #include "sdk/AdsManager.hpp"
 #include "ui/CurrencyDisplay.hpp"
 #include "ui/Tutorial.hpp"
+#include "ui/WalletDisplay.hpp"
 #include "ui/WinScreen.hpp"
 
 namespace Velto::UI {
@@ -78,6 +80,17 @@ void UIManager::OnSingletonDestroy() {
     CameraEvents::RemoveOnStepTwoCameraReached(_stepTwoCameraSubscription);
 }
 
+void UIManager::OnEnable() {
+    ShowSavedLevel();
+}
+
+void UIManager::ShowSavedLevel() {
+    if (!Velto::Player::Profile::Exists() || !Velto::Data::DataManager::Exists())
+        return;
+    SetLevelNumber(GameManager::SavedLevelNumber());
+    SetDayNumber(Velto::Player::Profile::Instance().State().Stats.AdditiveGameLevel);
+}
+
 void UIManager::SetCurrency(Velto::Currency::CurrencyType currencyType, int32_t amount) {
     size_t index = currencyType == Velto::Currency::CurrencyType::Soft ? 0 : 1;
     Velto::Currency::CurrencyDisplay* display =
@@ -125,6 +138,9 @@ void UIManager::LevelEnd(bool levelWin) {
 }
 
 void UIManager::RestartLevel() {
+    // A win screen left by a restart comes back for the next win as it came the first time.
+    if (auto* winScreen = dynamic_cast<WinScreen*>(GetMenuScreen(MenuScreenType::Victory)))
+        winScreen->ToggleNextLevelButton(false);
     HideMenu();
     _currentMenu.Reset();
     GameManager::Instance().Reset(false);
@@ -178,7 +194,7 @@ void UIManager::EnableStepTwoButton(bool enable) {
         if (_enabledNextButton)
             return;
         _enabledNextButton = true;
-        StartRoutine(StepButtonCr());
+        LevelAttempt::Run(*this, StepButtonCr());
         return;
     }
     if (!_enabledNextButton)
@@ -186,10 +202,12 @@ void UIManager::EnableStepTwoButton(bool enable) {
 }
 
 Engine::Routine UIManager::StepButtonCr() {
-    if (Engine::TweenAnimation* animation = _step2ButttonAnimation.Get())
+    if (Engine::TweenAnimation* animation = _step2ButttonAnimation.Get()) {
         animation->Restart();
+        LevelAttempt::Own(animation->GetTween());
+    }
     co_await Engine::WaitForSeconds{StepTwoButtonDelay};
-    Engine::SetActiveIfLive(_stepTwoButtonGameObject, true);
+    LevelAttempt::Show(_stepTwoButtonGameObject);
 }
 
 void UIManager::SwitchToStepTwo() {
@@ -203,6 +221,11 @@ void UIManager::SwitchToStepTwo() {
 void UIManager::StepTwoSwitchFromCamera() {
     ToggleTutorial(true, ::TutorialType::Tap);
     ShowPopup(PopupScreenType::ProgressBar);
+    Engine::Ref<UIManager> self(this);
+    LevelAttempt::AtEnd([self] {
+        if (UIManager* ui = self.Get())
+            ui->HidePopup(PopupScreenType::ProgressBar);
+    });
     SwitchStepsUI(2);
 }
 
@@ -240,16 +263,24 @@ void UIManager::SetHandGoalColor(bool slideHand) {
     if (Engine::Image* image = _handColorGoal.Get())
         ShowPicture(*image, levelData->ColouredGoalHand);
     if (Engine::TweenAnimation* animation = _goalAnimation.Get()) {
-        if (slideHand)
+        if (slideHand) {
             animation->Restart();
-        else
+            LevelAttempt::Own(animation->GetTween());
+        } else
             animation->Complete();
     }
 }
 
 void UIManager::ToggleTapToRevealText(bool active) {
-    if (Engine::Text* label = _tapToReveal.Get())
-        label->SetEnabled(active);
+    Engine::Text* label = _tapToReveal.Get();
+    if (label == nullptr)
+        return;
+    label->SetEnabled(active);
+    if (active)
+        LevelAttempt::AtEnd([caption = _tapToReveal] {
+            if (Engine::Text* live = caption.Get())
+                live->SetEnabled(false);
+        });
 }
 
 void UIManager::CallLevelEnd() {
@@ -263,6 +294,12 @@ void UIManager::CallLevelEnd() {
 void UIManager::ResetUI() {
     _calledLevelEnd = false;
     _enabledNextButton = false;
+    if (TapAndHold* tapAndHold = _tapAndHold.Get())
+        tapAndHold->ResetHold();
+    // Counts under way stop, and each display shows the balance the profile holds.
+    for (const Engine::Ref<Velto::Currency::CurrencyDisplay>& display : _currencyDisplays)
+        if (auto* wallet = dynamic_cast<Velto::Currency::WalletDisplay*>(display.Get()))
+            wallet->UpdateCurrency();
 }
 
 void UIManager::TriggerWristAnimationHaptic() {

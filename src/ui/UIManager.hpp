@@ -67,6 +67,9 @@ public:
     // Both take the zero-based number and show it counted from 1.
     void SetLevelNumber(int32_t levelNumber);
     void SetDayNumber(int32_t levelNumber);
+    // The level number and day of the saved progress, as the next level set-up shows them: the HUD is
+    // right from its first frame, not only once the game has begun.
+    void ShowSavedLevel();
     void WatchedRewardAd(bool watchedRewardAd);
     void ToggleRetryButton(bool active);
     // Closes the level: an interstitial unless a multiplied reward was just taken, the win screen readied
@@ -108,6 +111,7 @@ public:
 protected:
     void OnSingletonAwake() override;
     void OnSingletonDestroy() override;
+    void OnEnable() override;
 
 private:
     Engine::Routine StepButtonCr();

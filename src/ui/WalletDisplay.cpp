@@ -42,6 +42,7 @@ void WalletDisplay::OnEnable() {
         if (WalletDisplay* display = self.Get())
             display->OnCurrencyGain(type, from, to);
     });
+    UpdateCurrency();
 }
 
 void WalletDisplay::OnDisable() {
@@ -69,7 +70,18 @@ void WalletDisplay::OnCurrencyGain(CurrencyType currencyType, int32_t previous, 
         StartRoutine(FromTo(previous, current, CountSeconds));
 }
 
-void WalletDisplay::UpdateCurrency() {}
+void WalletDisplay::UpdateCurrency() {
+    StopAllRoutines();
+    if (!Velto::Player::Profile::Exists())
+        return;
+    int32_t balance = 0;
+    for (const CurrencyState& state : Velto::Player::Profile::Instance().State().WalletState.Currencies)
+        if (state.Type == _currencyType) {
+            balance = state.Amount;
+            break;
+        }
+    WriteAmount(std::to_string(balance));
+}
 
 Engine::Routine WalletDisplay::FromTo(int32_t start, int32_t end, float time) {
     const Velto::Core::Duration duration(time, true);

@@ -24,12 +24,13 @@ public:
     // A copy listens on its own once enabled; it never shares the original's subscriptions.
     WalletDisplay(const WalletDisplay& other);
 
+    // Shows the balance the profile holds now, ending a count under way: when enabled, when the profile
+    // has loaded and at every level reset, so the display never waits for the next change to be right.
+    void UpdateCurrency();
+
 private:
     void OnCurrencySpend(CurrencyType currencyType, int32_t previous, int32_t current);
     void OnCurrencyGain(CurrencyType currencyType, int32_t previous, int32_t current);
-    // Deliberately empty: the display shows no balance when the profile finishes loading, only the
-    // changes that follow.
-    void UpdateCurrency();
     // time: seconds of unscaled real time, so a slowed or paused game still finishes the count.
     Engine::Routine FromTo(int32_t start, int32_t end, float time);
     void Unsubscribe();

@@ -9,6 +9,7 @@
 #include "currency/CurrencyType.hpp"
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
+#include "core/LevelAttempt.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "player/Profile.hpp"
@@ -38,7 +39,7 @@ void WinScreen::OnWillShow() {
     MenuScreen::OnWillShow();
     if (Velto::Data::DataManager::Instance().Data().ShowInterstitialAds)
         AdsManager::Instance().ShowInterstitialAd();
-    StartRoutine(AddCoins(false));
+    LevelAttempt::Run(*this, AddCoins(false));
 }
 
 Engine::Routine WinScreen::AddCoins(bool reward) {
@@ -88,7 +89,7 @@ void WinScreen::ShowRewardAd() {
 
 void WinScreen::ClaimRewardForFree() {
     Velto::UI::UIManager::Instance().WatchedRewardAd(true);
-    StartRoutine(AddCoins(true));
+    LevelAttempt::Run(*this, AddCoins(true));
 }
 
 void WinScreen::DisplayRewardAd(bool isItCoins) {

@@ -64,3 +64,16 @@ TEST(NotificationsCli, ADamagedStoreOrFolderIsAnErrorNamingIt) {
     EXPECT_EQ(notAFolder.Exit, 2);
     EXPECT_NE(notAFolder.Output.find("is not a folder"), std::string::npos) << notAFolder.Output;
 }
+
+TEST(NotificationsCli, EveryStartOfTheGameLeavesOneReminderPerConfiguredDay) {
+    TempFolder folder;
+    const std::string dataDir = "--data-dir '" + folder.Path() + "'";
+    for (int start = 1; start <= 3; ++start) {
+        Outcome run = RunPello("autoplay --levels 1 --seed " + std::to_string(start) + " " + dataDir);
+        ASSERT_EQ(run.Exit, 0) << "start " << start << ": " << run.Output;
+    }
+    // The default configuration reminds the player after 1, 3 and 7 days.
+    Outcome listed = RunPello("notifications " + dataDir);
+    EXPECT_EQ(listed.Exit, 0) << listed.Output;
+    EXPECT_NE(listed.Output.find("\n3 scheduled.\n"), std::string::npos) << listed.Output;
+}

@@ -2,6 +2,7 @@
 
 #include "../ui/BaseScreen_test.hpp"
 #include "GameFlowFixture.hpp"
+#include "core/LevelAttempt.hpp"
 #include "ui/LocationProgressBarPopup.hpp"
 #include "ui/ProgressBar.hpp"
 #include "ui/ProgressBarPopup.hpp"
@@ -67,13 +68,27 @@ TEST_F(GameManagerPopupsTest, LocationProgressActsOnlyWhenAskedToShow) {
     EXPECT_EQ(ScreenTest::LookOf(*Location), ScreenTest::Shown);
 }
 
-TEST_F(GameManagerPopupsTest, TheTransitionWordRunsAsARoutineOfTheGameManager) {
-    const int before = GameManager::Instance().RunningRoutineCount();
+TEST_F(GameManagerPopupsTest, TheTransitionWordBelongsToTheLevelAndARestartTakesItAway) {
+    LevelAttempt* attempt = LevelAttempt::Current();
+    ASSERT_NE(attempt, nullptr);
+    const int before = attempt->RunningRoutineCount();
     GameManager::Instance().TransitionEvent(TransitionType::Perfect);
     EXPECT_EQ(Word->GetText(), "Perfect!");
-    EXPECT_EQ(GameManager::Instance().RunningRoutineCount(), before + 1);
+    EXPECT_EQ(attempt->RunningRoutineCount(), before + 1);
     Runner->RunSeconds(3);
-    EXPECT_EQ(GameManager::Instance().RunningRoutineCount(), before);
+    EXPECT_EQ(attempt->RunningRoutineCount(), before) << "the word's routine ends on its own";
+    EXPECT_EQ(ScreenTest::LookOf(*Transition), ScreenTest::Hidden);
+
+    // A restart while the word is up: it goes, and the next level's word is not refused.
+    GameManager::Instance().TransitionEvent(TransitionType::Perfect);
+    Runner->RunSeconds(0.1);
+    ASSERT_TRUE(Transition->IsTransitioning());
+    GameManager::Instance().Reset(false);
+    EXPECT_FALSE(Transition->IsTransitioning());
+    Runner->RunSeconds(3);
+    EXPECT_EQ(ScreenTest::LookOf(*Transition), ScreenTest::Hidden);
+    GameManager::Instance().TransitionEvent(TransitionType::Perfect);
+    EXPECT_TRUE(Transition->IsTransitioning());
 }
 
 } // namespace

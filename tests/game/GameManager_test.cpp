@@ -135,6 +135,32 @@ TEST_F(GameManagerTest, RandomCyclesPlayEveryLevelOnceAndNeverRepeatAcrossABound
     EXPECT_EQ(SavedStats().RandomLevels.front(), GameManager::Instance().GetCurrentGameLevel());
 }
 
+TEST_F(GameManagerTest, ARestartInTheFrameOfAWinAtACycleBoundarySetsUpTheLevelTheShufflePicks) {
+    constexpr int levels = 4;
+    StartRun(levels, true);
+    BeginGame();
+    PlayedLevels(levels - 1); // the last level of the ordered pass is on screen
+    for (int boundary = 0; boundary < 6; ++boundary) {
+        SCOPED_TRACE("boundary " + std::to_string(boundary));
+        const int32_t won = GameManager::Instance().GetCurrentGameLevel();
+        // Won, and retry pressed in the same frame: the new bag is still being shuffled.
+        GameManager::Instance().Victory();
+        Velto::UI::UIManager::Instance().RestartLevel();
+        const int32_t setUp = GameManager::Instance().GetCurrentGameLevel();
+        EXPECT_NE(setUp, won) << "the won level does not come again";
+        EXPECT_EQ(SavedStats().CurrentGameLevel, setUp);
+        ASSERT_EQ(SavedStats().RandomLevels.size(), static_cast<size_t>(levels)) << "a full new bag";
+        EXPECT_EQ(SavedStats().RandomLevels.front(), setUp);
+        Runner->RunSeconds(LevelEndDelay + 1.0);
+        EXPECT_EQ(GameManager::Instance().GetCurrentGameLevel(), setUp) << "set up once, not again";
+        EXPECT_EQ(SavedStats().CurrentGameLevel, setUp) << "the profile stays on the level on screen";
+        // The rest of the cycle follows the bag; its last level is the next boundary.
+        const std::vector<int32_t> bag = SavedStats().RandomLevels;
+        const std::vector<int32_t> rest = PlayedLevels(levels - 1);
+        EXPECT_EQ(rest, bag);
+    }
+}
+
 TEST_F(GameManagerTest, ARestartInTheMiddleOfACycleContinuesTheSavedBag) {
     StartRun(5, true);
     BeginGame();

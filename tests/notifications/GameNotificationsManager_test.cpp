@@ -159,12 +159,15 @@ TEST_F(GameNotificationsManagerTest, GoingAwayRemembersThePendingAndComingBackAd
     ASSERT_EQ(Device->Scheduled.size(), 6u);
     EXPECT_EQ(Device->Scheduled[3].DeliveryTime, Now + 24h) << "counted from the return";
     EXPECT_EQ(Device->Scheduled[5].DeliveryTime, Now + 168h);
-    ASSERT_EQ(manager.PendingNotifications().size(), 5u);
-    ExpectSameStored(manager.PendingNotifications()[0]->Notification, remembered.Notifications[1]);
-    ExpectSameStored(manager.PendingNotifications()[1]->Notification, remembered.Notifications[2]);
-    // Reloaded ones keep the game's icons, which the file does not hold.
-    EXPECT_EQ(manager.PendingNotifications()[0]->Notification.LargeIcon, "large_notification_icon");
-    EXPECT_EQ(Device->Pending().size(), 5u);
+    // Each day's reminder replaces the one of the last set under the same id: one per day, never more.
+    ASSERT_EQ(manager.PendingNotifications().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const GameNotification& pending = manager.PendingNotifications()[i]->Notification;
+        EXPECT_EQ(pending.Id, Device->Scheduled[3 + i].Id) << i;
+        EXPECT_EQ(pending.LargeIcon, "large_notification_icon");
+    }
+    EXPECT_EQ(Device->Scheduled[3].Id, Device->Scheduled[0].Id) << "the one-day reminder again";
+    EXPECT_EQ(Device->Pending().size(), 3u);
     EXPECT_EQ(Device->Recorder.Count("cancel_all"), 0) << "this mode never clears";
 }
 
@@ -213,10 +216,11 @@ TEST_F(GameNotificationsManagerTest, TheNextRunPicksUpWhatThisOneLeftPending) {
     Now += 50h;
     StartRun();
     Manager& manager = StartManager();
-    // The three-day and week reminders from the last run, then this run's three.
-    ASSERT_EQ(manager.PendingNotifications().size(), 5u);
+    // The last run's three-day and week reminders are picked up, then replaced by this run's set.
+    ASSERT_EQ(manager.PendingNotifications().size(), 3u);
     EXPECT_TRUE(manager.PendingNotifications()[0]->OnDevice);
-    EXPECT_EQ(manager.PendingNotifications()[0]->Notification.DeliveryTime, LocalIn(72h - 50h));
+    EXPECT_EQ(manager.PendingNotifications()[0]->Notification.DeliveryTime, LocalIn(24h));
+    EXPECT_EQ(Device->Pending().size(), 3u);
 }
 
 TEST_F(GameNotificationsManagerTest, ADamagedRememberedFileKeepsTheRecordsBeforeTheDamage) {

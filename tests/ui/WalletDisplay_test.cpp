@@ -116,34 +116,38 @@ TEST_F(WalletDisplayTest, FollowsGainsAndSpendsOfItsOwnCurrencyOnly) {
     }
 }
 
-TEST_F(WalletDisplayTest, ListensOnlyWhileEnabledAndShowsNoMissedChangeLater) {
+TEST_F(WalletDisplayTest, ListensOnlyWhileEnabledAndShowsTheSavedBalanceWhenEnabledOrLoaded) {
     WalletDisplay& soft = MakeDisplay(CurrencyType::Soft, "soft");
     Runner->StepFrame();
     EXPECT_TRUE(Velto::Player::Profile::Exists()) << "enabling a display brings the profile up";
 
-    WalletState wallet = Wallet();
+    WalletState& wallet = Velto::Player::Profile::Instance().State().WalletState;
+    wallet.SyncBalance(CurrencyType::Soft, 100);
     soft.SetEnabled(false);
     wallet.Add(CurrencyType::Soft, 50);
     Runner->RunSeconds(0.6);
-    EXPECT_EQ(Shown(soft), "7");
+    EXPECT_EQ(Shown(soft), "7") << "a disabled display hears nothing";
 
     soft.SetEnabled(true);
+    EXPECT_EQ(Shown(soft), "150") << "enabled again, it shows the balance at once, without a count";
     Runner->RunSeconds(0.6);
-    EXPECT_EQ(Shown(soft), "7") << "the change made while disabled is not replayed";
-    // Nor does the end of the profile's loading put a balance up.
+    EXPECT_EQ(Shown(soft), "150");
+
+    // A balance put in place without an event (a profile loaded) shows once the profile says it is loaded.
+    wallet.SyncBalance(CurrencyType::Soft, 40);
     Velto::Player::PlayerEvents::TriggerOnInitComplete();
-    Runner->RunSeconds(0.6);
-    EXPECT_EQ(Shown(soft), "7");
+    EXPECT_EQ(Shown(soft), "40");
 
     wallet.Add(CurrencyType::Soft, 10);
     Runner->RunSeconds(0.6);
-    EXPECT_EQ(Shown(soft), "160");
+    EXPECT_EQ(Shown(soft), "50");
 }
 
-TEST_F(WalletDisplayTest, DisablingStopsACountWhereItIs) {
+TEST_F(WalletDisplayTest, DisablingStopsACountWhereItIsAndEnablingShowsTheBalance) {
     WalletDisplay& soft = MakeDisplay(CurrencyType::Soft, "soft");
     Runner->StepFrame();
-    WalletState wallet = Wallet();
+    WalletState& wallet = Velto::Player::Profile::Instance().State().WalletState;
+    wallet.SyncBalance(CurrencyType::Soft, 100);
     wallet.Add(CurrencyType::Soft, 1000);
     Runner->RunSeconds(0.2);
     const int stopped = ShownNumber(soft);
@@ -154,8 +158,9 @@ TEST_F(WalletDisplayTest, DisablingStopsACountWhereItIs) {
     Runner->RunSeconds(1.0);
     EXPECT_EQ(ShownNumber(soft), stopped);
     soft.SetEnabled(true);
+    EXPECT_EQ(ShownNumber(soft), 1100) << "the stopped count does not resume; the balance shows at once";
     Runner->RunSeconds(1.0);
-    EXPECT_EQ(ShownNumber(soft), stopped) << "a stopped count does not resume";
+    EXPECT_EQ(ShownNumber(soft), 1100);
 }
 
 TEST_F(WalletDisplayTest, QuickChangesEndOnTheLatestBalance) {

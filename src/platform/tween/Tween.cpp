@@ -100,6 +100,14 @@ Tween& Tween::SetTarget(Object& target) {
     return *this;
 }
 
+Tween& Tween::SetLink(Object& owner) {
+    if (TweenSlot* tween = Resolve()) {
+        DetailOf(*tween).Link = Ref<Object>(owner);
+        tween->HasLink = true;
+    }
+    return *this;
+}
+
 Tween& Tween::SetFrom(const Vector3& from) {
     TweenSlot* tween = Resolve();
     if (tween == nullptr)

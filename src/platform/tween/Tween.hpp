@@ -38,6 +38,9 @@ public:
     Tween& SetAutoKill(bool autoKill = true);
     // The object whose destruction ends the tween silently, and by which it is killed or paused.
     Tween& SetTarget(Object& target);
+    // Ties the tween to what it belongs to (for any kind): it ends silently with that object, and the
+    // by-target operations given that object reach it too.
+    Tween& SetLink(Object& owner);
     // Starts from this value instead of the one the target has when the tween starts. Rotations take Euler
     // degrees; scalar kinds (fades, value tweens, the local-x move) take the float form.
     Tween& SetFrom(const Vector3& from);

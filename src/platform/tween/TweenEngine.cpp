@@ -65,7 +65,7 @@ void TweenEngine::RunPhase(FramePhase phase) {
         if (tween.Killed || tween.InBatch)
             continue;
         // Paused and finished tweens are checked too, so they do not outlive their target in the pool.
-        if (tween.HasTarget && TargetGone(tween)) {
+        if ((tween.HasTarget || tween.HasLink) && TargetGone(tween)) {
             tween.Killed = true;
             _needsCompact = true;
             continue;
@@ -155,7 +155,7 @@ int TweenEngine::Kill(const Object& target, bool complete) {
     int affected = 0;
     for (size_t i = 0, count = _active.size(); i < count; ++i) {
         TweenSlot& tween = SlotAt(_active[i]);
-        if (!tween.Killed && tween.HasTarget && DetailAt(tween.Index).Target.Get() == &target) {
+        if (!tween.Killed && Belongs(tween, target)) {
             Kill(tween, complete);
             ++affected;
         }
@@ -175,7 +175,7 @@ int TweenEngine::SetPlaying(const Object& target, bool playing) {
     int affected = 0;
     for (uint32_t index : _active) {
         TweenSlot& tween = SlotAt(index);
-        if (!tween.Killed && tween.HasTarget && DetailAt(index).Target.Get() == &target) {
+        if (!tween.Killed && Belongs(tween, target)) {
             tween.Playing = playing;
             ++affected;
         }
@@ -206,7 +206,7 @@ int TweenEngine::ActiveCount() const {
 void TweenEngine::Kill(TweenSlot& tween, bool complete) {
     if (tween.Killed)
         return;
-    if (complete && !tween.Finished && !(tween.HasTarget && TargetGone(tween))) {
+    if (complete && !tween.Finished && !TargetGone(tween)) {
         EnsureStarted(tween);
         Finish(tween);
     }
@@ -217,7 +217,7 @@ void TweenEngine::Kill(TweenSlot& tween, bool complete) {
 void TweenEngine::Complete(TweenSlot& tween) {
     if (tween.Killed || tween.Finished)
         return;
-    if (tween.HasTarget && TargetGone(tween)) {
+    if (TargetGone(tween)) {
         Kill(tween, false);
         return;
     }
@@ -241,7 +241,7 @@ void TweenEngine::Restart(TweenSlot& tween, bool includeDelay) {
 void TweenEngine::Rewind(TweenSlot& tween) {
     if (tween.Killed)
         return;
-    if (tween.HasTarget && TargetGone(tween)) {
+    if (TargetGone(tween)) {
         Kill(tween, false);
         return;
     }
@@ -278,9 +278,16 @@ void TweenEngine::SetCompletedLoops(TweenSlot& tween, TweenDetail& detail, int32
     tween.Backward = detail.Loop == LoopType::Yoyo && (loops & 1) != 0;
 }
 
+bool TweenEngine::Belongs(const TweenSlot& tween, const Object& object) {
+    const TweenDetail& detail = DetailAt(tween.Index);
+    return (tween.HasTarget && detail.Target.Get() == &object) ||
+           (tween.HasLink && detail.Link.Get() == &object);
+}
+
 bool TweenEngine::TargetGone(const TweenSlot& tween) {
-    const Object* target = DetailAt(tween.Index).Target.Get();
-    return target == nullptr || target->IsMarkedForDestroy();
+    const auto gone = [](const Object* object) { return object == nullptr || object->IsMarkedForDestroy(); };
+    const TweenDetail& detail = DetailAt(tween.Index);
+    return (tween.HasTarget && gone(detail.Target.Get())) || (tween.HasLink && gone(detail.Link.Get()));
 }
 
 void TweenEngine::Advance(TweenSlot& tween, float delta) {
@@ -482,8 +489,8 @@ void TweenEngine::Compact() {
 
 bool TweenEngine::FitsBatch(const TweenSlot& tween) const {
     return tween.Direct != nullptr && tween.Started && tween.Playing && !tween.Finished && !tween.Killed &&
-           !tween.Delaying && !tween.HasTarget && !tween.HasOnUpdate && !tween.Snapping && !tween.RealTime &&
-           tween.Duration > 0;
+           !tween.Delaying && !tween.HasTarget && !tween.HasLink && !tween.HasOnUpdate && !tween.Snapping &&
+           !tween.RealTime && tween.Duration > 0;
 }
 
 void TweenEngine::EnterBatch(TweenSlot& tween) {

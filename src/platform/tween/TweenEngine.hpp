@@ -66,7 +66,10 @@ private:
 
     TweenSlot& SlotAt(uint32_t index) { return _slots[index / ChunkSize][index % ChunkSize]; }
     TweenDetail& DetailAt(uint32_t index) { return _details[index / ChunkSize][index % ChunkSize]; }
+    // Its target or its link is gone (a tween with neither never is).
     bool TargetGone(const TweenSlot& tween);
+    // The object is the tween's target or its link.
+    bool Belongs(const TweenSlot& tween, const Object& object);
     int SetPlaying(const Object& target, bool playing);
     void SetCompletedLoops(TweenSlot& tween, TweenDetail& detail, int32_t loops);
     void Advance(TweenSlot& tween, float delta);

@@ -49,6 +49,7 @@ struct TweenSlot {
     bool Killed : 1 = false;
     bool RealTime : 1 = false; // unscaled real time instead of scaled game time
     bool HasTarget : 1 = false;
+    bool HasLink : 1 = false;  // also ends with another object than its target (SetLink)
     bool Backward : 1 = false; // the current loop plays from the end value back (yoyo)
     bool Snapping : 1 = false;
     bool HasOnUpdate : 1 = false;
@@ -73,6 +74,8 @@ struct TweenDetail {
     int32_t IntFrom = 0, IntTo = 0;
     uint32_t BatchPosition = 0; // index in the engine's batch while InBatch
     Ref<Object> Target;
+    // The object whose end also ends the tween, beside its target: what the tween belongs to.
+    Ref<Object> Link;
     // The target seen through the type its kind needs; only used while Target is present.
     void* Typed = nullptr;
     Vector3 From{0}, To{0};

@@ -148,6 +148,7 @@ void EventSystem::HandleTouch(const Touch& touch) {
     GameObject* hit = graphic != nullptr ? &graphic->GetGameObject() : nullptr;
     Pointer& pointer = PointerFor(touch.FingerId);
     pointer.OverUI = hit != nullptr;
+    pointer.Position = touch.Position;
     switch (touch.Phase) {
     case TouchPhase::Began:
         Press(pointer, touch, hit);
@@ -165,6 +166,24 @@ void EventSystem::HandleTouch(const Touch& touch) {
     case TouchPhase::Stationary:
         break;
     }
+}
+
+bool EventSystem::PressHeldPointerOn(GameObject& element) {
+    for (Pointer& pointer : _pointers) {
+        if (pointer.Press.Get() != nullptr)
+            continue;
+        Graphic* graphic = Raycast(pointer.Position);
+        GameObject* hit = graphic != nullptr ? &graphic->GetGameObject() : nullptr;
+        if (hit == nullptr || FindHandler<IPointerDownHandler>(hit) != &element)
+            continue;
+        Touch touch;
+        touch.FingerId = pointer.FingerId;
+        touch.Position = pointer.Position;
+        touch.Phase = TouchPhase::Began;
+        Press(pointer, touch, hit);
+        return true;
+    }
+    return false;
 }
 
 void EventSystem::Press(Pointer& pointer, const Touch& touch, GameObject* hit) {

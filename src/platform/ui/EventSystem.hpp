@@ -34,12 +34,20 @@ public:
     // Scene set-up can select an element directly (it then gets the per-frame notice).
     void SetSelected(GameObject* selected) { _selected = Ref<GameObject>(selected); }
 
+    // Gives a finger that is down, and pressed nothing when it came down, to the element now under it as
+    // if it had just come down there (pointer down, then selected; its lift is the element's pointer up).
+    // A control that appears under a held finger takes the hold without a second press. False when no
+    // such finger is over the element.
+    bool PressHeldPointerOn(GameObject& element);
+
     void RunPhase(FramePhase phase) override;
 
 private:
     struct Pointer {
         int FingerId = 0;
         Vector2 PressPosition{0.0f, 0.0f};
+        // Where the finger was at the last UI event step.
+        Vector2 Position{0.0f, 0.0f};
         Ref<GameObject> Press;
         Ref<GameObject> ClickTarget;
         Ref<GameObject> DragTarget;
