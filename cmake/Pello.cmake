@@ -47,11 +47,17 @@ function(pello_library target)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE} pello_warnings)
 endfunction()
 
-# pello_test_folder(<target> LIBS <libs...>)
-# Every *_test.cpp of the calling folder goes into one GoogleTest binary registered with CTest.
+# pello_test_folder(<target> LIBS <libs...> [NATIVE_ONLY files...])
+# Every *_test.cpp of the calling folder goes into one GoogleTest binary registered with CTest. NATIVE_ONLY
+# files test what the page build does not have (the SQLite store) and are left out of it.
 function(pello_test_folder target)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LIBS;NATIVE_ONLY" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    if(EMSCRIPTEN)
+        foreach(excluded ${ARG_NATIVE_ONLY})
+            list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+        endforeach()
+    endif()
     if(NOT sources)
         return()
     endif()

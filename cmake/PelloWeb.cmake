@@ -42,3 +42,18 @@ add_library(OpenAL::OpenAL INTERFACE IMPORTED GLOBAL)
 target_link_options(OpenAL::OpenAL INTERFACE -lopenal)
 add_library(PkgConfig::PELLO_GLES INTERFACE IMPORTED GLOBAL)
 target_link_options(PkgConfig::PELLO_GLES INTERFACE -lGL -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+
+# The unit tests as WebAssembly under Node.js: GoogleTest built from Debian's source, every program given
+# the host's files (NODERAWFS) and an exit code, and run by CTest through node.
+if(PELLO_WEB_NODE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    # Its own build defines the GTest:: names the tests link.
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    set(GTest_FOUND TRUE)
+    add_link_options(-sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
+                     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/tests/node-local-storage.js")
+    # emscripten 3.1.6's output stumbles over Node's own fetch.
+    find_program(PELLO_NODE node REQUIRED)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${PELLO_NODE} --no-experimental-fetch CACHE STRING "" FORCE)
+endif()

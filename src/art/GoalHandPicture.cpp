@@ -55,11 +55,15 @@ void GoalHandPicture::PaintColours(PictureCanvas& canvas, const PictureCanvas::S
     for (size_t i = 0; i < colors.size(); ++i) {
         const float x0 = left + band * static_cast<float>(i);
         for (int blot = 0; blot < 9; ++blot) {
-            const Vector2 at(random.RangeExclusive(x0, x0 + band), random.RangeExclusive(-0.5f, 0.6f));
+            // One draw per statement: the order of a call's arguments is the compiler's to choose, and the
+            // page's compiler takes them the other way round. This is the order the pictures were made in.
+            const float y = random.RangeExclusive(-0.5f, 0.6f);
+            const float x = random.RangeExclusive(x0, x0 + band);
             const float radius = random.RangeExclusive(0.08f, 0.15f);
-            const Shape blotch = Shape::Ellipse(
-                at * scale, Vector2(radius, radius * random.RangeExclusive(0.7f, 1.0f)) * scale,
-                random.RangeExclusive(0.0f, 180.0f));
+            const float degrees = random.RangeExclusive(0.0f, 180.0f);
+            const float squash = random.RangeExclusive(0.7f, 1.0f);
+            const Shape blotch =
+                Shape::Ellipse(Vector2(x, y) * scale, Vector2(radius, radius * squash) * scale, degrees);
             canvas.Shadow(blotch, hand, 0.02f * scale, colors[i]);
         }
         // A solid core so every colour shows clearly even where blotches are few.

@@ -71,8 +71,9 @@ void SceneryGround(std::vector<MeshPart>& parts, Engine::RandomSource& random, c
     // Past the table's back edge and short of the step-three view's near edge on the ground (z = 13.4).
     for (int i = 0; i < 14; ++i) {
         const float radius = random.RangeExclusive(0.3f, 0.6f);
-        const Vector3 at(random.RangeExclusive(-4.0f, 4.0f), -1.0f,
-                         random.RangeExclusive(4.0f, 13.2f - radius));
+        // Depth before width: the order the scenery was made in (see the clouds below).
+        const float z = random.RangeExclusive(4.0f, 13.2f - radius);
+        const Vector3 at(random.RangeExclusive(-4.0f, 4.0f), -1.0f, z);
         MeshBuilder::Append(
             patches, SceneryBlob(at, {radius, radius * 0.45f, radius * random.RangeExclusive(0.8f, 1.0f)}));
     }
@@ -115,7 +116,8 @@ std::vector<MeshPart> SceneryMeshes::Build(int environment) {
         Mesh trunks;
         Mesh crowns;
         for (int i = 0; i < 6; ++i) {
-            const Vector3 at(BesideTheCanvas(random, 14.0f), -1.0f, random.RangeExclusive(14.0f, 21.0f));
+            const float z = random.RangeExclusive(14.0f, 21.0f);
+            const Vector3 at(BesideTheCanvas(random, 14.0f), -1.0f, z);
             const float size = random.RangeExclusive(1.4f, 2.2f);
             MeshBuilder::Append(trunks, Trunk(at, size));
             MeshBuilder::Append(crowns, SceneryBlob(at + Vector3(0, size * 1.5f, 0), Vector3(size * 0.8f)));
@@ -129,7 +131,8 @@ std::vector<MeshPart> SceneryMeshes::Build(int environment) {
         Mesh bushes;
         Mesh flowers;
         for (int i = 0; i < 8; ++i) {
-            const Vector3 at(BesideTheCanvas(random, 15.0f), -1.2f, random.RangeExclusive(13.0f, 22.0f));
+            const float z = random.RangeExclusive(13.0f, 22.0f);
+            const Vector3 at(BesideTheCanvas(random, 15.0f), -1.2f, z);
             MeshBuilder::Append(bushes, SceneryBlob(at, {random.RangeExclusive(1.2f, 2.0f),
                                                          random.RangeExclusive(1.0f, 1.5f), 1.2f}));
             MeshBuilder::Append(
@@ -144,8 +147,12 @@ std::vector<MeshPart> SceneryMeshes::Build(int environment) {
         Hills(parts, Color::FromHex("#B7C9F7"), Color::FromHex("#CCD9FA"));
         Mesh clouds;
         for (int i = 0; i < 5; ++i) {
-            const Vector3 at(random.RangeExclusive(-16.0f, 16.0f), random.RangeExclusive(5.0f, 10.0f),
-                             random.RangeExclusive(SceneryCanvasZ + 4.0f, SceneryCanvasZ + 8.0f));
+            // One draw per statement: the order of a call's arguments is the compiler's to choose, and the
+            // page's compiler takes them the other way round. This is the order the scenery was made in.
+            const float z = random.RangeExclusive(SceneryCanvasZ + 4.0f, SceneryCanvasZ + 8.0f);
+            const float y = random.RangeExclusive(5.0f, 10.0f);
+            const float x = random.RangeExclusive(-16.0f, 16.0f);
+            const Vector3 at(x, y, z);
             for (int puff = 0; puff < 4; ++puff)
                 MeshBuilder::Append(clouds, SceneryBlob(at + Vector3(static_cast<float>(puff) * 1.2f - 1.8f,
                                                                      puff % 2 == 0 ? 0.0f : 0.5f, 0),

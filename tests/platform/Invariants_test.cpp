@@ -15,6 +15,9 @@ protected:
 #ifdef NDEBUG
         GTEST_SKIP() << "assertions are compiled out of this build";
 #endif
+#if !GTEST_HAS_DEATH_TEST
+        GTEST_SKIP() << "an assertion is proved in a child process, and this build cannot start one";
+#endif
         GTEST_FLAG_SET(death_test_style, "threadsafe");
     }
 };
@@ -23,11 +26,15 @@ TEST_F(InvariantsDeathTest, DereferencingAReferenceToADestroyedObjectAsserts) {
     GameObject& object = GameObject::Create("gone");
     Ref<GameObject> ref(object);
     DestroyImmediate(&object);
+#if GTEST_HAS_DEATH_TEST
     EXPECT_DEATH((void)ref->GetName(), "absent Ref");
+#endif
 }
 
 TEST_F(InvariantsDeathTest, ASecondRuntimeAtTheSameTimeAsserts) {
+#if GTEST_HAS_DEATH_TEST
     EXPECT_DEATH({ Engine::Runtime second; }, "only one runtime");
+#endif
 }
 
 } // namespace

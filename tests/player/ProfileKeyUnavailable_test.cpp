@@ -79,6 +79,9 @@ std::string ProfileKeyUnavailableTest::RunWithoutKey(const KeyCase& c, const std
 }
 
 TEST_F(ProfileKeyUnavailableTest, TheStoredProfileIsLeftAloneAndNothingUnsignedIsWritten) {
+#if !GTEST_HAS_DEATH_TEST
+    GTEST_SKIP() << "each case runs in a child process, and this build cannot start one";
+#else
     const auto [text, hash] = GoodSave();
     ASSERT_EQ(hash.size(), 28u);
     const std::string key =
@@ -98,6 +101,7 @@ TEST_F(ProfileKeyUnavailableTest, TheStoredProfileIsLeftAloneAndNothingUnsignedI
             },
             ::testing::ExitedWithCode(0), "all checks passed");
     }
+#endif
 }
 
 } // namespace

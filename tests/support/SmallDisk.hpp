@@ -15,15 +15,22 @@
 class SmallDisk {
 public:
     explicit SmallDisk(size_t bytes) {
+#if defined(__EMSCRIPTEN__)
+        (void)bytes;
+        _reason = "the WebAssembly build cannot mount a file system";
+#else
         std::string options = "size=" + std::to_string(bytes);
         if (mount("tmpfs", _folder.Path().c_str(), "tmpfs", 0, options.c_str()) == 0)
             _mounted = true;
         else
             _reason = std::string("cannot mount a small tmpfs: ") + std::strerror(errno);
+#endif
     }
     ~SmallDisk() {
+#if !defined(__EMSCRIPTEN__)
         if (_mounted)
             umount2(_folder.Path().c_str(), MNT_DETACH);
+#endif
     }
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;

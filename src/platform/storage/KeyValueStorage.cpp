@@ -15,8 +15,9 @@ KeyValueStorage::KeyValueStorage(Runtime& runtime) {
         _store = std::make_unique<MemoryKeyValueStore>();
     else
 #if defined(__EMSCRIPTEN__)
-        // The page's data folder is in memory; what must survive the tab lives in the browser's storage.
-        _store = std::make_unique<LocalStorageKeyValueStore>("pello.store");
+        // The page's data folder is in memory; what must survive the tab lives in the browser's storage,
+        // one item per data folder.
+        _store = std::make_unique<LocalStorageKeyValueStore>("store:" + folder);
 #else
         _store = std::make_unique<SqliteKeyValueStore>(folder);
 #endif

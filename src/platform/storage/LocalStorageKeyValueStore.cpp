@@ -15,7 +15,7 @@ namespace {
 // clang-format off
 EM_JS(char*, pello_storage_get, (const char* key), {
     try {
-        var text = window.localStorage.getItem(UTF8ToString(key));
+        var text = globalThis.localStorage.getItem(UTF8ToString(key));
         if (text == null)
             text = "";
         var size = lengthBytesUTF8(text) + 1;
@@ -32,7 +32,7 @@ EM_JS(char*, pello_storage_get, (const char* key), {
 // clang-format off
 EM_JS(int, pello_storage_set, (const char* key, const char* text), {
     try {
-        window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+        globalThis.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
         return 0;
     } catch (error) {
         return error && (error.name == "QuotaExceededError" || error.code == 22) ? 1 : 2;

@@ -8,7 +8,9 @@
 
 #include "platform/crypto/CryptoLibrary.hpp"
 #include "platform/crypto/MbedTlsCrypto.hpp"
+#if !defined(__EMSCRIPTEN__)
 #include "platform/crypto/OpenSslCrypto.hpp"
+#endif
 
 using namespace Engine;
 
@@ -129,6 +131,15 @@ TEST_P(CryptoLibraryTest, ConstantTimeCompareSeesADifferenceInEveryByte) {
     EXPECT_EQ(secret, std::string(secret.size(), '\0'));
 }
 
+#if defined(__EMSCRIPTEN__)
+// The page has mbed TLS only; the native tests hold it against OpenSSL.
+INSTANTIATE_TEST_SUITE_P(Libraries, CryptoLibraryTest, ::testing::Values(&MbedTlsCrypto()),
+                         [](const auto&) { return std::string("MbedTls"); });
+
+TEST(CryptoLibraries, ThePageSignsWithMbedTls) {
+    EXPECT_EQ(&GameCrypto(), &MbedTlsCrypto());
+}
+#else
 INSTANTIATE_TEST_SUITE_P(Libraries, CryptoLibraryTest, ::testing::Values(&OpenSslCrypto(), &MbedTlsCrypto()),
                          [](const auto& info) {
                              return std::string(info.param == &OpenSslCrypto() ? "OpenSsl" : "MbedTls");
@@ -162,5 +173,6 @@ TEST(CryptoLibraries, AgreeOnRandomKeysAndTextsFromEmptyToSeveralBlocks) {
 TEST(CryptoLibraries, TheNativeGameSignsWithOpenSsl) {
     EXPECT_EQ(&GameCrypto(), &OpenSslCrypto());
 }
+#endif
 
 } // namespace
