@@ -9,6 +9,7 @@
 
 #include "core/RandomGenerator.hpp"
 #include "core/Randomizer.hpp"
+#include "NeedsThreads.hpp"
 
 using Velto::Core::RandomGenerator;
 using Velto::Core::Randomizer;
@@ -23,6 +24,7 @@ template <class Work> auto OnNewThread(Work work) {
 }
 
 TEST(RandomizerTest, EachThreadIsSeededFromTheGlobalGenerator) {
+    PELLO_NEEDS_THREADS();
     Randomizer::SeedGlobal(1234);
     int32_t seeds[2] = {};
     std::thread first([&] { seeds[0] = Randomizer::ThreadSeed(); });
@@ -36,6 +38,7 @@ TEST(RandomizerTest, EachThreadIsSeededFromTheGlobalGenerator) {
 }
 
 TEST(RandomizerTest, ThreadDrawsComeFromItsOwnSeededGenerator) {
+    PELLO_NEEDS_THREADS();
     bool same = OnNewThread([] {
         RandomGenerator mirror(static_cast<uint64_t>(Randomizer::ThreadSeed()));
         bool equal = true;

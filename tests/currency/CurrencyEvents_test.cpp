@@ -7,6 +7,7 @@
 
 #include "core/MulticastEvent.hpp"
 #include "currency/CurrencyEvents.hpp"
+#include "NeedsThreads.hpp"
 
 using Velto::Core::MulticastEvent;
 using Velto::Currency::CurrencyEvents;
@@ -84,6 +85,7 @@ TEST(CurrencyEvents, GainAndSpendAreSeparateLists) {
 // Threads subscribe and leave while others fire. Every change must land: no subscription lost or resurrected
 // by a concurrent swap, and no firing may see a list that is being freed (the sanitizers watch for that).
 TEST(CurrencyEvents, SubscribingFromManyThreadsWhileFiringLosesNothing) {
+    PELLO_NEEDS_THREADS();
     constexpr int threadCount = 6;
     constexpr int roundsPerThread = 300;
     std::atomic<int> keptCalls{0};

@@ -13,6 +13,7 @@
 #include "sdk/FacebookCustomInitializer.hpp"
 #include "sdk/GameAnalyticsCustomInitializer.hpp"
 #include "sdk/MarroImplementation.hpp"
+#include "NeedsThreads.hpp"
 
 using namespace Engine::Sdk;
 
@@ -132,6 +133,7 @@ TEST_F(MarroImplementationTest, TheHandlerRunsItsStepsInOrderOnTheLocalSdks) {
 }
 
 TEST_F(MarroImplementationTest, ACheckCompletingOnAnotherThreadChangesNothingUntilTheMainThreadRunsIt) {
+    PELLO_NEEDS_THREADS();
     struct Case {
         DependencyStatus Status;
         int AppAnalyticsRelays;
@@ -180,6 +182,7 @@ TEST_F(MarroImplementationTest, ACheckCompletingOnAnotherThreadChangesNothingUnt
 }
 
 TEST_F(MarroImplementationTest, TheLocalChecksWorkerThreadLeadsToTheRelayOnlyInALaterFrame) {
+    PELLO_NEEDS_THREADS();
     Services().ConfigureKit(KitSettings{});
     Boot();
     ASSERT_TRUE(Runner->RunUntil([] { return MarroImplementation::IsInitialized(); }, 120));

@@ -10,7 +10,9 @@ class NoFreeFileHandles {
 public:
     // The sanitizers test memory through a pipe of their own, so without free handles they report
     // checks that cannot fail; those builds leave such tests out.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+#if defined(__EMSCRIPTEN__)
+    static constexpr bool Usable = false;
+#elif defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
     static constexpr bool Usable = false;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
@@ -21,7 +23,11 @@ public:
 #else
     static constexpr bool Usable = true;
 #endif
+#if defined(__EMSCRIPTEN__)
+    static constexpr const char* WhyNot = "the WebAssembly build has no limit on file handles to lower";
+#else
     static constexpr const char* WhyNot = "the sanitizers need free file handles of their own";
+#endif
 
     NoFreeFileHandles() {
         getrlimit(RLIMIT_NOFILE, &_limit);

@@ -11,6 +11,7 @@
 #include "platform/services/LocalGameAnalyticsSdk.hpp"
 #include "platform/services/LocalSocialSdk.hpp"
 #include "platform/services/RecordingSdks.hpp"
+#include "NeedsThreads.hpp"
 
 using namespace Engine;
 using namespace Engine::Sdk;
@@ -18,6 +19,7 @@ using namespace Engine::Sdk;
 class AnalyticsSdksTest : public ServicesTest {};
 
 TEST_F(AnalyticsSdksTest, TheDependencyCheckRunsOnAWorkerAndCompletesOnTheMainThread) {
+    PELLO_NEEDS_THREADS();
     struct Case {
         DependencyStatus Outcome;
         bool EventsTaken;
@@ -61,6 +63,7 @@ TEST_F(AnalyticsSdksTest, ACheckStillRunningWhenTheRuntimeEndsIsJoinedAndDropped
 }
 
 TEST_F(AnalyticsSdksTest, WorkPostedFromManyThreadsRunsOnTheMainThreadInPostingOrderPerThread) {
+    PELLO_NEEDS_THREADS();
     MainThreadQueue& queue = Services().MainThread();
     constexpr int threads = 3;
     constexpr int perThread = 100;
@@ -198,6 +201,7 @@ TEST_F(AnalyticsSdksTest, AttributionStartsOnceWithATokenAndTracksEventsByToken)
 }
 
 TEST(RecordingSdks, LetTheTestDecideWhatTheSdksReport) {
+    PELLO_NEEDS_THREADS();
     RecordingSocialSdk social;
     int activated = 0;
     social.Initialize([&] { ++activated; });

@@ -10,6 +10,7 @@
 #include "platform/services/LocalGameAnalyticsSdk.hpp"
 #include "platform/services/LocalPublisherKit.hpp"
 #include "platform/services/LocalSocialSdk.hpp"
+#include "NeedsThreads.hpp"
 
 using namespace Engine;
 using namespace Engine::Sdk;
@@ -119,6 +120,7 @@ TEST_F(SdkEventLogTest, SecretsNeverReachTheFile) {
 
 // A second log on the same file (the next run) appends; lines from several threads all arrive whole.
 TEST_F(SdkEventLogTest, AppendsKeepEarlierRunsAndLoseNoLinesAcrossThreads) {
+    PELLO_NEEDS_THREADS();
     const std::string path = Folder / SdkEventLog::FileName;
     {
         SdkEventLog first(Folder.Path());
