@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
+#include "NoFreeFileHandles.hpp"
 #include "NotificationsFixture.hpp"
 #include "notifications/PendingNotificationsFile.hpp"
 
@@ -238,6 +240,33 @@ TEST_F(GameNotificationsManagerTest, ADamagedRememberedFileKeepsTheRecordsBefore
     EXPECT_EQ(manager.PendingNotifications()[0]->Notification.Title, "kept");
     EXPECT_EQ(manager.PendingNotifications()[0]->Notification.ChannelId, "NotificationsMainChannel")
         << "made by the platform";
+}
+
+// Out of file handles when the game comes to the foreground: the remembered file is not damaged, so going
+// away again does not write this run's list over what an earlier run left, and the next return reads it.
+TEST_F(GameNotificationsManagerTest, ARememberedFileThatCannotBeOpenedIsNotWrittenOver) {
+    if (!NoFreeFileHandles::Usable)
+        GTEST_SKIP() << NoFreeFileHandles::WhyNot;
+    GameNotification earlier;
+    earlier.Title = "from an earlier run";
+    earlier.DeliveryTime = LocalIn(5h);
+    const std::string path = Folder / PendingNotificationsFile::FileName;
+    TempFolder::WriteBytes(path, PendingNotificationsFile::Encode({earlier}));
+    const std::string before = TempFolder::ReadBytes(path);
+
+    std::optional<NoFreeFileHandles> noHandles;
+    noHandles.emplace();
+    Manager& manager = StartManager();
+    noHandles.reset();
+    EXPECT_EQ(Logs.Count(LogLevel::Error, "notifications.bin"), 1);
+    Runtime->SendApplicationFocus(false);
+    EXPECT_EQ(TempFolder::ReadBytes(path), before) << "not written over";
+
+    Runtime->SendApplicationFocus(true);
+    bool found = false;
+    for (const auto& pending : manager.PendingNotifications())
+        found = found || pending->Notification.Title == "from an earlier run";
+    EXPECT_TRUE(found) << "read once it can be opened";
 }
 
 TEST_F(GameNotificationsManagerTest, ADeviceThatRefusesKeepsNothingPending) {
