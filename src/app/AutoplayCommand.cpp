@@ -17,6 +17,7 @@
 #include "app/Commands.hpp"
 #include "app/Screenshots.hpp"
 #include "autoplay/AutoplayBot.hpp"
+#include "core/GameIdentity.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "scenes/PelloGame.hpp"
@@ -157,7 +158,8 @@ void Run() {
     std::unique_ptr<Screenshots> screenshots = autoplayScreenshots.has_value() ? OpenScreenshots() : nullptr;
     std::string folder;
     if (autoplayDataDir.has_value()) {
-        Engine::DataFolder::Result resolved = Engine::DataFolder::Resolve(autoplayDataDir);
+        Engine::DataFolder::Result resolved =
+            Engine::DataFolder::Resolve(autoplayDataDir, Velto::Core::GameIdentity::FolderName);
         if (!resolved.Ok()) {
             std::fprintf(stderr, "pello autoplay: %s\n", resolved.Error.c_str());
             Exit(FolderUnusable);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Commands.hpp"
+#include "core/GameIdentity.hpp"
 #include "platform/services/NotificationFile.hpp"
 #include "platform/storage/DataFolder.hpp"
 
@@ -45,8 +46,8 @@ std::string OneLine(std::string text) {
 }
 
 void List() {
-    Engine::DataFolder::Result folder =
-        Engine::DataFolder::Resolve(notificationsDataDir, Engine::DataFolder::Create::Never);
+    Engine::DataFolder::Result folder = Engine::DataFolder::Resolve(
+        notificationsDataDir, Velto::Core::GameIdentity::FolderName, Engine::DataFolder::Create::Never);
     if (!folder.Ok()) {
         std::fprintf(stderr, "pello notifications: %s\n", folder.Error.c_str());
         Exit(StoreUnreadable);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/Commands.hpp"
+#include "core/GameIdentity.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/SqliteKeyValueStore.hpp"
 #include "player/Encryption.hpp"
@@ -65,8 +66,8 @@ struct Stored {
 
 // Opens the store of the data folder without creating or moving anything; exits on an unreadable one.
 Stored OpenReadOnly(int failureStatus) {
-    Engine::DataFolder::Result folder =
-        Engine::DataFolder::Resolve(dataDir, Engine::DataFolder::Create::Never);
+    Engine::DataFolder::Result folder = Engine::DataFolder::Resolve(
+        dataDir, Velto::Core::GameIdentity::FolderName, Engine::DataFolder::Create::Never);
     if (!folder.Ok()) {
         std::fprintf(stderr, "pello profile: %s\n", folder.Error.c_str());
         Exit(failureStatus);

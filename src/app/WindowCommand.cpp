@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Commands.hpp"
+#include "core/GameIdentity.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/window/WindowFrontend.hpp"
@@ -41,12 +42,14 @@ void AddWindowOptions(CLI::App& app) {
 }
 
 int PlayInWindow() {
-    Engine::DataFolder::Result folder = Engine::DataFolder::Resolve(windowDataDir);
+    Engine::DataFolder::Result folder =
+        Engine::DataFolder::Resolve(windowDataDir, Velto::Core::GameIdentity::FolderName);
     if (!folder.Ok()) {
         std::fprintf(stderr, "pello: %s\n", folder.Error.c_str());
         return FolderUnusable;
     }
     Engine::WindowFrontend::Settings settings;
+    settings.Title = Velto::Core::GameIdentity::Title;
     settings.Width = 450;
     settings.Height = 800;
     settings.Vsync = true;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/GameIdentity.hpp"
 #include "core/IndestructibleSingletonBehaviour.hpp"
 #include "data/ConfigLog.hpp"
 #include "platform/Log.hpp"
-#include "platform/storage/AssetFolder.hpp"
 
 namespace Velto::Data {
 
@@ -23,7 +23,7 @@ public:
     const T& Data() {
         if (_data.has_value())
             return *_data;
-        std::string path = Engine::AssetFolder::PathOf(Self::FileName);
+        std::string path = Velto::Core::GameIdentity::AssetPath(Self::FileName);
         if (path.empty()) {
             Engine::Log::Error(std::string(Self::LogTag) + " No assets folder holds " + Self::FileName +
                                " (set PELLO_ASSETS_DIR).");

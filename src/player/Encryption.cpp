@@ -9,8 +9,8 @@
 #include <iterator>
 #include <memory>
 
+#include "core/GameIdentity.hpp"
 #include "platform/Log.hpp"
-#include "platform/storage/AssetFolder.hpp"
 
 namespace Velto::Player {
 namespace {
@@ -53,7 +53,7 @@ std::optional<Encryption::Digest> Compute(const EVP_MAC_CTX* keyed, std::string_
 // The game's one keyed context (the `_hmac` of the profile hash), made when first needed.
 const EVP_MAC_CTX* GameHmac() {
     static const MacContext context = [] {
-        std::string path = Engine::AssetFolder::PathOf(Encryption::KeySettingPath);
+        std::string path = Velto::Core::GameIdentity::AssetPath(Encryption::KeySettingPath);
         Encryption::KeySetting setting =
             path.empty() ? Encryption::KeySetting{{},
                                                   "no asset folder was found for '" +

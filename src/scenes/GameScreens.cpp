@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/Palette.hpp"
+#include "core/GameIdentity.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
 #include "platform/adoverlay/AdOverlayView.hpp"
@@ -84,6 +85,19 @@ Velto::UI::ProgressBar& FilledBar(GameObject& root, Engine::Vector2 position, En
     return bar;
 }
 
+// The local kit's ad as this game words it, with the game's name on the ad itself.
+Engine::AdOverlayWords AdWords() {
+    Engine::AdOverlayWords words;
+    words.Slogan = Velto::Core::GameIdentity::Title;
+    words.InterstitialTitle = "Advertisement";
+    words.RewardedTitle = "Rewarded ad";
+    words.InterstitialCountdown = "Ends in {} s";
+    words.RewardedCountdown = "Reward in {} s";
+    words.InterstitialDone = "Tap \xC3\x97 to close";
+    words.RewardedDone = "Reward earned";
+    return words;
+}
+
 } // namespace
 
 void GameScreens::Build(Engine::Scene& scene) {
@@ -97,7 +111,7 @@ void GameScreens::Build(Engine::Scene& scene) {
     BuildTransition(popups);
     BuildWinScreen(scene);
     BuildWardrobe(scene);
-    Engine::AdOverlayView::Create(scene);
+    Engine::AdOverlayView::Create(scene, AdWords());
 }
 
 void GameScreens::BuildProgressBar(GameObject& popups) {

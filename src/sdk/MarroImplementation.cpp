@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/GameIdentity.hpp"
 #include "platform/Log.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/services/DeviceServices.hpp"
-#include "platform/storage/AssetFolder.hpp"
 #include "sdk/AdjustCustomInitializer.hpp"
 
 using namespace Engine::Sdk;
@@ -51,7 +51,7 @@ void MarroImplementation::Fail(const std::string& reason) {
 void MarroImplementation::OnGameStart() {
     if (!Engine::Runtime::HasCurrent())
         return Engine::Log::Error(std::string(LogTag) + " OnGameStart needs a running engine.");
-    std::string path = Engine::AssetFolder::PathOf(SdkDefaults::SettingPath);
+    std::string path = Velto::Core::GameIdentity::AssetPath(SdkDefaults::SettingPath);
     if (path.empty())
         return Fail(std::string("no assets folder holds ") + SdkDefaults::SettingPath + ".");
     auto defaults = SdkDefaults::Load(path);

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/storage/AssetFolder.hpp"
+#include "core/GameIdentity.hpp"
 #include "player/Encryption.hpp"
 
 #include "TempFolder.hpp"
@@ -38,7 +38,7 @@ TEST(Encryption, HmacSha1AndBase64MatchPublishedVectors) {
 TEST(Encryption, TheGameHashIsTheHmacOfTheTextUnderTheKeySetting) {
     ASSERT_TRUE(Encryption::IsKeyAvailable());
     Encryption::KeySetting setting =
-        Encryption::ReadKeySetting(Engine::AssetFolder::PathOf(Encryption::KeySettingPath));
+        Encryption::ReadKeySetting(Velto::Core::GameIdentity::AssetPath(Encryption::KeySettingPath));
     ASSERT_TRUE(setting.Error.empty()) << setting.Error;
     const std::string text = R"({"WalletState":{"Currencies":[]},"Version":1})";
     std::string hash = Encryption::GenerateHashString(text);

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "SdkFixture.hpp"
-#include "platform/storage/AssetFolder.hpp"
+#include "core/GameIdentity.hpp"
 #include "sdk/MarroImplementation.hpp"
 
 namespace {
@@ -133,7 +133,7 @@ TEST_F(SdkDefaultsTest, AnUnreadableSettingFailsTheStartUpBlockWithoutStartingAn
 }
 
 TEST(SdkDefaultsSetting, TheShippedSettingLoadsWithTheShapesOfRealIdentifiers) {
-    auto result = SdkDefaults::Load(Engine::AssetFolder::PathOf("settings/sdk_defaults.json"));
+    auto result = SdkDefaults::Load(Velto::Core::GameIdentity::AssetPath("settings/sdk_defaults.json"));
     ASSERT_TRUE(result.IsOk()) << (result.Errors.empty() ? "" : result.Errors[0].Message);
     auto isHex = [](const std::string& text) {
         return text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;

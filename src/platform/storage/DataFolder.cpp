@@ -16,20 +16,23 @@ std::string Environment(const char* name) {
 
 } // namespace
 
-DataFolder::Result DataFolder::Resolve(const std::optional<std::string>& explicitFolder, Create create) {
+DataFolder::Result DataFolder::Resolve(const std::optional<std::string>& explicitFolder,
+                                       const std::string& gameFolder, Create create) {
     Result result;
     if (explicitFolder) {
         if (explicitFolder->empty())
             return {{}, "--data-dir: the folder name is empty"};
         result.Path = *explicitFolder;
     } else {
+        if (gameFolder.empty())
+            return {{}, "no data folder: the game names no folder of its own"};
         // A relative XDG_DATA_HOME is invalid by the base-directory convention and is ignored.
         std::string xdg = Environment("XDG_DATA_HOME");
         std::string home = Environment("HOME");
         if (!xdg.empty() && fs::path(xdg).is_absolute())
-            result.Path = (fs::path(xdg) / "pello").string();
+            result.Path = (fs::path(xdg) / gameFolder).string();
         else if (!home.empty())
-            result.Path = (fs::path(home) / ".local" / "share" / "pello").string();
+            result.Path = (fs::path(home) / ".local" / "share" / gameFolder).string();
         else
             return {{}, "no data folder: neither --data-dir, XDG_DATA_HOME nor HOME is set"};
     }

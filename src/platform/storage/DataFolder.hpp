@@ -1,5 +1,5 @@
-// The folder the game keeps its files in between runs: the one given on the command line, else
-// $XDG_DATA_HOME/pello, else ~/.local/share/pello.
+// The folder a game keeps its files in between runs: the one given on the command line, else
+// $XDG_DATA_HOME/<game folder>, else ~/.local/share/<game folder>.
 #pragma once
 
 #include <optional>
@@ -21,7 +21,8 @@ public:
 
     // explicitFolder is the value of --data-dir when the user gave one. It only ever names the folder;
     // the file names inside it are the game's own.
-    static Result Resolve(const std::optional<std::string>& explicitFolder,
+    // gameFolder is the game's own folder name under the data home.
+    static Result Resolve(const std::optional<std::string>& explicitFolder, const std::string& gameFolder,
                           Create create = Create::WhenMissing);
 };
 

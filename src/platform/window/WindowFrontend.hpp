@@ -24,7 +24,8 @@ public:
         // Window size in screen coordinates.
         int Width = 450;
         int Height = 800;
-        std::string Title = "Pello Paint";
+        // The game names its window; an engine window has no name of its own.
+        std::string Title;
         bool Vsync = true;
         // 0: frames advance by the real time between them. Above 0: every frame advances by exactly this
         // many seconds and nothing waits, for scripted runs that must come out the same every time.

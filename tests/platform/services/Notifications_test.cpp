@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "NoFreeFileHandles.hpp"
+#include "RecordingNotificationService.hpp"
 #include "ServicesFixture.hpp"
 #include "platform/services/LocalNotificationService.hpp"
 #include "platform/services/NotificationFile.hpp"
-#include "platform/services/RecordingNotificationService.hpp"
 
 using namespace Engine;
 using namespace std::chrono_literals;
