@@ -37,7 +37,7 @@ void ExpectSameStored(const GameNotification& a, const GameNotification& b) {
 
 class GameNotificationsManagerTest : public NotificationsTest {
 protected:
-    PendingNotificationsFile::ReadResult RememberedFile() {
+    Engine::Result<PendingNotificationsFile::Contents> RememberedFile() {
         return PendingNotificationsFile::Read(Folder / PendingNotificationsFile::FileName, {});
     }
     LocalDateTime LocalIn(std::chrono::milliseconds later) {
@@ -147,10 +147,11 @@ TEST_F(GameNotificationsManagerTest, GoingAwayRemembersThePendingAndComingBackAd
     EXPECT_NE(Device->Recorder.Last("background"), nullptr);
 
     auto remembered = RememberedFile();
-    ASSERT_TRUE(remembered.Ok()) << remembered.Error;
-    ASSERT_EQ(remembered.Notifications.size(), 3u);
+    ASSERT_TRUE(remembered.Ok()) << remembered.Error();
+    ASSERT_EQ(remembered.Value().Notifications.size(), 3u);
     for (size_t i = 0; i < 3; ++i)
-        ExpectSameStored(remembered.Notifications[i], manager.PendingNotifications()[i]->Notification);
+        ExpectSameStored(remembered.Value().Notifications[i],
+                         manager.PendingNotifications()[i]->Notification);
 
     // A day and a bit later the first reminder has been delivered; the other two are still due.
     Now += 25h;
@@ -160,8 +161,8 @@ TEST_F(GameNotificationsManagerTest, GoingAwayRemembersThePendingAndComingBackAd
     EXPECT_EQ(Device->Scheduled[3].DeliveryTime, Now + 24h) << "counted from the return";
     EXPECT_EQ(Device->Scheduled[5].DeliveryTime, Now + 168h);
     ASSERT_EQ(manager.PendingNotifications().size(), 5u);
-    ExpectSameStored(manager.PendingNotifications()[0]->Notification, remembered.Notifications[1]);
-    ExpectSameStored(manager.PendingNotifications()[1]->Notification, remembered.Notifications[2]);
+    ExpectSameStored(manager.PendingNotifications()[0]->Notification, remembered.Value().Notifications[1]);
+    ExpectSameStored(manager.PendingNotifications()[1]->Notification, remembered.Value().Notifications[2]);
     // Reloaded ones keep the game's icons, which the file does not hold.
     EXPECT_EQ(manager.PendingNotifications()[0]->Notification.LargeIcon, "large_notification_icon");
     EXPECT_EQ(Device->Pending().size(), 5u);
@@ -190,9 +191,9 @@ TEST_F(GameNotificationsManagerTest, AQueueingModeHandsOverOnlyWhenTheGameGoesAw
         EXPECT_EQ(Device->Pending()[i].BadgeNumber, static_cast<int32_t>(i + 1)) << i;
     // Only what is rescheduled after clearing is worth remembering.
     auto remembered = RememberedFile();
-    ASSERT_TRUE(remembered.Ok()) << remembered.Error;
-    ASSERT_EQ(remembered.Notifications.size(), 1u);
-    EXPECT_EQ(remembered.Notifications[0].Title, "soon");
+    ASSERT_TRUE(remembered.Ok()) << remembered.Error();
+    ASSERT_EQ(remembered.Value().Notifications.size(), 1u);
+    EXPECT_EQ(remembered.Value().Notifications[0].Title, "soon");
 
     Device->Scheduled.clear();
     Now += 10s;
@@ -208,7 +209,8 @@ TEST_F(GameNotificationsManagerTest, AQueueingModeHandsOverOnlyWhenTheGameGoesAw
 TEST_F(GameNotificationsManagerTest, TheNextRunPicksUpWhatThisOneLeftPending) {
     StartManager();
     Runtime->Quit();
-    ASSERT_EQ(RememberedFile().Notifications.size(), 3u) << "quitting without losing focus still remembers";
+    ASSERT_EQ(RememberedFile().Value().Notifications.size(), 3u)
+        << "quitting without losing focus still remembers";
 
     Now += 50h;
     StartRun();
