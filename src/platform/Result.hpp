@@ -11,7 +11,31 @@
 
 namespace Engine {
 
-template <class T> class [[nodiscard]] Result {
+namespace Detail {
+// The value slot both result forms share; reading it when it is empty is a fault of the caller.
+template <class T> class ResultValue {
+public:
+    const T& Value() const& {
+        assert(_value.has_value() && "the value of a failed result");
+        return *_value;
+    }
+    T& Value() & {
+        assert(_value.has_value() && "the value of a failed result");
+        return *_value;
+    }
+    T&& Value() && {
+        assert(_value.has_value() && "the value of a failed result");
+        return std::move(*_value);
+    }
+
+protected:
+    explicit ResultValue(std::optional<T> value) : _value(std::move(value)) {}
+
+    std::optional<T> _value;
+};
+} // namespace Detail
+
+template <class T> class [[nodiscard]] Result : public Detail::ResultValue<T> {
 public:
     static Result Success(T value) { return Result(std::move(value), {}, false); }
     static Result Failure(std::string error) { return Result(std::nullopt, std::move(error), false); }
@@ -28,29 +52,16 @@ public:
     bool Ok() const { return _error.empty(); }
     bool IsUnreadable() const { return _unreadable; }
     // Always there on success; on failure only when the reader kept a partial value.
-    bool HasValue() const { return _value.has_value(); }
-    const T& Value() const& {
-        assert(_value.has_value() && "the value of a failed result");
-        return *_value;
-    }
-    T& Value() & {
-        assert(_value.has_value() && "the value of a failed result");
-        return *_value;
-    }
-    T&& Value() && {
-        assert(_value.has_value() && "the value of a failed result");
-        return std::move(*_value);
-    }
+    bool HasValue() const { return this->_value.has_value(); }
     // Empty on success.
     const std::string& Error() const { return _error; }
 
 private:
     Result(std::optional<T> value, std::string error, bool unreadable)
-        : _value(std::move(value)), _error(std::move(error)), _unreadable(unreadable) {
-        assert(((_value.has_value() && !_unreadable) || !_error.empty()) && "a failure without its error");
+        : Detail::ResultValue<T>(std::move(value)), _error(std::move(error)), _unreadable(unreadable) {
+        assert(((HasValue() && !_unreadable) || !_error.empty()) && "a failure without its error");
     }
 
-    std::optional<T> _value;
     std::string _error;
     bool _unreadable = false;
 };
@@ -76,7 +87,7 @@ private:
 using Status = Result<void>;
 
 // The value when nothing was wrong, otherwise every problem found (of type E, which says where and what).
-template <class T, class E> class [[nodiscard]] ErrorsOr {
+template <class T, class E> class [[nodiscard]] ErrorsOr : public Detail::ResultValue<T> {
 public:
     static ErrorsOr Success(T value) { return ErrorsOr(std::move(value), {}); }
     static ErrorsOr Failure(std::vector<E> errors) {
@@ -84,27 +95,14 @@ public:
         return ErrorsOr(std::nullopt, std::move(errors));
     }
 
-    bool Ok() const { return _value.has_value(); }
-    const T& Value() const& {
-        assert(_value.has_value() && "the value of a failed result");
-        return *_value;
-    }
-    T& Value() & {
-        assert(_value.has_value() && "the value of a failed result");
-        return *_value;
-    }
-    T&& Value() && {
-        assert(_value.has_value() && "the value of a failed result");
-        return std::move(*_value);
-    }
+    bool Ok() const { return this->_value.has_value(); }
     // Empty on success.
     const std::vector<E>& Errors() const { return _errors; }
 
 private:
     ErrorsOr(std::optional<T> value, std::vector<E> errors)
-        : _value(std::move(value)), _errors(std::move(errors)) {}
+        : Detail::ResultValue<T>(std::move(value)), _errors(std::move(errors)) {}
 
-    std::optional<T> _value;
     std::vector<E> _errors;
 };
 

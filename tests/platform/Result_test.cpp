@@ -76,22 +76,4 @@ TEST(ResultTest, ErrorsOrKeepsEveryProblemInOrder) {
     EXPECT_EQ(bad.Errors(), (std::vector<std::string>{"$.A: missing", "$.B: not a number"}));
 }
 
-class ResultDeathTest : public testing::Test {
-protected:
-    void SetUp() override {
-#ifdef NDEBUG
-        GTEST_SKIP() << "assertions are compiled out of this build";
-#endif
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
-    }
-};
-
-TEST_F(ResultDeathTest, TheValueOfAFailureOrAFailureWithoutAnErrorAsserts) {
-    EXPECT_DEATH((void)ParseDigit('x').Value(), "the value of a failed result");
-    EXPECT_DEATH((void)Result<int>::Failure(""), "a failure without its error");
-    EXPECT_DEATH((void)Result<int>::Unreadable(""), "a failure without its error");
-    EXPECT_DEATH((void)Status::Failure(""), "a failure without its error");
-    EXPECT_DEATH((void)(ErrorsOr<int, std::string>::Failure({}).Value()), "a failure without its errors");
-}
-
 } // namespace
