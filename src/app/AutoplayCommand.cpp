@@ -158,13 +158,13 @@ void Run() {
     std::unique_ptr<Screenshots> screenshots = autoplayScreenshots.has_value() ? OpenScreenshots() : nullptr;
     std::string folder;
     if (autoplayDataDir.has_value()) {
-        Engine::DataFolder::Result resolved =
+        Engine::Result<std::string> resolved =
             Engine::DataFolder::Resolve(autoplayDataDir, Velto::Core::GameIdentity::FolderName);
         if (!resolved.Ok()) {
-            std::fprintf(stderr, "pello autoplay: %s\n", resolved.Error.c_str());
+            std::fprintf(stderr, "pello autoplay: %s\n", resolved.Error().c_str());
             Exit(FolderUnusable);
         }
-        folder = resolved.Path;
+        folder = resolved.Value();
     } else {
         std::optional<std::string> temporary = MakeTemporaryFolder();
         if (!temporary.has_value()) {
@@ -176,7 +176,8 @@ void Run() {
     }
 
     const bool progress = isatty(STDERR_FILENO) == 1;
-    AutoplayBot::Outcome outcome;
+    // Where the run stopped; empty when every asked level was played.
+    std::string failure;
     std::string pictureError;
     {
         Engine::Runtime::Settings settings;
@@ -209,20 +210,22 @@ void Run() {
         AutoplayBot bot(runtime, options);
         if (progress)
             DrawProgress(played, autoplayLevels);
-        outcome = bot.Play(autoplayLevels, [&](const LevelReport& report) {
-            ++played;
-            if (progress)
-                std::fprintf(stderr, "\r\033[K");
-            std::printf("%s\n", ReportLine(report).c_str());
-            std::fflush(stdout);
-            if (progress)
-                DrawProgress(played, autoplayLevels);
-        });
+        failure = bot.Play(autoplayLevels,
+                           [&](const LevelReport& report) {
+                               ++played;
+                               if (progress)
+                                   std::fprintf(stderr, "\r\033[K");
+                               std::printf("%s\n", ReportLine(report).c_str());
+                               std::fflush(stdout);
+                               if (progress)
+                                   DrawProgress(played, autoplayLevels);
+                           })
+                      .Error();
         // The wardrobe comes after the levels, so the level lines are those of a run without pictures.
-        if (pictures.has_value() && outcome.Succeeded()) {
-            outcome.Error = bot.VisitWardrobe().Error;
-            if (outcome.Succeeded() && pictures->FirstError().empty() && !pictures->Missing().empty())
-                outcome.Error = "the run never showed: " + pictures->Missing();
+        if (pictures.has_value() && failure.empty()) {
+            failure = bot.VisitWardrobe().Error();
+            if (failure.empty() && pictures->FirstError().empty() && !pictures->Missing().empty())
+                failure = "the run never showed: " + pictures->Missing();
         }
         if (pictures.has_value())
             pictureError = pictures->FirstError();
@@ -234,10 +237,10 @@ void Run() {
                      pictureError.c_str());
         Exit(FolderUnusable);
     }
-    if (!outcome.Succeeded()) {
+    if (!failure.empty()) {
         if (progress)
             std::fprintf(stderr, "\n");
-        std::fprintf(stderr, "pello autoplay: %s\n", outcome.Error.c_str());
+        std::fprintf(stderr, "pello autoplay: %s\n", failure.c_str());
         Exit(BotStuck);
     }
 }

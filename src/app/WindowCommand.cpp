@@ -42,10 +42,10 @@ void AddWindowOptions(CLI::App& app) {
 }
 
 int PlayInWindow() {
-    Engine::DataFolder::Result folder =
+    Engine::Result<std::string> folder =
         Engine::DataFolder::Resolve(windowDataDir, Velto::Core::GameIdentity::FolderName);
     if (!folder.Ok()) {
-        std::fprintf(stderr, "pello: %s\n", folder.Error.c_str());
+        std::fprintf(stderr, "pello: %s\n", folder.Error().c_str());
         return FolderUnusable;
     }
     Engine::WindowFrontend::Settings settings;
@@ -58,7 +58,7 @@ int PlayInWindow() {
         if (frame != 0)
             return;
         std::printf("pello: playing in a window with the data folder %s; close it or press Ctrl+C to stop.\n",
-                    folder.Path.c_str());
+                    folder.Value().c_str());
         std::fflush(stdout);
     };
     std::string error;
@@ -73,7 +73,7 @@ int PlayInWindow() {
         Engine::Runtime::Settings runtimeSettings;
         // A player's sessions differ; the bot's runs are the ones that repeat.
         runtimeSettings.Seed = std::random_device{}();
-        runtimeSettings.PersistentDataPath = folder.Path;
+        runtimeSettings.PersistentDataPath = folder.Value();
         Engine::Runtime runtime(runtimeSettings);
         PelloGame::Install(runtime);
         PelloGame::Boot(runtime);

@@ -14,7 +14,7 @@
 namespace Velto::Data {
 
 // `Self` supplies `static constexpr const char* FileName` (inside the assets folder), `LogTag`, and
-// `static ConfigResult<T> Read(const std::string& path)`.
+// `static Engine::ErrorsOr<T, ConfigError> Read(const std::string& path)`.
 template <class Self, class T>
 class ConfigManager : public Velto::Core::IndestructibleSingletonBehaviour<Self> {
 public:
@@ -49,12 +49,12 @@ public:
     // Reads the file now; returns whether it was valid. The asset in use stays on failure.
     bool Load(const std::string& path) {
         auto result = Self::Read(path);
-        if (!result.IsOk()) {
-            LogConfigErrors(Self::LogTag, result.Errors);
-            _loadErrors = std::move(result.Errors);
+        if (!result.Ok()) {
+            LogConfigErrors(Self::LogTag, result.Errors());
+            _loadErrors = result.Errors();
             return false;
         }
-        _data = std::move(result.Value);
+        _data = std::move(result).Value();
         _loadErrors.clear();
         return true;
     }

@@ -27,15 +27,15 @@ void ConfigureLocalKit(Engine::DeviceServices& services) {
         return Engine::Log::Error(std::string(PelloGameTag) + " No assets folder holds " +
                                   PublisherKitSettings::SettingPath + "; the ads are not configured.");
     auto settings = PublisherKitSettings::Load(path);
-    if (!settings.IsOk()) {
+    if (!settings.Ok()) {
         std::string reason;
-        for (const Velto::Data::ConfigError& error : settings.Errors)
+        for (const Velto::Data::ConfigError& error : settings.Errors())
             reason += " " + error.Text() + ";";
         return Engine::Log::Error(std::string(PelloGameTag) +
                                   " The publisher kit settings could not be read:" + reason +
                                   " the ads are not configured.");
     }
-    services.ConfigureKit(std::move(*settings.Value));
+    services.ConfigureKit(std::move(settings.Value()));
 }
 
 } // namespace

@@ -55,13 +55,13 @@ void MarroImplementation::OnGameStart() {
     if (path.empty())
         return Fail(std::string("no assets folder holds ") + SdkDefaults::SettingPath + ".");
     auto defaults = SdkDefaults::Load(path);
-    if (!defaults.IsOk()) {
+    if (!defaults.Ok()) {
         std::string reason = "the default SDK identifiers could not be read:";
-        for (const auto& error : defaults.Errors)
+        for (const auto& error : defaults.Errors())
             reason += " " + error.Text() + ";";
         return Fail(reason);
     }
-    OnGameStart(*defaults.Value);
+    OnGameStart(defaults.Value());
 }
 
 void MarroImplementation::OnGameStart(const SdkDefaults& defaults) {

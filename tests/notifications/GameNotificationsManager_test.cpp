@@ -39,7 +39,7 @@ void ExpectSameStored(const GameNotification& a, const GameNotification& b) {
 
 class GameNotificationsManagerTest : public NotificationsTest {
 protected:
-    PendingNotificationsFile::ReadResult RememberedFile() {
+    Engine::Result<PendingNotificationsFile::Contents> RememberedFile() {
         return PendingNotificationsFile::Read(Folder / PendingNotificationsFile::FileName, {});
     }
     LocalDateTime LocalIn(std::chrono::milliseconds later) {
@@ -149,10 +149,11 @@ TEST_F(GameNotificationsManagerTest, GoingAwayRemembersThePendingAndComingBackAd
     EXPECT_NE(Device->Recorder.Last("background"), nullptr);
 
     auto remembered = RememberedFile();
-    ASSERT_TRUE(remembered.Ok()) << remembered.Error;
-    ASSERT_EQ(remembered.Notifications.size(), 3u);
+    ASSERT_TRUE(remembered.Ok()) << remembered.Error();
+    ASSERT_EQ(remembered.Value().Notifications.size(), 3u);
     for (size_t i = 0; i < 3; ++i)
-        ExpectSameStored(remembered.Notifications[i], manager.PendingNotifications()[i]->Notification);
+        ExpectSameStored(remembered.Value().Notifications[i],
+                         manager.PendingNotifications()[i]->Notification);
 
     // A day and a bit later the first reminder has been delivered; the other two are still due.
     Now += 25h;
@@ -195,9 +196,9 @@ TEST_F(GameNotificationsManagerTest, AQueueingModeHandsOverOnlyWhenTheGameGoesAw
         EXPECT_EQ(Device->Pending()[i].BadgeNumber, static_cast<int32_t>(i + 1)) << i;
     // Only what is rescheduled after clearing is worth remembering.
     auto remembered = RememberedFile();
-    ASSERT_TRUE(remembered.Ok()) << remembered.Error;
-    ASSERT_EQ(remembered.Notifications.size(), 1u);
-    EXPECT_EQ(remembered.Notifications[0].Title, "soon");
+    ASSERT_TRUE(remembered.Ok()) << remembered.Error();
+    ASSERT_EQ(remembered.Value().Notifications.size(), 1u);
+    EXPECT_EQ(remembered.Value().Notifications[0].Title, "soon");
 
     Device->Scheduled.clear();
     Now += 10s;
@@ -213,7 +214,8 @@ TEST_F(GameNotificationsManagerTest, AQueueingModeHandsOverOnlyWhenTheGameGoesAw
 TEST_F(GameNotificationsManagerTest, TheNextRunPicksUpWhatThisOneLeftPending) {
     StartManager();
     Runtime->Quit();
-    ASSERT_EQ(RememberedFile().Notifications.size(), 3u) << "quitting without losing focus still remembers";
+    ASSERT_EQ(RememberedFile().Value().Notifications.size(), 3u)
+        << "quitting without losing focus still remembers";
 
     Now += 50h;
     StartRun();

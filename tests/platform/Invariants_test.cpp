@@ -3,6 +3,7 @@
 #include "EngineFixture.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Objects.hpp"
+#include "platform/Result.hpp"
 
 using namespace Engine;
 
@@ -28,6 +29,15 @@ TEST_F(InvariantsDeathTest, DereferencingAReferenceToADestroyedObjectAsserts) {
 
 TEST_F(InvariantsDeathTest, ASecondRuntimeAtTheSameTimeAsserts) {
     EXPECT_DEATH({ Engine::Runtime second; }, "only one runtime");
+}
+
+TEST_F(InvariantsDeathTest, TheValueOfAFailedResultOrAFailureWithoutAnErrorAsserts) {
+    auto failed = [] { return Result<int>::Failure("'x' is not a digit"); };
+    EXPECT_DEATH((void)failed().Value(), "the value of a failed result");
+    EXPECT_DEATH((void)Result<int>::Failure(""), "a failure without its error");
+    EXPECT_DEATH((void)Result<int>::Unreadable(""), "a failure without its error");
+    EXPECT_DEATH((void)Status::Failure(""), "a failure without its error");
+    EXPECT_DEATH((void)(ErrorsOr<int, std::string>::Failure({}).Value()), "a failure without its errors");
 }
 
 } // namespace

@@ -33,9 +33,9 @@ std::pair<std::string, std::string> GoodSave() {
     ProfileState state;
     state.Stats.AdditiveGameLevel = 30;
     std::string text = ProfileJsonWriter::Write(state);
-    Encryption::KeySetting setting =
+    Engine::Result<std::string> setting =
         Encryption::ReadKeySetting(Velto::Core::GameIdentity::AssetPath(Encryption::KeySettingPath));
-    auto digest = Encryption::HmacSha1(setting.Key, text);
+    auto digest = Encryption::HmacSha1(setting.HasValue() ? setting.Value() : "", text);
     return {text, digest ? Encryption::ToBase64(digest->data(), digest->size()) : ""};
 }
 
@@ -82,7 +82,7 @@ TEST_F(ProfileKeyUnavailableTest, TheStoredProfileIsLeftAloneAndNothingUnsignedI
     const auto [text, hash] = GoodSave();
     ASSERT_EQ(hash.size(), 28u);
     const std::string key =
-        Encryption::ReadKeySetting(Velto::Core::GameIdentity::AssetPath(Encryption::KeySettingPath)).Key;
+        Encryption::ReadKeySetting(Velto::Core::GameIdentity::AssetPath(Encryption::KeySettingPath)).Value();
     const KeyCase cases[] = {
         {"no key file", nullptr, "could not be opened"},
         {"a key of the wrong length", "too-short-to-be-a-key\n", "found 21"},

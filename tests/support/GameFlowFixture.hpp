@@ -87,7 +87,7 @@ protected:
             std::make_unique<Engine::MemoryKeyValueStore>());
         for (const auto& [key, value] : saved)
             _store->Set(key, value);
-        _store->Save();
+        EXPECT_TRUE(_store->Save().Ok());
         Engine::Sdk::KitSettings kitSettings;
         kitSettings.AndroidAdUnits = {"interstitial-unit", "rewarded-unit", "banner-unit"};
         Kit = &Services().Install(std::make_unique<Engine::Sdk::RecordingPublisherKit>(kitSettings));

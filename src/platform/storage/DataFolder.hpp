@@ -5,25 +5,20 @@
 #include <optional>
 #include <string>
 
+#include "platform/Result.hpp"
+
 namespace Engine {
 
 class DataFolder {
 public:
-    struct Result {
-        std::string Path;
-        // Empty when Path is usable.
-        std::string Error;
-        bool Ok() const { return Error.empty(); }
-    };
-
     // Creating is what the game wants; inspection commands look without leaving a folder behind.
     enum class Create { WhenMissing, Never };
 
     // explicitFolder is the value of --data-dir when the user gave one. It only ever names the folder;
     // the file names inside it are the game's own.
-    // gameFolder is the game's own folder name under the data home.
-    static Result Resolve(const std::optional<std::string>& explicitFolder, const std::string& gameFolder,
-                          Create create = Create::WhenMissing);
+    // The folder's path when it is usable; gameFolder is the game's own folder name under the data home.
+    static Result<std::string> Resolve(const std::optional<std::string>& explicitFolder,
+                                       const std::string& gameFolder, Create create = Create::WhenMissing);
 };
 
 } // namespace Engine

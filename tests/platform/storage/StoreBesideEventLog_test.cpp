@@ -16,7 +16,7 @@ TEST(StoreBesideEventLog, ALongRunOfEventsLeavesRoomForTheNextSave) {
         GTEST_SKIP() << disk.WhyNot();
     Engine::SqliteKeyValueStore store(disk.Path());
     store.Set("profile_data", "level 1");
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Save().Ok());
 
     // About 5 MB of events, more than twice the disk: a long session of levels.
     {
@@ -28,7 +28,7 @@ TEST(StoreBesideEventLog, ALongRunOfEventsLeavesRoomForTheNextSave) {
 
     const std::string progress = "level 20000 " + std::string(16 * 1024, 'x');
     store.Set("profile_data", progress);
-    EXPECT_TRUE(store.Save()) << "the event log took the room the save needs";
+    EXPECT_TRUE(store.Save().Ok()) << "the event log took the room the save needs";
     Engine::SqliteKeyValueStore look(disk.Path(), Engine::SqliteKeyValueStore::Access::ReadOnly);
     EXPECT_EQ(look.Get("profile_data"), progress);
 }
