@@ -18,6 +18,7 @@
 #include "app/Screenshots.hpp"
 #include "autoplay/AutoplayBot.hpp"
 #include "core/GameIdentity.hpp"
+#include "platform/HeadlessRunner.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "scenes/PelloGame.hpp"
@@ -184,6 +185,11 @@ void Run() {
         settings.Seed = autoplaySeed;
         settings.PersistentDataPath = folder;
         Engine::Runtime runtime(settings);
+        // Pictures of another shape than the portrait reference show a phone or window of that shape, so
+        // the run plays on such a screen; those of the reference shape keep the reference screen and the
+        // run plays exactly as it does without pictures.
+        if (screenshots != nullptr && !screenshots->HasReferenceShape())
+            Engine::HeadlessRunner(runtime).SetScreenSize(screenshots->Width(), screenshots->Height());
         PelloGame::Install(runtime);
         PelloGame::Boot(runtime);
         int played = 0;

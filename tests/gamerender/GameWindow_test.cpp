@@ -44,14 +44,12 @@ protected:
         Runtime.reset();
     }
 
-    // A game pixel (origin bottom-left of the game's picture) in window coordinates (origin top-left).
+    // A game pixel (origin bottom-left of the drawable) in window coordinates (origin top-left).
     Engine::Vector2 ToWindow(Engine::Vector2 pixel) const {
         const float framebufferWidth = static_cast<float>(Window->FramebufferWidth());
         const float framebufferHeight = static_cast<float>(Window->FramebufferHeight());
-        const Engine::Rect picture =
-            Engine::GlesRenderer::GameViewport(Window->FramebufferWidth(), Window->FramebufferHeight());
         const float scaleX = framebufferWidth / WindowWidth, scaleY = framebufferHeight / WindowHeight;
-        return {(pixel.x + picture.X) / scaleX, (framebufferHeight - pixel.y - picture.Y) / scaleY};
+        return {pixel.x / scaleX, (framebufferHeight - pixel.y) / scaleY};
     }
     std::optional<Engine::Vector2> WindowPoint(const Engine::Vector3& world) const {
         std::optional<Engine::Vector2> pixel =

@@ -56,10 +56,14 @@ AdOverlayView& AdOverlayView::Create(Scene& scene, AdOverlayWords words) {
     GameObject& root = scene.CreateObject("Ad Overlay", TransformKind::Rect);
     auto& canvas = root.AddComponent<Canvas>();
     canvas.SortOrder = SortOrder;
+    // The card keeps its size on any screen; the dim reaches every edge, under the insets too.
+    canvas.ScreenMatch = Canvas::ScreenMatchMode::Expand;
     auto& group = root.AddComponent<CanvasGroup>();
 
     const Vector2 full0{0, 0}, full1{1, 1}, centre{0.5f, 0.5f};
-    Fill(Element(root, "Dim", full0, full1, {0, 0}, {0, 0}), "#3D2C4AB3");
+    GameObject& dim = Element(root, "Dim", full0, full1, {0, 0}, {0, 0});
+    dim.GetRectTransform()->SpansWholeScreen = true;
+    Fill(dim, "#3D2C4AB3");
     GameObject& card = Element(root, "Card", centre, centre, {0, 0}, {560, 760});
     Fill(card, "#FFFFFFEB");
     GameObject& body = Element(card, "Ad", centre, centre, {0, -20}, {480, 480});
