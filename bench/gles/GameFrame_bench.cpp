@@ -125,7 +125,7 @@ void DrawGameFrame(benchmark::State& state, bool painting) {
         state.SkipWithError(error.c_str());
         return;
     }
-    auto renderer = GlesRenderer::Create(Engine::AssetFolder::PathOf("fonts"), error);
+    auto renderer = GlesRenderer::Create(Engine::AssetFolder::PathOf({}, "fonts"), error);
     if (renderer == nullptr) {
         state.SkipWithError(error.c_str());
         return;

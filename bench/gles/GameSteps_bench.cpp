@@ -27,13 +27,13 @@
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/RenderWorld.hpp"
-#include "platform/storage/AssetFolder.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/UILayout.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/PelloGame.hpp"
 #include "ui/MenuScreen.hpp"
 #include "ui/UIManager.hpp"
+#include "core/GameIdentity.hpp"
 
 namespace {
 
@@ -280,7 +280,7 @@ void GameSteps(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    auto renderer = Engine::GlesRenderer::Create(Engine::AssetFolder::PathOf("fonts"), error);
+    auto renderer = Engine::GlesRenderer::Create(Velto::Core::GameIdentity::AssetPath("fonts"), error);
     if (renderer == nullptr) {
         state.SkipWithError(error.c_str());
         return;

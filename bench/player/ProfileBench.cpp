@@ -53,7 +53,7 @@ void SaveProfile(benchmark::State& state) {
         std::string hash = Encryption::GenerateHashString(text);
         store.Set(Profile::DataKey, text);
         store.Set(Profile::HashKey, hash);
-        if (!store.Save())
+        if (!store.Save().Ok())
             state.SkipWithError("the store did not save");
     }
 }
@@ -79,7 +79,10 @@ void LoadAndVerifyProfile(benchmark::State& state) {
         std::string text = ProfileJsonWriter::Write(PlayedProfile());
         store.Set(Profile::DataKey, text);
         store.Set(Profile::HashKey, Encryption::GenerateHashString(text));
-        store.Save();
+        if (!store.Save().Ok()) {
+            state.SkipWithError("the store did not save");
+            return;
+        }
     }
     for (auto _ : state) {
         SqliteKeyValueStore store(folder.Path());
@@ -87,7 +90,7 @@ void LoadAndVerifyProfile(benchmark::State& state) {
         if (!Encryption::VerifyHash(text, store.GetString(Profile::HashKey)))
             state.SkipWithError("the stored hash did not verify");
         auto read = ProfileJsonReader::Read(text);
-        if (!read.State)
+        if (!read.Ok() || !read.Value())
             state.SkipWithError("the stored text did not read");
         benchmark::DoNotOptimize(read);
     }

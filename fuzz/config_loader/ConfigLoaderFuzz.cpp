@@ -32,16 +32,16 @@ void Consume(const std::vector<Velto::Data::ConfigError>& errors) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(bytes), size);
     auto game = Velto::Data::GameDataReader::Parse(text, "game_data.json", Registry());
-    Consume(game.Errors);
-    if (game.IsOk() != game.Errors.empty())
+    Consume(game.Errors());
+    if (game.Ok() != game.Errors().empty())
         __builtin_trap();
-    if (game.IsOk() && game.Value->Level.has_value())
-        for (size_t i = 0; i < game.Value->Level->Levels.size(); ++i)
-            if (game.Value->GetLevelData(static_cast<int32_t>(i)) == nullptr)
+    if (game.Ok() && game.Value().Level.has_value())
+        for (size_t i = 0; i < game.Value().Level->Levels.size(); ++i)
+            if (game.Value().GetLevelData(static_cast<int32_t>(i)) == nullptr)
                 __builtin_trap();
     auto sdk = Velto::Data::SdkDataReader::Parse(text, "sdk_data.json");
-    Consume(sdk.Errors);
-    if (sdk.IsOk() != sdk.Errors.empty())
+    Consume(sdk.Errors());
+    if (sdk.Ok() != sdk.Errors().empty())
         __builtin_trap();
     return 0;
 }

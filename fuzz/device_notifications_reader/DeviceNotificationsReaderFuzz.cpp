@@ -21,20 +21,20 @@ using Engine::NotificationFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const NotificationFile::ReadResult read = NotificationFile::Parse("fuzz", text);
+    const Engine::Result<NotificationFile::Contents> read = NotificationFile::Parse("fuzz", text);
     if (!read.Ok()) {
-        if (!read.Value.Channels.empty() || !read.Value.Notifications.empty())
-            Fail("a refused file still gave contents", read.Error);
+        if (read.HasValue())
+            Fail("a refused file still gave contents", read.Error());
         return 0;
     }
-    const std::string written = NotificationFile::Format(read.Value);
-    const NotificationFile::ReadResult again = NotificationFile::Parse("fuzz", written);
+    const std::string written = NotificationFile::Format(read.Value());
+    const Engine::Result<NotificationFile::Contents> again = NotificationFile::Parse("fuzz", written);
     if (!again.Ok())
-        Fail("the reader refused the writer's own file", again.Error + "\n" + written);
-    if (again.Value.Channels.size() != read.Value.Channels.size() ||
-        again.Value.Notifications.size() != read.Value.Notifications.size())
+        Fail("the reader refused the writer's own file", again.Error() + "\n" + written);
+    if (again.Value().Channels.size() != read.Value().Channels.size() ||
+        again.Value().Notifications.size() != read.Value().Notifications.size())
         Fail("entries were lost across write and read", written);
-    if (NotificationFile::Format(again.Value) != written)
+    if (NotificationFile::Format(again.Value()) != written)
         Fail("write -> read -> write changed the file", written);
     return 0;
 }

@@ -33,26 +33,26 @@ bool Utf8(const GameNotification& n) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto read = PendingNotificationsFile::Decode(bytes, {}, "fuzz");
-    if (read.Notifications.size() > size / 14)
-        Fail("more records than the bytes can hold", std::to_string(read.Notifications.size()));
-    for (const GameNotification& n : read.Notifications) {
+    if (read.Value().Notifications.size() > size / 14)
+        Fail("more records than the bytes can hold", std::to_string(read.Value().Notifications.size()));
+    for (const GameNotification& n : read.Value().Notifications) {
         if (!Utf8(n))
             Fail("a kept text is not UTF-8", n.Title);
         if (!n.DeliveryTime.IsValid())
             Fail("a kept delivery time is outside the calendar", std::to_string(n.DeliveryTime.Ticks));
     }
 
-    const std::string written = PendingNotificationsFile::Encode(read.Notifications);
+    const std::string written = PendingNotificationsFile::Encode(read.Value().Notifications);
     const auto again = PendingNotificationsFile::Decode(written, {}, "fuzz");
     if (!again.Ok())
-        Fail("the reader refused the writer's own bytes", again.Error);
-    if (again.Notifications != read.Notifications)
-        Fail("the records changed across write and read", read.Error);
-    if (PendingNotificationsFile::Encode(again.Notifications) != written)
-        Fail("write -> read -> write changed the bytes", read.Error);
+        Fail("the reader refused the writer's own bytes", again.Error());
+    if (again.Value().Notifications != read.Value().Notifications)
+        Fail("the records changed across write and read", read.Error());
+    if (PendingNotificationsFile::Encode(again.Value().Notifications) != written)
+        Fail("write -> read -> write changed the bytes", read.Error());
     // A whole file in the shortest form is the writer's form exactly, but for the version byte, which
     // the reader ignores and the writer always writes as 0.
     if (read.Ok() && written.size() == size && written.substr(1) != bytes.substr(1))
-        Fail("an accepted file of the same length wrote back differently", read.Error);
+        Fail("an accepted file of the same length wrote back differently", read.Error());
     return 0;
 }

@@ -14,7 +14,6 @@ namespace {
 
 using Velto::Player::ProfileJsonReader;
 using Velto::Player::ProfileJsonWriter;
-using Velto::Player::ProfileReadResult;
 using Velto::Player::ProfileState;
 
 [[noreturn]] void Fail(const char* what, const std::string& detail) {
@@ -25,14 +24,14 @@ using Velto::Player::ProfileState;
 // The written text must read back to the same state and write again to the same bytes.
 void CheckStable(const ProfileState& state) {
     const std::string first = ProfileJsonWriter::Write(state);
-    const ProfileReadResult again = ProfileJsonReader::Read(first);
-    if (!again.IsOk() || !again.State) {
-        Fail("the reader refused the writer's own text", again.Error + "\n" + first);
+    const auto again = ProfileJsonReader::Read(first);
+    if (!again.Ok() || !again.Value()) {
+        Fail("the reader refused the writer's own text", again.Error() + "\n" + first);
     }
-    if (!(*again.State == state)) {
+    if (!(*again.Value() == state)) {
         Fail("the state changed across write and read", first);
     }
-    const std::string second = ProfileJsonWriter::Write(*again.State);
+    const std::string second = ProfileJsonWriter::Write(*again.Value());
     if (second != first) {
         Fail("write -> read -> write changed the text", first + "\n" + second);
     }
@@ -43,22 +42,22 @@ void CheckStable(const ProfileState& state) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-    const ProfileReadResult read = ProfileJsonReader::Read(bytes);
-    if (read.IsOk() && read.State) {
-        CheckStable(*read.State);
-    } else if (!read.IsOk() && read.Error.empty()) {
+    const auto read = ProfileJsonReader::Read(bytes);
+    if (read.Ok() && read.Value()) {
+        CheckStable(*read.Value());
+    } else if (!read.Ok() && read.Error().empty()) {
         Fail("a refusal without a message", std::string(bytes));
-    } else if (read.Error.size() > 1024) {
+    } else if (read.Error().size() > 1024) {
         // Messages cut long values short, so no refusal can grow with the input.
-        Fail("a refusal message as long as the input", read.Error.substr(0, 300));
+        Fail("a refusal message as long as the input", read.Error().substr(0, 300));
     }
 
     ProfileState named;
     named.WalletState.Currencies.push_back({std::string(bytes), Velto::Currency::CurrencyType::Hard, 1});
-    const ProfileReadResult namedRead = ProfileJsonReader::Read(ProfileJsonWriter::Write(named));
-    if (!namedRead.IsOk() || !namedRead.State) {
-        Fail("a name made the written text unreadable", namedRead.Error);
+    const auto namedRead = ProfileJsonReader::Read(ProfileJsonWriter::Write(named));
+    if (!namedRead.Ok() || !namedRead.Value()) {
+        Fail("a name made the written text unreadable", namedRead.Error());
     }
-    CheckStable(*namedRead.State);
+    CheckStable(*namedRead.Value());
     return 0;
 }

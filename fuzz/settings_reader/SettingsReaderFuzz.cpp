@@ -12,10 +12,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(bytes), size);
     auto kit = Pello::PublisherKitSettings::Parse(text, "publisher_kit.json");
-    if (kit.IsOk() != kit.Errors.empty())
+    if (kit.Ok() != kit.Errors().empty())
         __builtin_trap();
     auto defaults = SdkDefaults::Parse(text, "sdk_defaults.json");
-    if (defaults.IsOk() != defaults.Errors.empty())
+    if (defaults.Ok() != defaults.Errors().empty())
         __builtin_trap();
     return 0;
 }

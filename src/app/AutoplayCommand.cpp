@@ -17,6 +17,8 @@
 #include "app/Commands.hpp"
 #include "app/Screenshots.hpp"
 #include "autoplay/AutoplayBot.hpp"
+#include "core/GameIdentity.hpp"
+#include "platform/HeadlessRunner.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "scenes/PelloGame.hpp"
@@ -157,12 +159,13 @@ void Run() {
     std::unique_ptr<Screenshots> screenshots = autoplayScreenshots.has_value() ? OpenScreenshots() : nullptr;
     std::string folder;
     if (autoplayDataDir.has_value()) {
-        Engine::DataFolder::Result resolved = Engine::DataFolder::Resolve(autoplayDataDir);
+        Engine::Result<std::string> resolved =
+            Engine::DataFolder::Resolve(autoplayDataDir, Velto::Core::GameIdentity::FolderName);
         if (!resolved.Ok()) {
-            std::fprintf(stderr, "pello autoplay: %s\n", resolved.Error.c_str());
+            std::fprintf(stderr, "pello autoplay: %s\n", resolved.Error().c_str());
             Exit(FolderUnusable);
         }
-        folder = resolved.Path;
+        folder = resolved.Value();
     } else {
         std::optional<std::string> temporary = MakeTemporaryFolder();
         if (!temporary.has_value()) {
@@ -174,13 +177,19 @@ void Run() {
     }
 
     const bool progress = isatty(STDERR_FILENO) == 1;
-    AutoplayBot::Outcome outcome;
+    // Where the run stopped; empty when every asked level was played.
+    std::string failure;
     std::string pictureError;
     {
         Engine::Runtime::Settings settings;
         settings.Seed = autoplaySeed;
         settings.PersistentDataPath = folder;
         Engine::Runtime runtime(settings);
+        // Pictures of another shape than the portrait reference show a phone or window of that shape, so
+        // the run plays on such a screen; those of the reference shape keep the reference screen and the
+        // run plays exactly as it does without pictures.
+        if (screenshots != nullptr && !screenshots->HasReferenceShape())
+            Engine::HeadlessRunner(runtime).SetScreenSize(screenshots->Width(), screenshots->Height());
         PelloGame::Install(runtime);
         PelloGame::Boot(runtime);
         int played = 0;
@@ -207,20 +216,22 @@ void Run() {
         AutoplayBot bot(runtime, options);
         if (progress)
             DrawProgress(played, autoplayLevels);
-        outcome = bot.Play(autoplayLevels, [&](const LevelReport& report) {
-            ++played;
-            if (progress)
-                std::fprintf(stderr, "\r\033[K");
-            std::printf("%s\n", ReportLine(report).c_str());
-            std::fflush(stdout);
-            if (progress)
-                DrawProgress(played, autoplayLevels);
-        });
+        failure = bot.Play(autoplayLevels,
+                           [&](const LevelReport& report) {
+                               ++played;
+                               if (progress)
+                                   std::fprintf(stderr, "\r\033[K");
+                               std::printf("%s\n", ReportLine(report).c_str());
+                               std::fflush(stdout);
+                               if (progress)
+                                   DrawProgress(played, autoplayLevels);
+                           })
+                      .Error();
         // The wardrobe comes after the levels, so the level lines are those of a run without pictures.
-        if (pictures.has_value() && outcome.Succeeded()) {
-            outcome.Error = bot.VisitWardrobe().Error;
-            if (outcome.Succeeded() && pictures->FirstError().empty() && !pictures->Missing().empty())
-                outcome.Error = "the run never showed: " + pictures->Missing();
+        if (pictures.has_value() && failure.empty()) {
+            failure = bot.VisitWardrobe().Error();
+            if (failure.empty() && pictures->FirstError().empty() && !pictures->Missing().empty())
+                failure = "the run never showed: " + pictures->Missing();
         }
         if (pictures.has_value())
             pictureError = pictures->FirstError();
@@ -232,10 +243,10 @@ void Run() {
                      pictureError.c_str());
         Exit(FolderUnusable);
     }
-    if (!outcome.Succeeded()) {
+    if (!failure.empty()) {
         if (progress)
             std::fprintf(stderr, "\n");
-        std::fprintf(stderr, "pello autoplay: %s\n", outcome.Error.c_str());
+        std::fprintf(stderr, "pello autoplay: %s\n", failure.c_str());
         Exit(BotStuck);
     }
 }

@@ -19,9 +19,9 @@ std::string checkedFile;
 std::vector<Velto::Data::ConfigError> CheckFile(const std::string& path) {
     const std::string name = std::filesystem::path(path).filename().string();
     if (name == std::filesystem::path(PublisherKitSettings::SettingPath).filename())
-        return PublisherKitSettings::Load(path).Errors;
+        return PublisherKitSettings::Load(path).Errors();
     if (name == std::filesystem::path(SdkDefaults::SettingPath).filename())
-        return SdkDefaults::Load(path).Errors;
+        return SdkDefaults::Load(path).Errors();
     return Velto::Data::ConfigCheck::File(path);
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Commands.hpp"
+#include "core/GameIdentity.hpp"
 #include "platform/services/NotificationFile.hpp"
 #include "platform/storage/DataFolder.hpp"
 
@@ -45,20 +46,20 @@ std::string OneLine(std::string text) {
 }
 
 void List() {
-    Engine::DataFolder::Result folder =
-        Engine::DataFolder::Resolve(notificationsDataDir, Engine::DataFolder::Create::Never);
+    Engine::Result<std::string> folder = Engine::DataFolder::Resolve(
+        notificationsDataDir, Velto::Core::GameIdentity::FolderName, Engine::DataFolder::Create::Never);
     if (!folder.Ok()) {
-        std::fprintf(stderr, "pello notifications: %s\n", folder.Error.c_str());
+        std::fprintf(stderr, "pello notifications: %s\n", folder.Error().c_str());
         Exit(StoreUnreadable);
     }
-    std::string path = (std::filesystem::path(folder.Path) / Engine::NotificationFile::FileName).string();
-    Engine::NotificationFile::ReadResult read = Engine::NotificationFile::Read(path);
+    std::string path = (std::filesystem::path(folder.Value()) / Engine::NotificationFile::FileName).string();
+    Engine::Result<Engine::NotificationFile::Contents> read = Engine::NotificationFile::Read(path);
     if (!read.Ok()) {
-        std::fprintf(stderr, "pello notifications: %s\n", read.Error.c_str());
+        std::fprintf(stderr, "pello notifications: %s\n", read.Error().c_str());
         Exit(StoreUnreadable);
     }
     // The service keeps its list in delivery order, but the file may have been edited by hand.
-    std::vector<Engine::Notification> notifications = std::move(read.Value.Notifications);
+    std::vector<Engine::Notification> notifications = std::move(read.Value().Notifications);
     std::stable_sort(notifications.begin(), notifications.end(),
                      [](const Engine::Notification& a, const Engine::Notification& b) {
                          return a.DeliveryTime < b.DeliveryTime;

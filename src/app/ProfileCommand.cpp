@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/Commands.hpp"
+#include "core/GameIdentity.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/SqliteKeyValueStore.hpp"
 #include "player/Encryption.hpp"
@@ -65,17 +66,19 @@ struct Stored {
 
 // Opens the store of the data folder without creating or moving anything; exits on an unreadable one.
 Stored OpenReadOnly(int failureStatus) {
-    Engine::DataFolder::Result folder =
-        Engine::DataFolder::Resolve(dataDir, Engine::DataFolder::Create::Never);
+    Engine::Result<std::string> folder = Engine::DataFolder::Resolve(
+        dataDir, Velto::Core::GameIdentity::FolderName, Engine::DataFolder::Create::Never);
     if (!folder.Ok()) {
-        std::fprintf(stderr, "pello profile: %s\n", folder.Error.c_str());
+        std::fprintf(stderr, "pello profile: %s\n", folder.Error().c_str());
         Exit(failureStatus);
     }
-    Stored stored{folder.Path, nullptr, {}, {}};
+    Stored stored{folder.Value(), nullptr, {}, {}};
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::path(folder.Path) / SqliteKeyValueStore::FileName, error))
+    if (!std::filesystem::exists(std::filesystem::path(folder.Value()) / SqliteKeyValueStore::FileName,
+                                 error))
         return stored;
-    stored.Store = std::make_unique<SqliteKeyValueStore>(folder.Path, SqliteKeyValueStore::Access::ReadOnly);
+    stored.Store =
+        std::make_unique<SqliteKeyValueStore>(folder.Value(), SqliteKeyValueStore::Access::ReadOnly);
     if (!stored.Store->IsOpen()) {
         // The store has logged what is wrong with the file.
         std::fprintf(stderr, "pello profile: the store '%s' cannot be read (see the error above).\n",
@@ -161,7 +164,7 @@ void Reset() {
     SqliteKeyValueStore store(stored.Folder);
     store.Delete(Profile::DataKey);
     store.Delete(Profile::HashKey);
-    if (!store.IsOpen() || !store.Save()) {
+    if (!store.IsOpen() || !store.Save().Ok()) {
         std::fprintf(stderr, "pello profile: the profile in %s could not be deleted.\n",
                      stored.Folder.c_str());
         Exit(StoreUnreadable);

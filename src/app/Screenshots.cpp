@@ -10,7 +10,7 @@
 #include "platform/gles/FrameImage.hpp"
 #include "platform/gles/GlesRenderer.hpp"
 #include "platform/gles/HeadlessGlContext.hpp"
-#include "platform/storage/AssetFolder.hpp"
+#include "core/GameIdentity.hpp"
 
 namespace Pello {
 
@@ -49,7 +49,7 @@ std::unique_ptr<Screenshots> Screenshots::Create(const std::string& folder, int 
     screenshots->_context = Engine::HeadlessGlContext::Create(width, height, error);
     if (screenshots->_context == nullptr)
         return nullptr;
-    screenshots->_renderer = Engine::GlesRenderer::Create(Engine::AssetFolder::PathOf("fonts"), error);
+    screenshots->_renderer = Engine::GlesRenderer::Create(Velto::Core::GameIdentity::AssetPath("fonts"), error);
     if (screenshots->_renderer == nullptr)
         return nullptr;
     return screenshots;

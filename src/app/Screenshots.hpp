@@ -1,5 +1,6 @@
 // Pictures of a headless run: draws the runtime as it is between two frames through a surfaceless GL
-// context (no display server) into PNG files of one folder, without changing what the run plays.
+// context (no display server) into PNG files of one folder, without changing what the run plays. A
+// picture is the run's screen scaled to the picture's size, so the run plays on a screen of its shape.
 #pragma once
 
 #include <memory>
@@ -32,6 +33,11 @@ public:
     // reason naming the file.
     std::optional<std::string> Take(Engine::Runtime& runtime, const std::string& fileName,
                                     std::string& error);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    // 9:16, the shape the game's layout is drawn for.
+    bool HasReferenceShape() const { return _width * 16 == _height * 9; }
 
     // Pixels on a side a picture may have.
     static constexpr int MinSide = 16;

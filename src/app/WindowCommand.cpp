@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/Commands.hpp"
+#include "core/GameIdentity.hpp"
 #include "platform/Runtime.hpp"
-#include "platform/storage/AssetFolder.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/window/WindowFrontend.hpp"
 #include "scenes/PelloGame.hpp"
@@ -42,22 +42,24 @@ void AddWindowOptions(CLI::App& app) {
 }
 
 int PlayInWindow() {
-    Engine::DataFolder::Result folder = Engine::DataFolder::Resolve(windowDataDir);
+    Engine::Result<std::string> folder =
+        Engine::DataFolder::Resolve(windowDataDir, Velto::Core::GameIdentity::FolderName);
     if (!folder.Ok()) {
-        std::fprintf(stderr, "pello: %s\n", folder.Error.c_str());
+        std::fprintf(stderr, "pello: %s\n", folder.Error().c_str());
         return FolderUnusable;
     }
     Engine::WindowFrontend::Settings settings;
+    settings.Title = Velto::Core::GameIdentity::Title;
     settings.Width = 450;
     settings.Height = 800;
     settings.Vsync = true;
-    settings.FontFolder = Engine::AssetFolder::PathOf("fonts");
+    settings.FontFolder = Velto::Core::GameIdentity::AssetPath("fonts");
     // Said from inside the run, once the window stands and Ctrl+C is taken as a close.
     settings.OnFrame = [&folder](Engine::WindowFrontend&, int frame) {
         if (frame != 0)
             return;
         std::printf("pello: playing in a window with the data folder %s; close it or press Ctrl+C to stop.\n",
-                    folder.Path.c_str());
+                    folder.Value().c_str());
         std::fflush(stdout);
     };
     std::string error;
@@ -72,7 +74,7 @@ int PlayInWindow() {
         Engine::Runtime::Settings runtimeSettings;
         // A player's sessions differ; the bot's runs are the ones that repeat.
         runtimeSettings.Seed = std::random_device{}();
-        runtimeSettings.PersistentDataPath = folder.Path;
+        runtimeSettings.PersistentDataPath = folder.Value();
         Engine::Runtime runtime(runtimeSettings);
         PelloGame::Install(runtime);
         PelloGame::Boot(runtime);

@@ -111,24 +111,26 @@ AutoplayBot::AutoplayBot(Engine::Runtime& runtime) : AutoplayBot(runtime, Option
 AutoplayBot::AutoplayBot(Engine::Runtime& runtime, Options options)
     : _runtime(runtime), _options(std::move(options)) {}
 
-AutoplayBot::Outcome AutoplayBot::Play(int levels, const std::function<void(const LevelReport&)>& onLevel) {
-    Outcome outcome;
+Engine::Result<std::vector<LevelReport>>
+AutoplayBot::Play(int levels, const std::function<void(const LevelReport&)>& onLevel) {
+    std::vector<LevelReport> played;
+    std::string error;
     Engine::HeadlessRunner runner(_runtime);
-    while (static_cast<int>(outcome.Levels.size()) < levels) {
-        if (std::optional<LevelReport> played = BeforeFrame()) {
-            outcome.Levels.push_back(*played);
+    while (static_cast<int>(played.size()) < levels) {
+        if (std::optional<LevelReport> level = BeforeFrame()) {
+            played.push_back(*level);
             if (onLevel)
-                onLevel(*played);
+                onLevel(*level);
             continue;
         }
         if (_runtime.IsQuitRequested()) {
-            outcome.Error = "the application quit during level " + std::to_string(outcome.Levels.size() + 1) +
-                            ", in " + StepName(_step);
+            error = "the application quit during level " + std::to_string(played.size() + 1) + ", in " +
+                    StepName(_step);
             break;
         }
         if (_framesInStep > _options.FramesPerStep) {
-            outcome.Error = "level " + std::to_string(outcome.Levels.size() + 1) + " stuck in " +
-                            StepName(_step) + " for " + std::to_string(_framesInStep) + " frames";
+            error = "level " + std::to_string(played.size() + 1) + " stuck in " + StepName(_step) + " for " +
+                    std::to_string(_framesInStep) + " frames";
             break;
         }
         runner.StepFrame();
@@ -137,7 +139,9 @@ AutoplayBot::Outcome AutoplayBot::Play(int levels, const std::function<void(cons
         Engine::Input::Device().Release(BotFinger);
         _fingerDown = false;
     }
-    return outcome;
+    if (!error.empty())
+        return Engine::Result<std::vector<LevelReport>>::Failure(error, std::move(played));
+    return Engine::Result<std::vector<LevelReport>>::Success(std::move(played));
 }
 
 uint32_t AttemptNumber() {
@@ -281,8 +285,7 @@ bool AutoplayBot::PrintShown() const {
     return renderer != nullptr && renderer->IsEnabled();
 }
 
-AutoplayBot::Outcome AutoplayBot::VisitWardrobe() {
-    Outcome outcome;
+Engine::Status AutoplayBot::VisitWardrobe() {
     Engine::HeadlessRunner runner(_runtime);
     const std::string& screen = _options.Names.WardrobeScreen;
     // Steps frames until done holds, pressing the control (when one is named) every so often meanwhile.
@@ -303,15 +306,15 @@ AutoplayBot::Outcome AutoplayBot::VisitWardrobe() {
     // A press goes out only until the screen starts to fade: one more would land on what it shows.
     if (!stepUntil([&] { return ScreenDrawn(_runtime, screen); }, &_options.Names.WardrobeButton) ||
         !stepUntil([&] { return ScreenShown(_runtime, screen); }, nullptr)) {
-        outcome.Error = "the wardrobe did not open from its button '" + _options.Names.WardrobeButton + "'";
-        return outcome;
+        return Engine::Status::Failure("the wardrobe did not open from its button '" +
+                                       _options.Names.WardrobeButton + "'");
     }
     Tell(Moment::Wardrobe);
     if (!stepUntil([&] { return !ScreenShown(_runtime, screen); }, &_options.Names.WardrobeCloseButton) ||
         !stepUntil([&] { return !ScreenDrawn(_runtime, screen); }, nullptr))
-        outcome.Error =
-            "the wardrobe did not close from its button '" + _options.Names.WardrobeCloseButton + "'";
-    return outcome;
+        return Engine::Status::Failure("the wardrobe did not close from its button '" +
+                                       _options.Names.WardrobeCloseButton + "'");
+    return Engine::Status::Success();
 }
 
 const char* AutoplayBot::StepName(Step step) {

@@ -13,6 +13,7 @@
 #include "autoplay/StepOneRoute.hpp"
 #include "platform/Math.hpp"
 #include "platform/Ref.hpp"
+#include "platform/Result.hpp"
 
 namespace Engine {
 class Collider;
@@ -70,19 +71,14 @@ public:
     // What the bot has seen of the level it is playing so far.
     const LevelReport& CurrentReport() const { return _report; }
 
-    struct Outcome {
-        std::vector<LevelReport> Levels;
-        // Empty when every asked level was played.
-        std::string Error;
-        bool Succeeded() const { return Error.empty(); }
-    };
-
     explicit AutoplayBot(Engine::Runtime& runtime);
     AutoplayBot(Engine::Runtime& runtime, Options options);
 
     // Steps frames until `levels` more levels have been played (a level counts once the next one has
-    // been set up) or the run is stuck; onLevel hears of each level as it is played.
-    Outcome Play(int levels, const std::function<void(const LevelReport&)>& onLevel = {});
+    // been set up) or the run is stuck; onLevel hears of each level as it is played. The value is the
+    // levels played, kept on failure too; the error says where the run stopped.
+    Engine::Result<std::vector<LevelReport>>
+    Play(int levels, const std::function<void(const LevelReport&)>& onLevel = {});
 
     // Queues this frame's touches; Play calls it before every frame, a frontend stepping frames itself
     // calls it the same way. Returns the level just played once the next one has been set up.
@@ -90,7 +86,7 @@ public:
 
     // After Play: opens the wardrobe through its HUD button, tells OnMoment once it has faded in, and
     // closes it again, stepping frames itself. The error names what did not happen.
-    Outcome VisitWardrobe();
+    Engine::Status VisitWardrobe();
 
     Step CurrentStep() const { return _step; }
     static const char* StepName(Step step);

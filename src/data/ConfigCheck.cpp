@@ -10,10 +10,10 @@ namespace Velto::Data {
 
 std::vector<ConfigError> ConfigCheck::File(const std::string& path) {
     if (std::filesystem::path(path).filename() == "sdk_data.json")
-        return SdkDataReader::Load(path).Errors;
+        return SdkDataReader::Load(path).Errors();
     Engine::AssetRegistry assets;
     DefaultAssets::Register(assets);
-    return GameDataReader::Load(path, assets).Errors;
+    return GameDataReader::Load(path, assets).Errors();
 }
 
 } // namespace Velto::Data

@@ -1,5 +1,6 @@
 // The problems found in one configuration file, each with the file, the JSON path of the field and what
-// was wrong with its value; a loader collects every problem before it gives up.
+// was wrong with its value; a loader collects every problem before it gives up, and returns the value or
+// all of them as an Engine::ErrorsOr<T, ConfigError>.
 #pragma once
 
 #include <optional>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/Result.hpp"
 
 namespace Velto::Data {
 
@@ -38,14 +41,6 @@ public:
 private:
     std::string _file;
     std::vector<ConfigError> _errors;
-};
-
-// What a loader returns: the value when the file had no problem, otherwise every problem found.
-template <class T> struct ConfigResult {
-    std::optional<T> Value;
-    std::vector<ConfigError> Errors;
-
-    bool IsOk() const { return Value.has_value(); }
 };
 
 } // namespace Velto::Data

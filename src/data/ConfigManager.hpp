@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/GameIdentity.hpp"
 #include "core/IndestructibleSingletonBehaviour.hpp"
 #include "data/ConfigLog.hpp"
 #include "platform/Log.hpp"
-#include "platform/storage/AssetFolder.hpp"
 
 namespace Velto::Data {
 
 // `Self` supplies `static constexpr const char* FileName` (inside the assets folder), `LogTag`, and
-// `static ConfigResult<T> Read(const std::string& path)`.
+// `static Engine::ErrorsOr<T, ConfigError> Read(const std::string& path)`.
 template <class Self, class T>
 class ConfigManager : public Velto::Core::IndestructibleSingletonBehaviour<Self> {
 public:
@@ -23,7 +23,7 @@ public:
     const T& Data() {
         if (_data.has_value())
             return *_data;
-        std::string path = Engine::AssetFolder::PathOf(Self::FileName);
+        std::string path = Velto::Core::GameIdentity::AssetPath(Self::FileName);
         if (path.empty()) {
             Engine::Log::Error(std::string(Self::LogTag) + " No assets folder holds " + Self::FileName +
                                " (set PELLO_ASSETS_DIR).");
@@ -49,12 +49,12 @@ public:
     // Reads the file now; returns whether it was valid. The asset in use stays on failure.
     bool Load(const std::string& path) {
         auto result = Self::Read(path);
-        if (!result.IsOk()) {
-            LogConfigErrors(Self::LogTag, result.Errors);
-            _loadErrors = std::move(result.Errors);
+        if (!result.Ok()) {
+            LogConfigErrors(Self::LogTag, result.Errors());
+            _loadErrors = result.Errors();
             return false;
         }
-        _data = std::move(result.Value);
+        _data = std::move(result).Value();
         _loadErrors.clear();
         return true;
     }

@@ -7,7 +7,7 @@
 
 namespace Velto::Data {
 
-ConfigResult<GameData> DataManager::Read(const std::string& path) {
+Engine::ErrorsOr<GameData, ConfigError> DataManager::Read(const std::string& path) {
     Engine::AssetRegistry& assets = Engine::Runtime::Current().Service<Engine::AssetRegistry>();
     DefaultAssets::Register(assets);
     return GameDataReader::Load(path, assets);

@@ -15,7 +15,7 @@ public:
     static constexpr const char* LogTag = "[DATA MANAGER]";
 
     // Reads the file against the runtime's asset registry, after adding the default asset names to it.
-    static ConfigResult<GameData> Read(const std::string& path);
+    static Engine::ErrorsOr<GameData, ConfigError> Read(const std::string& path);
 };
 
 } // namespace Velto::Data

@@ -347,10 +347,10 @@ void GameDataReader::Validate(const GameData& data, ConfigErrors& errors) {
                        IndexPath("$.VictoryReward.Rewards", i) + ".CoinReward", " coins", errors);
 }
 
-ConfigResult<GameData> GameDataReader::Parse(std::string_view text, const std::string& fileName,
-                                             const Engine::AssetRegistry& assets) {
+Engine::ErrorsOr<GameData, ConfigError> GameDataReader::Parse(std::string_view text,
+                                                              const std::string& fileName,
+                                                              const Engine::AssetRegistry& assets) {
     ConfigErrors errors(fileName);
-    ConfigResult<GameData> result;
     std::optional<Json> root = ParseJsonDocument(text, errors);
     if (root.has_value()) {
         ReadContext context{errors, assets};
@@ -358,13 +358,13 @@ ConfigResult<GameData> GameDataReader::Parse(std::string_view text, const std::s
         ReadGameData(*root, context, data);
         Validate(data, errors);
         if (errors.Empty())
-            result.Value = std::move(data);
+            return Engine::ErrorsOr<GameData, ConfigError>::Success(std::move(data));
     }
-    result.Errors = errors.Take();
-    return result;
+    return Engine::ErrorsOr<GameData, ConfigError>::Failure(errors.Take());
 }
 
-ConfigResult<GameData> GameDataReader::Load(const std::string& path, const Engine::AssetRegistry& assets) {
+Engine::ErrorsOr<GameData, ConfigError> GameDataReader::Load(const std::string& path,
+                                                             const Engine::AssetRegistry& assets) {
     return LoadConfigFile<GameData>(path, [&assets](std::string_view text, const std::string& fileName) {
         return Parse(text, fileName, assets);
     });

@@ -14,9 +14,10 @@ namespace Velto::Data {
 class GameDataReader {
 public:
     // `fileName` is what the errors name as the file.
-    static ConfigResult<GameData> Parse(std::string_view text, const std::string& fileName,
-                                        const Engine::AssetRegistry& assets);
-    static ConfigResult<GameData> Load(const std::string& path, const Engine::AssetRegistry& assets);
+    static Engine::ErrorsOr<GameData, ConfigError> Parse(std::string_view text, const std::string& fileName,
+                                                         const Engine::AssetRegistry& assets);
+    static Engine::ErrorsOr<GameData, ConfigError> Load(const std::string& path,
+                                                        const Engine::AssetRegistry& assets);
 
     // The cross-entry requirements alone, for configurations built in code (tests hand one to the
     // data manager directly).

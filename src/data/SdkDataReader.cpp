@@ -51,7 +51,8 @@ void ReadIdentifier(JsonObject& object, std::string_view key, Shape shape, size_
 
 } // namespace
 
-ConfigResult<SdkData> SdkDataReader::Parse(std::string_view text, const std::string& fileName) {
+Engine::ErrorsOr<SdkData, ConfigError> SdkDataReader::Parse(std::string_view text,
+                                                            const std::string& fileName) {
     return ParseSettingsObject<SdkData>(
         text, fileName, [](JsonObject& object, ReadContext& context, SdkData& data) {
             object.ReadOptional("GameAnalyticsSdk", data.GameAnalyticsSdk);
@@ -77,7 +78,7 @@ ConfigResult<SdkData> SdkDataReader::Parse(std::string_view text, const std::str
         });
 }
 
-ConfigResult<SdkData> SdkDataReader::Load(const std::string& path) {
+Engine::ErrorsOr<SdkData, ConfigError> SdkDataReader::Load(const std::string& path) {
     return LoadConfigFile<SdkData>(path, &SdkDataReader::Parse);
 }
 

@@ -12,8 +12,8 @@ namespace Velto::Data {
 
 class SdkDataReader {
 public:
-    static ConfigResult<SdkData> Parse(std::string_view text, const std::string& fileName);
-    static ConfigResult<SdkData> Load(const std::string& path);
+    static Engine::ErrorsOr<SdkData, ConfigError> Parse(std::string_view text, const std::string& fileName);
+    static Engine::ErrorsOr<SdkData, ConfigError> Load(const std::string& path);
 };
 
 } // namespace Velto::Data

@@ -14,7 +14,9 @@ public:
     static constexpr const char* FileName = "data/sdk_data.json";
     static constexpr const char* LogTag = "[SDK MANAGER]";
 
-    static ConfigResult<SdkData> Read(const std::string& path) { return SdkDataReader::Load(path); }
+    static Engine::ErrorsOr<SdkData, ConfigError> Read(const std::string& path) {
+        return SdkDataReader::Load(path);
+    }
 };
 
 } // namespace Velto::Data

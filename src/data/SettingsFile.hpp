@@ -18,9 +18,9 @@ namespace Velto::Data {
 // read(JsonObject& root, ReadContext& context, T& value) fills the value and reports what is wrong; the
 // root's unknown members are reported after it.
 template <class T, class Read>
-ConfigResult<T> ParseSettingsObject(std::string_view text, const std::string& fileName, Read&& read) {
+Engine::ErrorsOr<T, ConfigError> ParseSettingsObject(std::string_view text, const std::string& fileName,
+                                                     Read&& read) {
     ConfigErrors errors(fileName);
-    ConfigResult<T> result;
     std::optional<Json> document = ParseJsonDocument(text, errors, {}, true);
     if (document.has_value()) {
         Engine::AssetRegistry noAssets;
@@ -32,18 +32,18 @@ ConfigResult<T> ParseSettingsObject(std::string_view text, const std::string& fi
             root.Finish();
         }
         if (errors.Empty())
-            result.Value = std::move(value);
+            return Engine::ErrorsOr<T, ConfigError>::Success(std::move(value));
     }
-    result.Errors = errors.Take();
-    return result;
+    return Engine::ErrorsOr<T, ConfigError>::Failure(errors.Take());
 }
 
 // The file's text handed to parse(text, path); a file that cannot be read is the result's error.
-template <class T, class Parse> ConfigResult<T> LoadConfigFile(const std::string& path, Parse&& parse) {
+template <class T, class Parse>
+Engine::ErrorsOr<T, ConfigError> LoadConfigFile(const std::string& path, Parse&& parse) {
     ConfigErrors errors(path);
     std::optional<std::string> text = ReadTextFile(path, errors);
     if (!text.has_value())
-        return {std::nullopt, errors.Take()};
+        return Engine::ErrorsOr<T, ConfigError>::Failure(errors.Take());
     return parse(*text, path);
 }
 

@@ -1,11 +1,16 @@
 #include "game/EnvironmentManager.hpp"
 
+#include <utility>
+
 #include "game/EnvironmentObject.hpp"
 #include "paint/MaterialLibrary.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshRenderer.hpp"
+
+EnvironmentManager::EnvironmentManager(Setup setup)
+    : _environments(std::move(setup.Environments)), _meshRenderer(setup.MeshRenderer) {}
 
 void EnvironmentManager::SetEnvironment(::EnvironmentType environmentType) {
     // A copy, so an activation step that edits the list does not disturb this pass.

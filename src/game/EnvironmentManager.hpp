@@ -18,6 +18,17 @@ class EnvironmentManager : public Velto::Core::SingletonBehaviour<EnvironmentMan
 public:
     static constexpr const char* LogTag = "[ENVIRONMENT MANAGER]";
 
+    // Scene data.
+    struct Setup {
+        // Every scenery object the manager switches, in the order it switches them.
+        std::vector<Engine::Ref<EnvironmentObject>> Environments;
+        // The painting canvas.
+        Engine::Ref<Engine::MeshRenderer> MeshRenderer;
+    };
+
+    EnvironmentManager() = default;
+    explicit EnvironmentManager(Setup setup);
+
     // Activates exactly the scenery objects of that environment, in list order; objects already in the
     // right state are not touched, so their enable and disable steps do not run again.
     void SetEnvironment(::EnvironmentType environmentType);

@@ -169,22 +169,24 @@ void GameNotificationsManager::OnForegrounding() {
     std::string path = PendingFilePath();
     if (path.empty())
         return;
-    PendingNotificationsFile::ReadResult read =
+    Engine::Result<PendingNotificationsFile::Contents> read =
         PendingNotificationsFile::Read(path, [this] { return RememberedNotification(); });
-    _pendingFileUnread = read.Unreadable;
-    if (read.Unreadable)
-        Engine::Log::Error(std::string(Tag) + read.Error + "; the file is left as it is.");
+    _pendingFileUnread = read.IsUnreadable();
+    PendingNotificationsFile::Contents kept =
+        read.HasValue() ? std::move(read).Value() : PendingNotificationsFile::Contents{};
+    if (read.IsUnreadable())
+        Engine::Log::Error(std::string(Tag) + read.Error() + "; the file is left as it is.");
     else if (!read.Ok())
-        Engine::Log::Error(std::string(Tag) + read.Error + "; the " +
-                           std::to_string(read.Notifications.size()) +
+        Engine::Log::Error(std::string(Tag) + read.Error() + "; the " +
+                           std::to_string(kept.Notifications.size()) +
                            " notifications read before it are kept.");
-    if (read.Skipped > 0)
+    if (kept.Skipped > 0)
         Engine::Log::Warning(std::string(Tag) + path + ": only the first " +
                              std::to_string(PendingNotificationsFile::MaxRecords) +
-                             " notifications are kept; " + std::to_string(read.Skipped) +
+                             " notifications are kept; " + std::to_string(kept.Skipped) +
                              " more were skipped.");
     LocalDateTime now = NotificationClock::Current().LocalNow();
-    for (GameNotification& notification : read.Notifications) {
+    for (GameNotification& notification : kept.Notifications) {
         if (notification.DeliveryTime <= now)
             continue;
         if (clear && !reschedule)
@@ -239,9 +241,10 @@ void GameNotificationsManager::OnBackgrounding() {
     std::string path = PendingFilePath();
     // A file that could not be read holds what an earlier run remembered; it is not written over.
     if (!path.empty() && !_pendingFileUnread) {
-        std::string error = PendingNotificationsFile::Write(path, remembered);
-        if (!error.empty())
-            Engine::Log::Error(std::string(Tag) + "Remembering the pending notifications failed: " + error);
+        Engine::Status written = PendingNotificationsFile::Write(path, remembered);
+        if (!written.Ok())
+            Engine::Log::Error(std::string(Tag) +
+                               "Remembering the pending notifications failed: " + written.Error());
     }
     Platform->OnBackground();
 }

@@ -167,10 +167,10 @@ void PutString(std::string& out, std::string_view given) {
 
 } // namespace
 
-PendingNotificationsFile::ReadResult PendingNotificationsFile::Decode(std::string_view bytes,
-                                                                      const CreateFunction& create,
-                                                                      const std::string& source) {
-    ReadResult result;
+Engine::Result<PendingNotificationsFile::Contents>
+PendingNotificationsFile::Decode(std::string_view bytes, const CreateFunction& create,
+                                 const std::string& source) {
+    Contents result;
     Reader reader(bytes, source);
     // The version byte is not used for anything yet.
     std::optional<uint8_t> version = reader.Byte("version");
@@ -204,8 +204,9 @@ PendingNotificationsFile::ReadResult PendingNotificationsFile::Decode(std::strin
         reader.SetPrefix("");
         reader.Fail(std::to_string(reader.Left()) + " bytes follow the last record");
     }
-    result.Error = reader.Error();
-    return result;
+    if (!reader.Error().empty())
+        return Engine::Result<Contents>::Failure(reader.Error(), std::move(result));
+    return Engine::Result<Contents>::Success(std::move(result));
 }
 
 std::string PendingNotificationsFile::Encode(const std::vector<GameNotification>& notifications) {
@@ -228,39 +229,40 @@ std::string PendingNotificationsFile::Encode(const std::vector<GameNotification>
     return out;
 }
 
-PendingNotificationsFile::ReadResult PendingNotificationsFile::Read(const std::string& path,
-                                                                    const CreateFunction& create) {
+Engine::Result<PendingNotificationsFile::Contents>
+PendingNotificationsFile::Read(const std::string& path, const CreateFunction& create) {
     std::error_code error;
     if (!std::filesystem::exists(path, error))
-        return {};
+        return Engine::Result<Contents>::Success({});
     std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error)
-        return {{}, path + ": cannot be read: " + error.message(), 0, true};
+        return Engine::Result<Contents>::Unreadable(path + ": cannot be read: " + error.message());
     if (size > static_cast<std::uintmax_t>(MaxFileBytes))
-        return {{}, path + ": " + std::to_string(size) + " bytes is more than a notification list can hold"};
+        return Engine::Result<Contents>::Failure(
+            path + ": " + std::to_string(size) + " bytes is more than a notification list can hold", {});
     std::ifstream file(path, std::ios::binary);
     std::string bytes(static_cast<size_t>(size), '\0');
     if (!file || !file.read(bytes.data(), static_cast<std::streamsize>(size)))
-        return {{}, path + ": cannot be read: " + std::strerror(errno), 0, true};
+        return Engine::Result<Contents>::Unreadable(path + ": cannot be read: " + std::strerror(errno));
     return Decode(bytes, create, path);
 }
 
-std::string PendingNotificationsFile::Write(const std::string& path,
-                                            const std::vector<GameNotification>& notifications) {
+Engine::Status PendingNotificationsFile::Write(const std::string& path,
+                                               const std::vector<GameNotification>& notifications) {
     std::string bytes = Encode(notifications);
     std::string temporary = path + ".tmp";
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         if (!file || !file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !file.flush())
-            return temporary + ": cannot be written: " + std::strerror(errno);
+            return Engine::Status::Failure(temporary + ": cannot be written: " + std::strerror(errno));
     }
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error) {
         std::filesystem::remove(temporary, error);
-        return path + ": cannot be replaced: " + error.message();
+        return Engine::Status::Failure(path + ": cannot be replaced: " + error.message());
     }
-    return {};
+    return Engine::Status::Success();
 }
 
 } // namespace Velto::NotificationSamples

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "notifications/GameNotification.hpp"
+#include "platform/Result.hpp"
 
 namespace Velto::NotificationSamples {
 
@@ -22,27 +23,24 @@ public:
     static constexpr int32_t MaxRecords = 64;
 
     using CreateFunction = std::function<GameNotification()>;
-    struct ReadResult {
-        // The records read before any error, in file order.
+    struct Contents {
+        // The records read, in file order; after an error, those before it.
         std::vector<GameNotification> Notifications;
-        // Empty when the whole file was read; otherwise names the file, the record, the field and value.
-        std::string Error;
         // Records past MaxRecords that were left unread.
         int32_t Skipped = 0;
-        // The file is there but could not be opened or read: it is not damaged and must not be
-        // written over.
-        bool Unreadable = false;
-        bool Ok() const { return Error.empty(); }
     };
 
-    // Each record is made by create (the platform's new notification) and then filled in.
-    static ReadResult Decode(std::string_view bytes, const CreateFunction& create, const std::string& source);
+    // Each record is made by create (the platform's new notification) and then filled in. An error names
+    // the file, the record, the field and value, and keeps the records before it.
+    static Engine::Result<Contents> Decode(std::string_view bytes, const CreateFunction& create,
+                                           const std::string& source);
     static std::string Encode(const std::vector<GameNotification>& notifications);
 
-    // A missing file reads as no notifications.
-    static ReadResult Read(const std::string& path, const CreateFunction& create);
-    // Replaces the file whole, through a temporary file renamed over it; empty on success, else the error.
-    static std::string Write(const std::string& path, const std::vector<GameNotification>& notifications);
+    // A missing file reads as no notifications; one that is there but cannot be opened or read is
+    // unreadable, not damaged, and must not be written over.
+    static Engine::Result<Contents> Read(const std::string& path, const CreateFunction& create);
+    // Replaces the file whole, through a temporary file renamed over it.
+    static Engine::Status Write(const std::string& path, const std::vector<GameNotification>& notifications);
 };
 
 } // namespace Velto::NotificationSamples

@@ -25,6 +25,10 @@ int Frontend::ScreenHeight() const {
     return Driven().ScreenHeight();
 }
 
+const SafeAreaInsets& Frontend::SafeArea() const {
+    return Driven().SafeArea();
+}
+
 void Frontend::DeliverPause(bool paused) {
     if (paused == _paused)
         return;
@@ -47,6 +51,11 @@ Runtime& Frontend::Driven() const {
 
 void Frontend::SetScreenSize(int width, int height) {
     Driven().SetScreenSize(std::max(1, width), std::max(1, height));
+}
+
+void Frontend::SetSafeArea(const SafeAreaInsets& insets) {
+    Driven().SetSafeArea({std::max(0, insets.Top), std::max(0, insets.Right), std::max(0, insets.Bottom),
+                          std::max(0, insets.Left)});
 }
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 // size, delivers pause, resume, focus and quit as application notices, and presents each frame.
 #pragma once
 
+#include "platform/SafeAreaInsets.hpp"
+
 namespace Engine {
 
 class Runtime;
@@ -23,6 +25,8 @@ public:
     // out on it and touches arrive in it; it is portrait 720x1280 until a frontend reports another.
     int ScreenWidth() const;
     int ScreenHeight() const;
+    // The screen's edges the interface keeps clear of; none until a frontend reports some.
+    const SafeAreaInsets& SafeArea() const;
 
     // The application notices. Pause and resume reach the game once per change (a page can hear that it
     // is hidden twice); the first frame after a resume advances by no time.
@@ -41,6 +45,8 @@ protected:
     Runtime& Driven() const;
     // Only a frontend knows the screen it shows the game on; at least one pixel on each side.
     void SetScreenSize(int width, int height);
+    // Only a frontend knows what covers the screen's edges; negative insets count as none.
+    void SetSafeArea(const SafeAreaInsets& insets);
 
     // Events since the last frame: touches or the mouse into the input device, the screen's new size,
     // life-cycle changes through the Deliver operations.

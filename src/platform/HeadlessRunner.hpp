@@ -1,6 +1,6 @@
 // The headless frontend: owns its loop, and every frame advances exactly one fixed step of real time.
 // Its host (a test, the autoplay bot) feeds the input device between frames and sets the screen it plays
-// on; nothing is presented, pictures are drawn on request between frames.
+// on (its size and safe area); nothing is presented, pictures are drawn on request between frames.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,7 @@ public:
     bool RunUntil(const std::function<bool()>& condition, int maxFrames);
 
     // With no device around it, the screen is whatever the host plays on.
+    using Frontend::SetSafeArea;
     using Frontend::SetScreenSize;
 };
 

@@ -25,6 +25,9 @@ public:
     Vector2 AnchoredPosition{0, 0};
     // Size added to the span between the anchors, in canvas units.
     Vector2 SizeDelta{100, 100};
+    // Right under a root canvas: anchored to the whole screen rather than its safe area, for a backdrop
+    // or a dimmer that reaches under a notch. Ignored deeper down.
+    bool SpansWholeScreen = false;
 
     // This element's rectangle, given its parent's, in the parent's units.
     Rect ComputeRect(const Rect& parent) const;

@@ -15,6 +15,7 @@
 #include "platform/RandomSource.hpp"
 #include "platform/Ref.hpp"
 #include "platform/RoutineScheduler.hpp"
+#include "platform/SafeAreaInsets.hpp"
 #include "platform/SceneManager.hpp"
 
 namespace Engine {
@@ -125,6 +126,9 @@ public:
     // Pixels of the screen the game is shown on, as its frontend reports it; portrait 720x1280 until then.
     int ScreenWidth() const { return _screenWidth; }
     int ScreenHeight() const { return _screenHeight; }
+    // Pixels along each edge of that screen that a notch, rounded corners or a home indicator cover, as
+    // its frontend reports them; none until then.
+    const SafeAreaInsets& SafeArea() const { return _safeArea; }
 
     // Engine-internal steps, called by objects, components and the scene manager.
     void ComponentAttached(Component& component);
@@ -142,6 +146,7 @@ private:
         _screenWidth = width;
         _screenHeight = height;
     }
+    void SetSafeArea(const SafeAreaInsets& insets) { _safeArea = insets; }
     template <class T> T* FindIn(GameObject& object, bool includeInactive);
     void ActivateBehaviour(Behaviour& behaviour);
     void DeactivateBehaviour(Behaviour& behaviour);
@@ -174,6 +179,7 @@ private:
     bool _shutDown = false;
     int _screenWidth = 720;
     int _screenHeight = 1280;
+    SafeAreaInsets _safeArea;
 };
 
 } // namespace Engine

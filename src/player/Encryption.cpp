@@ -4,9 +4,9 @@
 #include <iterator>
 #include <memory>
 
+#include "core/GameIdentity.hpp"
 #include "platform/Log.hpp"
 #include "platform/crypto/CryptoLibrary.hpp"
-#include "platform/storage/AssetFolder.hpp"
 
 namespace Velto::Player {
 namespace {
@@ -18,22 +18,22 @@ const Engine::CryptoLibrary& Crypto() {
 // The game's one keyed hash (the `_hmac` of the profile hash), made when first needed.
 const Engine::HmacSha1Key* GameHmac() {
     static const std::unique_ptr<Engine::HmacSha1Key> keyed = [] {
-        std::string path = Engine::AssetFolder::PathOf(Encryption::KeySettingPath);
-        Encryption::KeySetting setting =
-            path.empty() ? Encryption::KeySetting{{},
-                                                  "no asset folder was found for '" +
-                                                      std::string(Encryption::KeySettingPath) +
-                                                      "' (set PELLO_ASSETS_DIR)"}
+        std::string path = Velto::Core::GameIdentity::AssetPath(Encryption::KeySettingPath);
+        Engine::Result<std::string> setting =
+            path.empty() ? Engine::Result<std::string>::Failure("no asset folder was found for '" +
+                                                                std::string(Encryption::KeySettingPath) +
+                                                                "' (set PELLO_ASSETS_DIR)")
                          : Encryption::ReadKeySetting(path);
         std::unique_ptr<Engine::HmacSha1Key> made;
-        if (setting.Error.empty()) {
-            made = Crypto().MakeHmacSha1Key(setting.Key);
+        std::string error = setting.Error();
+        if (setting.Ok()) {
+            made = Crypto().MakeHmacSha1Key(setting.Value());
             if (!made)
-                setting.Error = "the crypto library could not set up HMAC-SHA1";
+                error = "the crypto library could not set up HMAC-SHA1";
+            Crypto().Cleanse(setting.Value().data(), setting.Value().size());
         }
-        Crypto().Cleanse(setting.Key.data(), setting.Key.size());
         if (!made)
-            Engine::Log::Error("Profile hash key unavailable: " + setting.Error +
+            Engine::Log::Error("Profile hash key unavailable: " + error +
                                ". Saved profiles are neither checked nor written until it is fixed.");
         return made;
     }();
@@ -63,30 +63,29 @@ bool Encryption::IsKeyAvailable() {
     return GameHmac() != nullptr;
 }
 
-Encryption::KeySetting Encryption::ReadKeySetting(const std::string& path) {
+Engine::Result<std::string> Encryption::ReadKeySetting(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        return {{}, "'" + path + "' could not be opened"};
+        return Engine::Result<std::string>::Failure("'" + path + "' could not be opened");
     std::string key((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (!key.empty() && key.back() == '\n')
         key.pop_back();
     if (!key.empty() && key.back() == '\r')
         key.pop_back();
-    KeySetting setting;
+    std::string error;
     if (key.size() != KeyLength) {
-        setting.Error = "'" + path + "' must hold " + std::to_string(KeyLength) +
-                        " characters on one line, found " + std::to_string(key.size());
+        error = "'" + path + "' must hold " + std::to_string(KeyLength) + " characters on one line, found " +
+                std::to_string(key.size());
     } else {
-        for (size_t i = 0; i < key.size() && setting.Error.empty(); ++i)
+        for (size_t i = 0; i < key.size() && error.empty(); ++i)
             if (key[i] <= ' ' || key[i] > '~')
-                setting.Error = "'" + path + "' character " + std::to_string(i + 1) +
-                                " is not printable ASCII (blanks and line breaks are not allowed)";
+                error = "'" + path + "' character " + std::to_string(i + 1) +
+                        " is not printable ASCII (blanks and line breaks are not allowed)";
     }
-    if (setting.Error.empty())
-        setting.Key = std::move(key);
-    else
-        Crypto().Cleanse(key.data(), key.size());
-    return setting;
+    if (error.empty())
+        return Engine::Result<std::string>::Success(std::move(key));
+    Crypto().Cleanse(key.data(), key.size());
+    return Engine::Result<std::string>::Failure(error);
 }
 
 std::optional<Encryption::Digest> Encryption::HmacSha1(std::string_view key, std::string_view text) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Result.hpp"
+
 namespace Velto::Player {
 
 class Encryption {
@@ -25,14 +27,10 @@ public:
     // Whether the key setting was read; without it saves can be neither checked nor written.
     static bool IsKeyAvailable();
 
-    struct KeySetting {
-        std::string Key;
-        // Names the file and what is wrong with it, never the content; empty when Key is usable.
-        std::string Error;
-    };
     // Reads and checks a key setting file: one line of exactly KeyLength printable, non-blank ASCII
-    // characters, optionally followed by a line break.
-    static KeySetting ReadKeySetting(const std::string& path);
+    // characters, optionally followed by a line break. The value is the key; an error names the file and
+    // what is wrong with it, never the content.
+    static Engine::Result<std::string> ReadKeySetting(const std::string& path);
 
     using Digest = std::array<uint8_t, 20>;
     // HMAC-SHA1 of text under key; none if the crypto library refused.

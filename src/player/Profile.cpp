@@ -104,7 +104,7 @@ void Profile::SaveLocal() {
     Engine::IKeyValueStore& store = Engine::KeyValueStorage::Current();
     store.Set(DataKey, text);
     store.Set(HashKey, hash);
-    if (!store.Save()) {
+    if (!store.Save().Ok()) {
         Engine::Log::Error(
             std::string(DebugTag) +
             "The profile could not be written to the device store; it goes out with the next save.");
@@ -161,15 +161,15 @@ void Profile::LoadRemote(const std::string& jsonProfile) {
 }
 
 bool Profile::Adopt(const std::string& text, const char* origin, const char* adoptedLine) {
-    ProfileReadResult read = ProfileJsonReader::Read(text);
-    if (!read.State) {
+    Engine::Result<std::optional<ProfileState>> read = ProfileJsonReader::Read(text);
+    if (!read.Ok() || !read.Value()) {
         // The literal null is a valid text without a profile; anything else that does not read is reported.
-        if (!read.IsOk())
+        if (!read.Ok())
             Engine::Log::Error(std::string(DebugTag) + "The " + origin + " profile could not be read (" +
-                               read.Error + "); the profile in use is kept.");
+                               read.Error() + "); the profile in use is kept.");
         return false;
     }
-    _state = std::move(*read.State);
+    _state = std::move(*read.Value());
     _isNew = false;
     _isInit = true;
     Say(adoptedLine);

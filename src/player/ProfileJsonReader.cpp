@@ -301,40 +301,28 @@ private:
 
 } // namespace
 
-ProfileReadResult ProfileJsonReader::Read(std::string_view text) {
-    ProfileReadResult result;
-    if (text.size() > MaxTextBytes) {
-        result.Error = "profile text of " + std::to_string(text.size()) +
-                       " bytes is larger than the limit of " + std::to_string(MaxTextBytes);
-        return result;
-    }
+Engine::Result<std::optional<ProfileState>> ProfileJsonReader::Read(std::string_view text) {
+    using Read = Engine::Result<std::optional<ProfileState>>;
+    if (text.size() > MaxTextBytes)
+        return Read::Failure("profile text of " + std::to_string(text.size()) +
+                             " bytes is larger than the limit of " + std::to_string(MaxTextBytes));
     // The parser takes a NUL byte for the end of the input and would accept whatever follows it; JSON never
     // holds one outside an escape.
-    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
-        result.Error = "profile text is not valid JSON: NUL byte at offset " + std::to_string(nul);
-        return result;
-    }
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos)
+        return Read::Failure("profile text is not valid JSON: NUL byte at offset " + std::to_string(nul));
     DepthLimiter limiter;
-    if (!Json::sax_parse(text, &limiter) || !limiter.Error.empty()) {
-        result.Error = "profile text is not valid JSON: " + limiter.Error;
-        return result;
-    }
+    if (!Json::sax_parse(text, &limiter) || !limiter.Error.empty())
+        return Read::Failure("profile text is not valid JSON: " + limiter.Error);
     const Json tree = Json::parse(text, nullptr, false);
-    if (tree.is_discarded()) {
-        result.Error = "profile text is not valid JSON";
-        return result;
-    }
-    if (tree.is_null()) {
-        return result;
-    }
+    if (tree.is_discarded())
+        return Read::Failure("profile text is not valid JSON");
+    if (tree.is_null())
+        return Read::Success(std::nullopt);
     TreeReader reader;
     ProfileState state;
-    if (!reader.ReadProfile(tree, state)) {
-        result.Error = "profile text: " + reader.Error;
-        return result;
-    }
-    result.State = std::move(state);
-    return result;
+    if (!reader.ReadProfile(tree, state))
+        return Read::Failure("profile text: " + reader.Error);
+    return Read::Success(std::move(state));
 }
 
 } // namespace Velto::Player

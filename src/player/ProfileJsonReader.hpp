@@ -7,24 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Result.hpp"
 #include "player/ProfileState.hpp"
 
 namespace Velto::Player {
 
-class ProfileReadResult {
-public:
-    // True when the text was read; State is then the profile, or none when the text was the JSON literal
-    // null.
-    bool IsOk() const { return Error.empty(); }
-
-    std::optional<ProfileState> State;
-    // Names the JSON path and the offending value; empty on success.
-    std::string Error;
-};
-
 class ProfileJsonReader {
 public:
-    static ProfileReadResult Read(std::string_view text);
+    // The profile, or none when the text was the JSON literal null; an error names the JSON path and the
+    // offending value.
+    static Engine::Result<std::optional<ProfileState>> Read(std::string_view text);
 
     // A save is a few kilobytes; anything far larger or deeper is not one of ours and is refused before it
     // is built in memory.

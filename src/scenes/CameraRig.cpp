@@ -38,6 +38,7 @@ Engine::Camera& AddCamera(Engine::GameObject& setUp, const SetUp& pose) {
     object.GetTransform().SetEulerAngles(pose.Angles);
     auto& camera = object.AddComponent<Engine::Camera>();
     camera.FieldOfView = pose.FieldOfView;
+    camera.KeepWidthAtAspect = CameraRig::FramedAspect;
     camera.NearClipPlane = 0.1f;
     camera.FarClipPlane = 100.0f;
     Engine::GameObject& light = setUp.CreateChild("Light");

@@ -18,6 +18,9 @@ class CameraRig {
 public:
     // Degrees the step-one camera looks down from the horizontal.
     static constexpr float StepOnePitch = 50.0f;
+    // The screen shape the views are framed for: taller screens see more above and below the table and
+    // canvas, wider ones more at the sides, and none loses the width a portrait phone shows.
+    static constexpr float FramedAspect = 9.0f / 16.0f;
 
     static void Build(Engine::Scene& scene);
     // A confetti cannon under parent: tumbling paper pieces in every confetti colour, thrown along the

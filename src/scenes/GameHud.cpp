@@ -52,7 +52,7 @@ void GameHud::BuildSaveNotice(Engine::GameObject& hud) {
 
 Velto::UI::UIManager& GameHud::Build(Engine::Scene& scene) {
     GameObject& hud = scene.CreateObject(CanvasName, Engine::TransformKind::Rect);
-    hud.AddComponent<Engine::Canvas>().SortOrder = 10;
+    UiParts::ScreenCanvas(hud).SortOrder = 10;
     // Driven by the wardrobe alone, which hides the HUD while it is up.
     hud.AddComponent<Engine::CanvasGroup>();
     Velto::UI::UIManager::HudSetup setup;

@@ -1,15 +1,13 @@
 #include "scenes/GameScene.hpp"
 
+#include <utility>
+
 #include "game/EnvironmentManager.hpp"
 #include "paint/InputManager.hpp"
 #include "paint/PaintManager.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/Scene.hpp"
-#include "platform/animation/Animator.hpp"
-#include "platform/paint/PaintableTexture.hpp"
-#include "platform/render/MeshRenderer.hpp"
-#include "platform/tween/TweenAnimation.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "scenes/CameraRig.hpp"
 #include "scenes/GameHud.hpp"
@@ -21,15 +19,6 @@
 #include "scenes/TableStage.hpp"
 
 namespace Pello {
-
-namespace {
-
-// Seconds of game time between heavy pulses while the hold area is pressed.
-constexpr float HoldHapticSeconds = 0.5f;
-// Seconds of game time between the reveal and step three.
-constexpr float RevealToStepThreeSeconds = 1.5f;
-
-} // namespace
 
 void GameScene::Build(Engine::Scene& scene) {
     TableStage::NameLayers();
@@ -43,29 +32,8 @@ void GameScene::Build(Engine::Scene& scene) {
     Velto::UI::UIManager& hud = GameHud::Build(scene);
     GameScreens::Build(scene);
 
-    auto& environment = scene.CreateObject("EnvironmentManager").AddComponent<EnvironmentManager>();
-    environment.SetEnvironments(parts.Environments);
-    environment.SetMeshRenderer(parts.Canvas.Get());
-
-    PaintManager::Setup paint;
-    paint.PaintBuckets = parts.Buckets;
-    paint.FlatHandRenderer = {parts.FlatHand};
-    paint.EndFlatHandRenderer = {parts.PrintedHand};
-    paint.HandStepOne = parts.HandStepOne;
-    paint.HandStepTwo = parts.HandStepTwo;
-    paint.HandAnimator = parts.PrintAnimator;
-    paint.HapticFrequency = HoldHapticSeconds;
-    paint.PaintableTextures = parts.PaintableTextures;
-    paint.DelayBetweenStepsTwoAndThree = RevealToStepThreeSeconds;
-    paint.HandRotator = parts.HandRotator;
-    paint.HandCanvasRotator = parts.HandCanvasRotator;
-    paint.HandScript = parts.HandScript;
-    paint.AnimalSpriteParent = parts.AnimalParent;
-    paint.SparksVfx = parts.Sparks;
-    paint.SidewaysConfetti = parts.SideConfetti;
-    paint.FlatHandEntryAnim = parts.PrintedHandEntry;
-    paint.ExplosionAnimation = parts.Explosion;
-    scene.CreateObject("PaintManager").AddComponent<PaintManager>(paint);
+    scene.CreateObject("EnvironmentManager").AddComponent<EnvironmentManager>(std::move(parts.Environment));
+    scene.CreateObject("PaintManager").AddComponent<PaintManager>(std::move(parts.Paint));
     scene.CreateObject("InputManager").AddComponent<InputManager>();
     scene.CreateObject("PictureBinder").AddComponent<PictureBinder>();
     scene.CreateObject("Music").AddComponent<SceneMusic>(Velto::Audio::SnapshotType::Game);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/Palette.hpp"
+#include "core/GameIdentity.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
 #include "platform/adoverlay/AdOverlayView.hpp"
@@ -37,7 +38,7 @@ using Engine::GameObject;
 
 // A screen's root: a canvas of its own above the HUD and the group its fades drive.
 GameObject& ScreenRoot(GameObject& root, int sortOrder) {
-    root.AddComponent<Engine::Canvas>().SortOrder = sortOrder;
+    UiParts::ScreenCanvas(root).SortOrder = sortOrder;
     root.AddComponent<Engine::CanvasGroup>();
     return root;
 }
@@ -84,6 +85,19 @@ Velto::UI::ProgressBar& FilledBar(GameObject& root, Engine::Vector2 position, En
     return bar;
 }
 
+// The local kit's ad as this game words it, with the game's name on the ad itself.
+Engine::AdOverlayWords AdWords() {
+    Engine::AdOverlayWords words;
+    words.Slogan = Velto::Core::GameIdentity::Title;
+    words.InterstitialTitle = "Advertisement";
+    words.RewardedTitle = "Rewarded ad";
+    words.InterstitialCountdown = "Ends in {} s";
+    words.RewardedCountdown = "Reward in {} s";
+    words.InterstitialDone = "Tap \xC3\x97 to close";
+    words.RewardedDone = "Reward earned";
+    return words;
+}
+
 } // namespace
 
 void GameScreens::Build(Engine::Scene& scene) {
@@ -97,7 +111,7 @@ void GameScreens::Build(Engine::Scene& scene) {
     BuildTransition(popups);
     BuildWinScreen(scene);
     BuildWardrobe(scene);
-    Engine::AdOverlayView::Create(scene);
+    Engine::AdOverlayView::Create(scene, AdWords());
 }
 
 void GameScreens::BuildProgressBar(GameObject& popups) {
@@ -134,7 +148,7 @@ void GameScreens::BuildTransition(GameObject& popups) {
 void GameScreens::BuildWinScreen(Engine::Scene& scene) {
     GameObject& root = ScreenRoot(scene, "WinScreen", 40);
     // The dim behind the card also keeps touches off the game while the screen is up.
-    UiParts::Picture(UiParts::Fill(root, "Dim"), "", Engine::Color{0.24f, 0.17f, 0.29f, 0.55f});
+    UiParts::Picture(UiParts::Backdrop(root, "Dim"), "", Engine::Color{0.24f, 0.17f, 0.29f, 0.55f});
     GameObject& card = UiParts::Rect(root, "Card", UiParts::Centre, {0, 40}, {600, 760});
     UiParts::Picture(card, "", UiParts::Panel()).RaycastTarget = false;
     UiParts::Label(UiParts::Rect(card, "Title", UiParts::TopCentre, {0, -90}, {520, 100}), "WELL DONE!", 64,
@@ -177,8 +191,11 @@ void GameScreens::BuildWinScreen(Engine::Scene& scene) {
 void GameScreens::BuildWardrobe(Engine::Scene& scene) {
     GameObject& root = ScreenRoot(scene, "WardrobeScreen", 50);
     // The mascot's stage shows through the screen; this clear cover still keeps every touch off the game.
-    UiParts::Picture(UiParts::Fill(root, "TouchCover"), "", Engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
-    GameObject& titleBar = UiParts::Rect(root, "TitleBar", UiParts::TopCentre, {0, -100}, {720, 200});
+    UiParts::Picture(UiParts::Backdrop(root, "TouchCover"), "", Engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    // Across the whole width, however wide the screen.
+    GameObject& titleBar = UiParts::Rect(root, "TitleBar", UiParts::TopCentre, {0, -100}, {0, 200});
+    titleBar.GetRectTransform()->AnchorMin.x = 0.0f;
+    titleBar.GetRectTransform()->AnchorMax.x = 1.0f;
     UiParts::Picture(titleBar, "", UiParts::Panel()).RaycastTarget = false;
     UiParts::Label(UiParts::Rect(root, "Title", UiParts::TopCentre, {0, -100}, {600, 100}), "WARDROBE", 64,
                    UiParts::Ink());

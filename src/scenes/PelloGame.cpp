@@ -1,13 +1,13 @@
 #include "scenes/PelloGame.hpp"
 
 #include "art/ArtLibrary.hpp"
+#include "core/GameIdentity.hpp"
 #include "data/DefaultAssets.hpp"
 #include "platform/Log.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/assets/AssetRegistry.hpp"
 #include "platform/services/DeviceServices.hpp"
-#include "platform/storage/AssetFolder.hpp"
 #include "platform/storage/KeyValueStorage.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/PublisherKitSettings.hpp"
@@ -22,20 +22,20 @@ constexpr const char* PelloGameTag = "[PELLO GAME]";
 
 // The local kit gets the build's ad units. Without them it still runs, and every ad fails to display.
 void ConfigureLocalKit(Engine::DeviceServices& services) {
-    const std::string path = Engine::AssetFolder::PathOf(PublisherKitSettings::SettingPath);
+    const std::string path = Velto::Core::GameIdentity::AssetPath(PublisherKitSettings::SettingPath);
     if (path.empty())
         return Engine::Log::Error(std::string(PelloGameTag) + " No assets folder holds " +
                                   PublisherKitSettings::SettingPath + "; the ads are not configured.");
     auto settings = PublisherKitSettings::Load(path);
-    if (!settings.IsOk()) {
+    if (!settings.Ok()) {
         std::string reason;
-        for (const Velto::Data::ConfigError& error : settings.Errors)
+        for (const Velto::Data::ConfigError& error : settings.Errors())
             reason += " " + error.Text() + ";";
         return Engine::Log::Error(std::string(PelloGameTag) +
                                   " The publisher kit settings could not be read:" + reason +
                                   " the ads are not configured.");
     }
-    services.ConfigureKit(std::move(*settings.Value));
+    services.ConfigureKit(std::move(settings.Value()));
 }
 
 } // namespace

@@ -31,6 +31,11 @@ namespace Pello {
 
 namespace {
 
+// Seconds of game time between heavy pulses while the hold area presses the print hand down.
+constexpr float HoldHapticSeconds = 0.5f;
+// Seconds of game time between the reveal and step three.
+constexpr float RevealToStepThreeSeconds = 1.5f;
+
 // World units above the canvas: where the print hand hovers, where it meets the paper, where it lifts to.
 constexpr float HoverHeight = 1.2f;
 constexpr float PrintHeight = 0.05f;
@@ -101,7 +106,7 @@ void PrintStage::Build(Engine::Scene& scene, GameSceneParts& parts) {
     Engine::MeshRenderer& sheet = SceneAssets::Draw(
         canvas, "canvas_sheet", [] { return Velto::Art::PropMeshes::CanvasSheet(CanvasWidth, CanvasDepth); },
         assets.NamedMaterial("canvas_plain"));
-    parts.Canvas = &sheet;
+    parts.Environment.MeshRenderer = &sheet;
     SceneAssets::Draw(
         canvas.CreateChild("Frame"), "canvas_frame",
         [] { return Velto::Art::PropMeshes::CanvasFrame(CanvasWidth, CanvasDepth); },
@@ -128,7 +133,7 @@ void PrintStage::BuildPrintHand(Engine::GameObject& canvas, GameSceneParts& part
     // The same hand carried over: its paint layer is the step-one hand's, white so the paint keeps its
     // colours. Step two hands the layer over again, but the hand hovers in view from the start.
     renderer.SetSharedMaterial(&assets.PlainMaterial("print_hand_paint", Velto::Art::Palette::White), 1);
-    if (Engine::Renderer* stepOne = parts.HandStepOne.Get())
+    if (Engine::Renderer* stepOne = parts.Paint.HandStepOne.Get())
         if (auto* layer = stepOne->GetGameObject().GetComponent<Engine::PaintableTexture>())
             renderer.GetMaterial(1)->SetMainTexture(&layer->GetTexture());
     auto& animator = printHand.AddComponent<Engine::Animator>(PrintController());
@@ -151,9 +156,10 @@ void PrintStage::BuildPrintHand(Engine::GameObject& canvas, GameSceneParts& part
         live->Lift();
         Velto::UI::UIManager::Instance().ToggleTapToRevealText(true);
     });
-    parts.HandRotator = &rotator;
-    parts.HandStepTwo = &renderer;
-    parts.PrintAnimator = &animator;
+    parts.Paint.HandRotator = &rotator;
+    parts.Paint.HandStepTwo = &renderer;
+    parts.Paint.HandAnimator = &animator;
+    parts.Paint.HapticFrequency = HoldHapticSeconds;
 }
 
 void PrintStage::BuildPrint(Engine::GameObject& canvas, float sheetTop, GameSceneParts& parts) {
@@ -172,10 +178,10 @@ void PrintStage::BuildPrint(Engine::GameObject& canvas, float sheetTop, GameScen
     // The picture lies a little over the print, so the animal is drawn around it.
     Engine::GameObject& animals = rotator.CreateChild("AnimalParent");
     animals.GetTransform().SetLocalPosition({0.0f, PrintLift, 0.0f});
-    parts.PrintedHand = &renderer;
-    parts.PrintedHandEntry = &entry;
-    parts.HandCanvasRotator = &rotator;
-    parts.AnimalParent = &animals;
+    parts.Paint.EndFlatHandRenderer = {&renderer};
+    parts.Paint.FlatHandEntryAnim = &entry;
+    parts.Paint.HandCanvasRotator = &rotator;
+    parts.Paint.AnimalSpriteParent = &animals;
 }
 
 void PrintStage::BuildEffects(Engine::GameObject& canvas, GameSceneParts& parts) {
@@ -196,9 +202,10 @@ void PrintStage::BuildEffects(Engine::GameObject& canvas, GameSceneParts& parts)
     explosion.GetTransform().SetLocalPosition({0.0f, 0.1f, 0.0f});
     Burst(explosion, Velto::Art::Palette::White, 40, 3.0f);
     explosion.SetActive(false);
-    parts.Sparks = &sparks;
-    parts.SideConfetti = &side;
-    parts.Explosion = &explosion;
+    parts.Paint.SparksVfx = &sparks;
+    parts.Paint.SidewaysConfetti = &side;
+    parts.Paint.ExplosionAnimation = &explosion;
+    parts.Paint.DelayBetweenStepsTwoAndThree = RevealToStepThreeSeconds;
 }
 
 void PrintStage::RegisterAnimals(Engine::Scene& scene) {

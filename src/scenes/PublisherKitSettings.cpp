@@ -25,8 +25,8 @@ void ReadAdUnits(JsonObject& root, std::string_view key, ReadContext& context, E
 
 } // namespace
 
-Velto::Data::ConfigResult<Engine::Sdk::KitSettings> PublisherKitSettings::Parse(std::string_view text,
-                                                                                const std::string& fileName) {
+Engine::ErrorsOr<Engine::Sdk::KitSettings, Velto::Data::ConfigError>
+PublisherKitSettings::Parse(std::string_view text, const std::string& fileName) {
     return Velto::Data::ParseSettingsObject<Engine::Sdk::KitSettings>(
         text, fileName, [](JsonObject& root, ReadContext& context, Engine::Sdk::KitSettings& settings) {
             ReadAdUnits(root, "AndroidAdUnits", context, settings.AndroidAdUnits);
@@ -42,7 +42,8 @@ Velto::Data::ConfigResult<Engine::Sdk::KitSettings> PublisherKitSettings::Parse(
         });
 }
 
-Velto::Data::ConfigResult<Engine::Sdk::KitSettings> PublisherKitSettings::Load(const std::string& path) {
+Engine::ErrorsOr<Engine::Sdk::KitSettings, Velto::Data::ConfigError>
+PublisherKitSettings::Load(const std::string& path) {
     return Velto::Data::LoadConfigFile<Engine::Sdk::KitSettings>(path, &PublisherKitSettings::Parse);
 }
 

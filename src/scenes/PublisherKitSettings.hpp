@@ -18,9 +18,9 @@ public:
     // The kit's settings with these identifiers and everything else at the kit's defaults. Every field
     // is a text; an empty ad unit leaves that ad type off. The key is a secret: problems with it name the
     // file and the field, never its value.
-    static Velto::Data::ConfigResult<Engine::Sdk::KitSettings> Parse(std::string_view text,
-                                                                     const std::string& fileName);
-    static Velto::Data::ConfigResult<Engine::Sdk::KitSettings> Load(const std::string& path);
+    static Engine::ErrorsOr<Engine::Sdk::KitSettings, Velto::Data::ConfigError>
+    Parse(std::string_view text, const std::string& fileName);
+    static Engine::ErrorsOr<Engine::Sdk::KitSettings, Velto::Data::ConfigError> Load(const std::string& path);
 };
 
 } // namespace Pello

@@ -82,8 +82,8 @@ void StartupScene::Build(Engine::Scene& scene) {
 
 void StartupScene::BuildBootScreen(Engine::Scene& scene) {
     Engine::GameObject& canvasObject = scene.CreateObject("BootCanvas", Engine::TransformKind::Rect);
-    canvasObject.AddComponent<Engine::Canvas>();
-    UiParts::Picture(UiParts::Fill(canvasObject, "Background"), "", Engine::Color::FromHex("#FFE5D9"));
+    UiParts::ScreenCanvas(canvasObject);
+    UiParts::Picture(UiParts::Backdrop(canvasObject, "Background"), "", Engine::Color::FromHex("#FFE5D9"));
     Engine::GameObject& title = UiParts::Rect(canvasObject, "Title", {0.5f, 0.6f}, {0, 0}, {640, 160});
     UiParts::Label(title, "Pello Paint", 96, UiParts::Accent());
     Engine::GameObject& loading = UiParts::Rect(canvasObject, "Loading", {0.5f, 0.25f}, {0, 0}, {480, 80});

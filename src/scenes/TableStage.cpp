@@ -89,7 +89,7 @@ void TableStage::BuildScenery(Engine::Scene& scene, GameSceneParts& parts) {
     for (int environment = 0; environment < 3; ++environment) {
         const std::string name = "Environment0" + std::to_string(environment + 1);
         Engine::GameObject& root = scene.CreateObject(name);
-        parts.Environments.push_back(
+        parts.Environment.Environments.push_back(
             &root.AddComponent<EnvironmentObject>(static_cast<::EnvironmentType>(environment)));
         // Each environment has its own wood under the table.
         Engine::GameObject& table = root.CreateChild("Table");
@@ -145,7 +145,8 @@ void TableStage::BuildBucket(Engine::Scene& scene, int index, GameSceneParts& pa
     spring.GetTransform().SetLocalPosition({0.0f, HandHeight, SpringPointOffset});
     spring.AddComponent<Engine::BoxCollider>(Engine::Vector3(BucketSpacing, 1.0f, 0.6f), true);
 
-    parts.Buckets.push_back(&bucket.AddComponent<PaintBucket>(PaintBucket::Setup{&fillRenderer, {&decal}}));
+    parts.Paint.PaintBuckets.push_back(
+        &bucket.AddComponent<PaintBucket>(PaintBucket::Setup{&fillRenderer, {&decal}}));
 }
 
 void TableStage::BuildLimits(Engine::Scene& scene) {
@@ -240,10 +241,10 @@ void TableStage::BuildHand(Engine::Scene& scene, GameSceneParts& parts) {
 
     Hand::Setup setup;
     setup.HandAnimators = {&idle};
-    parts.HandScript = &hand.AddComponent<Hand>(setup);
-    parts.HandStepOne = &renderer;
-    parts.FlatHand = &flatRenderer;
-    parts.PaintableTextures = {&handPaint, &flatPaint};
+    parts.Paint.HandScript = &hand.AddComponent<Hand>(setup);
+    parts.Paint.HandStepOne = &renderer;
+    parts.Paint.FlatHandRenderer = {&flatRenderer};
+    parts.Paint.PaintableTextures = {&handPaint, &flatPaint};
 }
 
 } // namespace Pello

@@ -5,6 +5,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/RectTransform.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -18,6 +19,18 @@ Engine::GameObject& UiParts::Rect(Engine::GameObject& parent, const std::string&
     rect.AnchorMax = anchor;
     rect.AnchoredPosition = position;
     rect.SizeDelta = size;
+    return object;
+}
+
+Engine::Canvas& UiParts::ScreenCanvas(Engine::GameObject& object) {
+    Engine::Canvas& canvas = object.AddComponent<Engine::Canvas>();
+    canvas.ScreenMatch = Engine::Canvas::ScreenMatchMode::Expand;
+    return canvas;
+}
+
+Engine::GameObject& UiParts::Backdrop(Engine::GameObject& canvas, const std::string& name) {
+    Engine::GameObject& object = Fill(canvas, name);
+    object.GetRectTransform()->SpansWholeScreen = true;
     return object;
 }
 

@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Button;
+class Canvas;
 class GameObject;
 class Image;
 class Text;
@@ -24,6 +25,12 @@ public:
     static constexpr Engine::Vector2 Centre{0.5f, 0.5f};
     static constexpr Engine::Vector2 BottomCentre{0.5f, 0.0f};
 
+    // The root canvas of a screen: the whole 720x1280 reference fits any screen at the size it has at
+    // 9:16, and the canvas grows along the longer side, so the edges anchor to the screen's own edges.
+    static Engine::Canvas& ScreenCanvas(Engine::GameObject& object);
+    // A child covering the whole screen under a root canvas, safe-area insets included: a background or
+    // a dim behind a card.
+    static Engine::GameObject& Backdrop(Engine::GameObject& canvas, const std::string& name);
     // A child rectangle anchored at one point of its parent (fractions, 0,0 bottom-left), offset and sized
     // in canvas units.
     static Engine::GameObject& Rect(Engine::GameObject& parent, const std::string& name,

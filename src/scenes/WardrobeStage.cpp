@@ -1,5 +1,6 @@
 #include "scenes/WardrobeStage.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/MascotMeshes.hpp"
@@ -10,6 +11,7 @@
 #include "platform/Scene.hpp"
 #include "platform/Time.hpp"
 #include "platform/Transform.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Mesh.hpp"
 #include "scenes/SceneAssets.hpp"
@@ -101,8 +103,14 @@ void WardrobeStage::FollowMainCamera() {
     GetTransform().SetRotation(view.GetRotation());
     GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
 
+    // The mascot is framed as on a portrait phone; the backdrop covers whatever more a taller or wider
+    // screen shows around it.
     const float slope = std::tan(glm::radians(camera->FieldOfView) * 0.5f);
-    const float backdropSide = 2.0f * slope * StageBackdropDistance * StageBackdropMargin;
+    const float aspect = static_cast<float>(Engine::Input::ScreenWidth()) /
+                         static_cast<float>(std::max(Engine::Input::ScreenHeight(), 1));
+    const float shownSlope = std::tan(glm::radians(camera->EffectiveFieldOfView(aspect)) * 0.5f);
+    const float backdropSide =
+        2.0f * shownSlope * std::max(aspect, 1.0f) * StageBackdropDistance * StageBackdropMargin;
     // The quad faces -z, toward the camera.
     backdrop->SetLocalPosition({0.0f, 0.0f, StageBackdropDistance});
     backdrop->SetLocalScale({backdropSide, backdropSide, 1.0f});

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/GameIdentity.hpp"
 #include "platform/Log.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/services/DeviceServices.hpp"
-#include "platform/storage/AssetFolder.hpp"
 #include "sdk/AdjustCustomInitializer.hpp"
 
 using namespace Engine::Sdk;
@@ -51,17 +51,17 @@ void MarroImplementation::Fail(const std::string& reason) {
 void MarroImplementation::OnGameStart() {
     if (!Engine::Runtime::HasCurrent())
         return Engine::Log::Error(std::string(LogTag) + " OnGameStart needs a running engine.");
-    std::string path = Engine::AssetFolder::PathOf(SdkDefaults::SettingPath);
+    std::string path = Velto::Core::GameIdentity::AssetPath(SdkDefaults::SettingPath);
     if (path.empty())
         return Fail(std::string("no assets folder holds ") + SdkDefaults::SettingPath + ".");
     auto defaults = SdkDefaults::Load(path);
-    if (!defaults.IsOk()) {
+    if (!defaults.Ok()) {
         std::string reason = "the default SDK identifiers could not be read:";
-        for (const auto& error : defaults.Errors)
+        for (const auto& error : defaults.Errors())
             reason += " " + error.Text() + ";";
         return Fail(reason);
     }
-    OnGameStart(*defaults.Value);
+    OnGameStart(defaults.Value());
 }
 
 void MarroImplementation::OnGameStart(const SdkDefaults& defaults) {

@@ -4,7 +4,8 @@
 
 using namespace Velto::Data;
 
-ConfigResult<SdkDefaults> SdkDefaults::Parse(std::string_view text, const std::string& fileName) {
+Engine::ErrorsOr<SdkDefaults, ConfigError> SdkDefaults::Parse(std::string_view text,
+                                                              const std::string& fileName) {
     return ParseSettingsObject<SdkDefaults>(
         text, fileName, [](JsonObject& object, ReadContext&, SdkDefaults& defaults) {
             object.Read("GameAnalyticsIosGameKey", defaults.GameAnalyticsIosGameKey);
@@ -16,6 +17,6 @@ ConfigResult<SdkDefaults> SdkDefaults::Parse(std::string_view text, const std::s
         });
 }
 
-ConfigResult<SdkDefaults> SdkDefaults::Load(const std::string& path) {
+Engine::ErrorsOr<SdkDefaults, ConfigError> SdkDefaults::Load(const std::string& path) {
     return LoadConfigFile<SdkDefaults>(path, &SdkDefaults::Parse);
 }

@@ -22,6 +22,7 @@ public:
 
     // Every field is a text (placeholder words are allowed: the shipped build has them for iOS and the
     // token). Problems name the file and the field, never a value.
-    static Velto::Data::ConfigResult<SdkDefaults> Parse(std::string_view text, const std::string& fileName);
-    static Velto::Data::ConfigResult<SdkDefaults> Load(const std::string& path);
+    static Engine::ErrorsOr<SdkDefaults, Velto::Data::ConfigError> Parse(std::string_view text,
+                                                                         const std::string& fileName);
+    static Engine::ErrorsOr<SdkDefaults, Velto::Data::ConfigError> Load(const std::string& path);
 };

@@ -23,7 +23,7 @@ void StoreProfile(const std::string& folder, const std::string& text, const std:
     Engine::SqliteKeyValueStore store(folder);
     store.Set("profile_data", text);
     store.Set("profile_hash", hash);
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Save().Ok());
 }
 
 TEST(Cli, VersionAndHelpNameTheCommands) {

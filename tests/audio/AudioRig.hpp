@@ -50,7 +50,7 @@ protected:
         InstallStore();
         for (const auto& [key, value] : saved)
             _store->Set(key, value);
-        _store->Save();
+        EXPECT_TRUE(_store->Save().Ok());
         Logs.Clear();
     }
 

@@ -51,11 +51,11 @@ TEST_F(AutoplayBotTest, ARunThatCannotGoOnFailsNamingTheLevelAndTheStep) {
     options.FramesPerStep = 90;
     AutoplayBot bot(*Runtime, options);
 
-    AutoplayBot::Outcome outcome = bot.Play(3);
+    auto outcome = bot.Play(3);
 
-    EXPECT_FALSE(outcome.Succeeded());
-    EXPECT_TRUE(outcome.Levels.empty());
-    EXPECT_NE(outcome.Error.find("level 1 stuck in the boot"), std::string::npos) << outcome.Error;
+    EXPECT_FALSE(outcome.Ok());
+    EXPECT_TRUE(outcome.Value().empty());
+    EXPECT_NE(outcome.Error().find("level 1 stuck in the boot"), std::string::npos) << outcome.Error();
     EXPECT_EQ(bot.CurrentStep(), AutoplayBot::Step::Boot);
 }
 

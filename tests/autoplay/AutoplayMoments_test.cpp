@@ -87,13 +87,13 @@ TEST(AutoplayMoments, TheFirstLevelsMomentsComeOnceEachInOrderAtAFrameThatShowsT
     options.OnMoment = [&](Moment moment) { told.push_back({moment, Shows(moment, *bot)}); };
     bot = std::make_unique<AutoplayBot>(runtime, options);
 
-    AutoplayBot::Outcome first = bot->Play(1);
-    ASSERT_TRUE(first.Succeeded()) << first.Error;
+    auto first = bot->Play(1);
+    ASSERT_TRUE(first.Ok()) << first.Error();
     // The second level is not pictured: the moments are the first level's.
-    AutoplayBot::Outcome second = bot->Play(1);
-    ASSERT_TRUE(second.Succeeded()) << second.Error;
-    AutoplayBot::Outcome visit = bot->VisitWardrobe();
-    ASSERT_TRUE(visit.Succeeded()) << visit.Error;
+    auto second = bot->Play(1);
+    ASSERT_TRUE(second.Ok()) << second.Error();
+    auto visit = bot->VisitWardrobe();
+    ASSERT_TRUE(visit.Ok()) << visit.Error();
     EXPECT_FALSE(WardrobeOpen()) << "the visit closes the wardrobe again";
 
     const std::vector<Moment> expected = {

@@ -43,9 +43,9 @@ protected:
     }
 
     std::vector<LevelReport> Play(int levels) {
-        AutoplayBot::Outcome outcome = Bot->Play(levels);
-        EXPECT_TRUE(outcome.Succeeded()) << outcome.Error;
-        return outcome.Levels;
+        auto outcome = Bot->Play(levels);
+        EXPECT_TRUE(outcome.Ok()) << outcome.Error();
+        return outcome.Value();
     }
 
     // The player closes the game: the quit notice saves the profile.
@@ -57,10 +57,10 @@ protected:
     }
 
     std::vector<nlohmann::json> SdkLines() const {
-        Engine::Sdk::SdkEventLog::ReadResult read =
+        Engine::Result<Engine::Sdk::SdkEventLog::Lines> read =
             Engine::Sdk::SdkEventLog::Read(Folder / Engine::Sdk::SdkEventLog::FileName);
-        EXPECT_TRUE(read.Ok()) << read.Error;
-        return read.Lines;
+        EXPECT_TRUE(read.Ok()) << read.Error();
+        return read.Value();
     }
     static bool Is(const nlohmann::json& line, const char* sdk, const char* call, const char* name) {
         return line.value("sdk", "") == sdk && line.value("call", "") == call &&

@@ -14,9 +14,9 @@
 #include "audio/ClipLibrary.hpp"
 #include "audio/SFXPlayer.hpp"
 #include "autoplay/AutoplayBot.hpp"
+#include "core/LevelAttempt.hpp"
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
-#include "core/LevelAttempt.hpp"
 #include "paint/PaintManager.hpp"
 #include "paint/TapAndHold.hpp"
 #include "platform/GameObject.hpp"
@@ -123,8 +123,11 @@ class RestartScenarios : public ::testing::TestWithParam<RestartMoment> {
 protected:
     int Count(const char* name) const {
         auto read = Engine::Sdk::SdkEventLog::Read(Folder / Engine::Sdk::SdkEventLog::FileName);
-        EXPECT_TRUE(read.Ok()) << read.Error;
-        return static_cast<int>(std::count_if(read.Lines.begin(), read.Lines.end(), [&](const auto& line) {
+        EXPECT_TRUE(read.Ok()) << read.Error();
+        if (!read.HasValue())
+            return 0;
+        const auto& lines = read.Value();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
             return line.value("sdk", "") == "social" && line.value("name", "") == name;
         }));
     }

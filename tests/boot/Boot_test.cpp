@@ -120,7 +120,7 @@ protected:
         const std::string text = Velto::Player::ProfileJsonWriter::Write(played);
         Store().Set(Velto::Player::Profile::DataKey, text);
         Store().Set(Velto::Player::Profile::HashKey, Velto::Player::Encryption::GenerateHashString(text));
-        Store().Save();
+        EXPECT_TRUE(Store().Save().Ok());
         nlohmann::json broken = {{"Level", {{"Levels", nlohmann::json::array()}}}};
         const std::string path = _folder / "game_data.json";
         TempFolder::WriteBytes(path, broken.dump());

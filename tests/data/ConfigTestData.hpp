@@ -11,14 +11,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameIdentity.hpp"
 #include "data/ConfigErrors.hpp"
 #include "data/DefaultAssets.hpp"
-#include "platform/storage/AssetFolder.hpp"
 
 namespace ConfigTestData {
 
 inline std::string ReadAssetFile(const std::string& relative) {
-    std::ifstream file(Engine::AssetFolder::PathOf(relative));
+    std::ifstream file(Velto::Core::GameIdentity::AssetPath(relative));
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

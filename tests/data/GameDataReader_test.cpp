@@ -14,7 +14,7 @@ using Velto::Data::GameDataReader;
 
 namespace {
 
-Velto::Data::ConfigResult<Velto::Data::GameData> ParseTree(const json& tree) {
+Engine::ErrorsOr<Velto::Data::GameData, Velto::Data::ConfigError> ParseTree(const json& tree) {
     Engine::AssetRegistry registry = ConfigTestData::DefaultRegistry();
     return GameDataReader::Parse(tree.dump(), "game_data.json", registry);
 }
@@ -27,8 +27,8 @@ json& FirstLevel(json& tree) {
 
 TEST(GameDataReader, TheDefaultConfigurationLoadsWithTheContentTheGameNeeds) {
     auto result = ParseTree(ConfigTestData::DefaultGameData());
-    ASSERT_TRUE(result.IsOk()) << Lines(result.Errors);
-    const Velto::Data::GameData& data = *result.Value;
+    ASSERT_TRUE(result.Ok()) << Lines(result.Errors());
+    const Velto::Data::GameData& data = result.Value();
 
     ASSERT_TRUE(data.Level.has_value());
     const auto& levels = data.Level->Levels;
@@ -75,14 +75,15 @@ TEST(GameDataReader, ReportsEveryProblemOfABrokenCopyAtOnce) {
 
     auto result = ParseTree(tree);
 
-    EXPECT_FALSE(result.IsOk());
-    EXPECT_EQ(result.Errors.size(), 3u) << Lines(result.Errors);
-    EXPECT_TRUE(HasError(result.Errors, "$.Level.Levels", "the level list is empty")) << Lines(result.Errors);
-    EXPECT_TRUE(HasError(result.Errors, "$.SecretLevel.Levels[0].PaintColors[0]", "\"Red\" has no entry"))
-        << Lines(result.Errors);
-    EXPECT_TRUE(HasError(result.Errors, "$.FreeIcon", "unknown picture \"icon_free_typo\""))
-        << Lines(result.Errors);
-    for (const auto& error : result.Errors)
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Errors().size(), 3u) << Lines(result.Errors());
+    EXPECT_TRUE(HasError(result.Errors(), "$.Level.Levels", "the level list is empty"))
+        << Lines(result.Errors());
+    EXPECT_TRUE(HasError(result.Errors(), "$.SecretLevel.Levels[0].PaintColors[0]", "\"Red\" has no entry"))
+        << Lines(result.Errors());
+    EXPECT_TRUE(HasError(result.Errors(), "$.FreeIcon", "unknown picture \"icon_free_typo\""))
+        << Lines(result.Errors());
+    for (const auto& error : result.Errors())
         EXPECT_EQ(error.File, "game_data.json");
 }
 
@@ -102,10 +103,10 @@ TEST_P(BrokenGameData, NamesThePathAndTheValue) {
 
     auto result = ParseTree(tree);
 
-    EXPECT_FALSE(result.IsOk());
-    EXPECT_TRUE(HasError(result.Errors, broken.Path, broken.Message))
+    EXPECT_FALSE(result.Ok());
+    EXPECT_TRUE(HasError(result.Errors(), broken.Path, broken.Message))
         << "expected " << broken.Path << ": ..." << broken.Message << "...\nbut got:\n"
-        << Lines(result.Errors);
+        << Lines(result.Errors());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -252,8 +253,8 @@ TEST(GameDataReader, AMemberGivenTwiceIsRefusedWhereverItIs) {
         ASSERT_NE(at, std::string::npos);
         doubled.insert(at, c.Extra);
         auto result = GameDataReader::Parse(doubled, "game_data.json", registry);
-        EXPECT_FALSE(result.IsOk());
-        EXPECT_TRUE(HasError(result.Errors, c.Path, "appears more than once")) << Lines(result.Errors);
+        EXPECT_FALSE(result.Ok());
+        EXPECT_TRUE(HasError(result.Errors(), c.Path, "appears more than once")) << Lines(result.Errors());
     }
 }
 
@@ -267,18 +268,18 @@ TEST(GameDataReader, AcceptsEmptyLevelSlotsAndLeavingOutWhatNothingReads) {
 
     auto result = ParseTree(tree);
 
-    ASSERT_TRUE(result.IsOk()) << Lines(result.Errors);
-    EXPECT_FALSE(result.Value->Level->Levels[2].has_value());
-    EXPECT_EQ(result.Value->GetLevelData(2), result.Value->GetLevelData(0));
-    EXPECT_FALSE(result.Value->Notifications.has_value());
-    EXPECT_FALSE(result.Value->SecretLevel.has_value());
+    ASSERT_TRUE(result.Ok()) << Lines(result.Errors());
+    EXPECT_FALSE(result.Value().Level->Levels[2].has_value());
+    EXPECT_EQ(result.Value().GetLevelData(2), result.Value().GetLevelData(0));
+    EXPECT_FALSE(result.Value().Notifications.has_value());
+    EXPECT_FALSE(result.Value().SecretLevel.has_value());
 }
 
 TEST(GameDataReader, NotificationsAreRequiredWhileSwitchedOn) {
     json tree = ConfigTestData::DefaultGameData();
     tree.erase("Notifications");
     auto result = ParseTree(tree);
-    EXPECT_TRUE(HasError(result.Errors, "$.Notifications", "missing")) << Lines(result.Errors);
+    EXPECT_TRUE(HasError(result.Errors(), "$.Notifications", "missing")) << Lines(result.Errors());
 }
 
 struct HostileText {
@@ -309,23 +310,24 @@ TEST(GameDataReader, HostileTextsEndWithAnError) {
     Engine::AssetRegistry registry = ConfigTestData::DefaultRegistry();
     for (const HostileText& hostile : cases) {
         auto result = GameDataReader::Parse(hostile.Text, "game_data.json", registry);
-        EXPECT_FALSE(result.IsOk()) << hostile.Problem;
-        EXPECT_TRUE(HasError(result.Errors, "$", hostile.Message)) << hostile.Problem << "\n"
-                                                                   << Lines(result.Errors);
+        EXPECT_FALSE(result.Ok()) << hostile.Problem;
+        EXPECT_TRUE(HasError(result.Errors(), "$", hostile.Message)) << hostile.Problem << "\n"
+                                                                     << Lines(result.Errors());
     }
 
     // The parser quotes the string it was reading when it met a bad byte; only the end of it is shown.
     auto badByte = GameDataReader::Parse("{\"FreeIcon\": \"" + giant + "\xFF\"}", "game_data.json", registry);
-    ASSERT_TRUE(HasError(badByte.Errors, "$", "ill-formed UTF-8")) << Lines(badByte.Errors).substr(0, 500);
-    EXPECT_LT(badByte.Errors.front().Text().size(), 400u) << Lines(badByte.Errors).substr(0, 500);
+    ASSERT_TRUE(HasError(badByte.Errors(), "$", "ill-formed UTF-8"))
+        << Lines(badByte.Errors()).substr(0, 500);
+    EXPECT_LT(badByte.Errors().front().Text().size(), 400u) << Lines(badByte.Errors()).substr(0, 500);
 
     // A giant string is shown cut short, with its length.
     json tree = ConfigTestData::DefaultGameData();
     tree["FreeIcon"] = giant;
     auto result = ParseTree(tree);
-    ASSERT_TRUE(HasError(result.Errors, "$.FreeIcon", "(300000 characters)"))
-        << Lines(result.Errors).substr(0, 500);
-    for (const auto& error : result.Errors)
+    ASSERT_TRUE(HasError(result.Errors(), "$.FreeIcon", "(300000 characters)"))
+        << Lines(result.Errors()).substr(0, 500);
+    for (const auto& error : result.Errors())
         EXPECT_LT(error.Text().size(), 300u);
 }
 
@@ -346,7 +348,7 @@ TEST(GameDataReader, ValidateChecksAConfigurationBuiltInCode) {
 TEST(GameDataReader, LoadNamesAMissingFile) {
     Engine::AssetRegistry registry = ConfigTestData::DefaultRegistry();
     auto result = GameDataReader::Load("/nonexistent/game_data.json", registry);
-    EXPECT_FALSE(result.IsOk());
-    EXPECT_TRUE(HasError(result.Errors, "$", "cannot be opened"));
-    EXPECT_EQ(result.Errors.at(0).File, "/nonexistent/game_data.json");
+    EXPECT_FALSE(result.Ok());
+    EXPECT_TRUE(HasError(result.Errors(), "$", "cannot be opened"));
+    EXPECT_EQ(result.Errors().at(0).File, "/nonexistent/game_data.json");
 }

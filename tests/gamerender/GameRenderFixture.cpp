@@ -4,16 +4,16 @@
 
 #include "platform/GameObject.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/storage/AssetFolder.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/PelloGame.hpp"
+#include "core/GameIdentity.hpp"
 
 void GameRenderTest::SetUp() {
     std::string error;
     Context = Engine::HeadlessGlContext::Create(Width, Height, error);
     if (Context == nullptr)
         GTEST_SKIP() << "no headless GL device: " << error;
-    Renderer = Engine::GlesRenderer::Create(Engine::AssetFolder::PathOf("fonts"), error);
+    Renderer = Engine::GlesRenderer::Create(Velto::Core::GameIdentity::AssetPath("fonts"), error);
     ASSERT_NE(Renderer, nullptr) << error;
     // The headless frontend plays on a screen of the pictures' size, so the bot's touches and the drawn
     // canvases agree.

@@ -17,9 +17,9 @@
 #include "platform/input/Input.hpp"
 #include "platform/paint/PaintableTexture.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/storage/AssetFolder.hpp"
 #include "platform/window/WindowFrontend.hpp"
 #include "scenes/PelloGame.hpp"
+#include "core/GameIdentity.hpp"
 
 namespace {
 
@@ -45,14 +45,12 @@ protected:
         Runtime.reset();
     }
 
-    // A game pixel (origin bottom-left of the game's picture) in window coordinates (origin top-left).
+    // A game pixel (origin bottom-left of the drawable) in window coordinates (origin top-left).
     Engine::Vector2 ToWindow(Engine::Vector2 pixel) const {
         const float framebufferWidth = static_cast<float>(Window->FramebufferWidth());
         const float framebufferHeight = static_cast<float>(Window->FramebufferHeight());
-        const Engine::Rect picture =
-            Engine::GlesRenderer::GameViewport(Window->FramebufferWidth(), Window->FramebufferHeight());
         const float scaleX = framebufferWidth / WindowWidth, scaleY = framebufferHeight / WindowHeight;
-        return {(pixel.x + picture.X) / scaleX, (framebufferHeight - pixel.y - picture.Y) / scaleY};
+        return {pixel.x / scaleX, (framebufferHeight - pixel.y) / scaleY};
     }
     std::optional<Engine::Vector2> WindowPoint(const Engine::Vector3& world) const {
         std::optional<Engine::Vector2> pixel =
@@ -77,7 +75,7 @@ TEST_F(GameWindowTest, DraggingWithTheMouseDipsTheHandInPaintAndTheWindowShowsTh
     settings.Width = WindowWidth;
     settings.Height = WindowHeight;
     settings.Vsync = false;
-    settings.FontFolder = Engine::AssetFolder::PathOf("fonts");
+    settings.FontFolder = Velto::Core::GameIdentity::AssetPath("fonts");
     // Game frames of a 30 Hz screen, the same every run; the boot's three seconds take 90 frames.
     settings.FixedFrameSeconds = 1.0 / 30.0;
     settings.MaxFrames = 30 * 30;

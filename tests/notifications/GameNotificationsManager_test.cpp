@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
+#include "NoFreeFileHandles.hpp"
 #include "NotificationsFixture.hpp"
 #include "notifications/PendingNotificationsFile.hpp"
 
@@ -37,7 +39,7 @@ void ExpectSameStored(const GameNotification& a, const GameNotification& b) {
 
 class GameNotificationsManagerTest : public NotificationsTest {
 protected:
-    PendingNotificationsFile::ReadResult RememberedFile() {
+    Engine::Result<PendingNotificationsFile::Contents> RememberedFile() {
         return PendingNotificationsFile::Read(Folder / PendingNotificationsFile::FileName, {});
     }
     LocalDateTime LocalIn(std::chrono::milliseconds later) {
@@ -147,10 +149,11 @@ TEST_F(GameNotificationsManagerTest, GoingAwayRemembersThePendingAndComingBackAd
     EXPECT_NE(Device->Recorder.Last("background"), nullptr);
 
     auto remembered = RememberedFile();
-    ASSERT_TRUE(remembered.Ok()) << remembered.Error;
-    ASSERT_EQ(remembered.Notifications.size(), 3u);
+    ASSERT_TRUE(remembered.Ok()) << remembered.Error();
+    ASSERT_EQ(remembered.Value().Notifications.size(), 3u);
     for (size_t i = 0; i < 3; ++i)
-        ExpectSameStored(remembered.Notifications[i], manager.PendingNotifications()[i]->Notification);
+        ExpectSameStored(remembered.Value().Notifications[i],
+                         manager.PendingNotifications()[i]->Notification);
 
     // A day and a bit later the first reminder has been delivered; the other two are still due.
     Now += 25h;
@@ -193,9 +196,9 @@ TEST_F(GameNotificationsManagerTest, AQueueingModeHandsOverOnlyWhenTheGameGoesAw
         EXPECT_EQ(Device->Pending()[i].BadgeNumber, static_cast<int32_t>(i + 1)) << i;
     // Only what is rescheduled after clearing is worth remembering.
     auto remembered = RememberedFile();
-    ASSERT_TRUE(remembered.Ok()) << remembered.Error;
-    ASSERT_EQ(remembered.Notifications.size(), 1u);
-    EXPECT_EQ(remembered.Notifications[0].Title, "soon");
+    ASSERT_TRUE(remembered.Ok()) << remembered.Error();
+    ASSERT_EQ(remembered.Value().Notifications.size(), 1u);
+    EXPECT_EQ(remembered.Value().Notifications[0].Title, "soon");
 
     Device->Scheduled.clear();
     Now += 10s;
@@ -211,7 +214,8 @@ TEST_F(GameNotificationsManagerTest, AQueueingModeHandsOverOnlyWhenTheGameGoesAw
 TEST_F(GameNotificationsManagerTest, TheNextRunPicksUpWhatThisOneLeftPending) {
     StartManager();
     Runtime->Quit();
-    ASSERT_EQ(RememberedFile().Notifications.size(), 3u) << "quitting without losing focus still remembers";
+    ASSERT_EQ(RememberedFile().Value().Notifications.size(), 3u)
+        << "quitting without losing focus still remembers";
 
     Now += 50h;
     StartRun();
@@ -238,6 +242,33 @@ TEST_F(GameNotificationsManagerTest, ADamagedRememberedFileKeepsTheRecordsBefore
     EXPECT_EQ(manager.PendingNotifications()[0]->Notification.Title, "kept");
     EXPECT_EQ(manager.PendingNotifications()[0]->Notification.ChannelId, "NotificationsMainChannel")
         << "made by the platform";
+}
+
+// Out of file handles when the game comes to the foreground: the remembered file is not damaged, so going
+// away again does not write this run's list over what an earlier run left, and the next return reads it.
+TEST_F(GameNotificationsManagerTest, ARememberedFileThatCannotBeOpenedIsNotWrittenOver) {
+    if (!NoFreeFileHandles::Usable)
+        GTEST_SKIP() << NoFreeFileHandles::WhyNot;
+    GameNotification earlier;
+    earlier.Title = "from an earlier run";
+    earlier.DeliveryTime = LocalIn(5h);
+    const std::string path = Folder / PendingNotificationsFile::FileName;
+    TempFolder::WriteBytes(path, PendingNotificationsFile::Encode({earlier}));
+    const std::string before = TempFolder::ReadBytes(path);
+
+    std::optional<NoFreeFileHandles> noHandles;
+    noHandles.emplace();
+    Manager& manager = StartManager();
+    noHandles.reset();
+    EXPECT_EQ(Logs.Count(LogLevel::Error, "notifications.bin"), 1);
+    Runtime->SendApplicationFocus(false);
+    EXPECT_EQ(TempFolder::ReadBytes(path), before) << "not written over";
+
+    Runtime->SendApplicationFocus(true);
+    bool found = false;
+    for (const auto& pending : manager.PendingNotifications())
+        found = found || pending->Notification.Title == "from an earlier run";
+    EXPECT_TRUE(found) << "read once it can be opened";
 }
 
 TEST_F(GameNotificationsManagerTest, ADeviceThatRefusesKeepsNothingPending) {

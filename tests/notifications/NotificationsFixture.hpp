@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "EngineFixture.hpp"
+#include "RecordingNotificationService.hpp"
 #include "TempFolder.hpp"
 #include "data/DataManager.hpp"
 #include "notifications/GameNotificationsManager.hpp"
 #include "notifications/NotificationClock.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/services/DeviceServices.hpp"
-#include "platform/services/RecordingNotificationService.hpp"
 
 class NotificationsTest : public EngineTest {
 protected:

@@ -61,7 +61,7 @@ GameNotification Made() {
     return n;
 }
 
-PendingNotificationsFile::ReadResult Decode(const std::string& bytes) {
+Engine::Result<PendingNotificationsFile::Contents> Decode(const std::string& bytes) {
     return PendingNotificationsFile::Decode(bytes, Made, "notifications.bin");
 }
 
@@ -70,10 +70,10 @@ PendingNotificationsFile::ReadResult Decode(const std::string& bytes) {
 TEST(PendingNotificationsFile, TheHandWrittenFileReadsAndWritesBackByteForByte) {
     Fixture fixture;
     auto read = Decode(fixture.File());
-    ASSERT_TRUE(read.Ok()) << read.Error;
-    ASSERT_EQ(read.Notifications.size(), 2u);
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    ASSERT_EQ(read.Value().Notifications.size(), 2u);
 
-    const GameNotification& first = read.Notifications[0];
+    const GameNotification& first = read.Value().Notifications[0];
     EXPECT_EQ(first.Id, 7);
     EXPECT_EQ(first.Title, "Paint");
     EXPECT_EQ(first.Body, "Come back \xE2\x9C\x8B");
@@ -83,14 +83,14 @@ TEST(PendingNotificationsFile, TheHandWrittenFileReadsAndWritesBackByteForByte) 
     EXPECT_EQ(first.DeliveryTime.Ticks, Fixture::FirstTicks);
     EXPECT_EQ(first.ChannelId, "made by the platform");
 
-    const GameNotification& second = read.Notifications[1];
+    const GameNotification& second = read.Value().Notifications[1];
     EXPECT_FALSE(second.Id.has_value());
     EXPECT_EQ(second.Title, std::string(200, 'a'));
     EXPECT_EQ(second.Subtitle, "sub");
     EXPECT_FALSE(second.BadgeNumber.has_value());
     EXPECT_EQ(second.DeliveryTime.Ticks, LocalDateTime::MaxTicks);
 
-    EXPECT_EQ(PendingNotificationsFile::Encode(read.Notifications), fixture.File());
+    EXPECT_EQ(PendingNotificationsFile::Encode(read.Value().Notifications), fixture.File());
     EXPECT_EQ(PendingNotificationsFile::Encode({}), Bytes({0, 0, 0, 0, 0}));
 }
 
@@ -119,11 +119,11 @@ TEST(PendingNotificationsFile, TextThatIsNotUtf8IsWrittenWithReplacementsAndRead
         GameNotification next = Made();
         next.Title = "the record after it";
         auto read = Decode(PendingNotificationsFile::Encode({written, next}));
-        ASSERT_TRUE(read.Ok()) << read.Error;
-        ASSERT_EQ(read.Notifications.size(), 2u);
-        EXPECT_EQ(read.Notifications[0].Title, row.Written);
-        EXPECT_EQ(read.Notifications[0].Body, "after " + row.Written);
-        EXPECT_EQ(read.Notifications[1].Title, "the record after it");
+        ASSERT_TRUE(read.Ok()) << read.Error();
+        ASSERT_EQ(read.Value().Notifications.size(), 2u);
+        EXPECT_EQ(read.Value().Notifications[0].Title, row.Written);
+        EXPECT_EQ(read.Value().Notifications[0].Body, "after " + row.Written);
+        EXPECT_EQ(read.Value().Notifications[1].Title, "the record after it");
     }
 }
 
@@ -174,9 +174,9 @@ TEST(PendingNotificationsFile, DamagedFilesKeepTheRecordsBeforeTheDamage) {
     };
     for (const Case& c : cases) {
         auto read = Decode(c.Bytes);
-        EXPECT_EQ(read.Notifications.size(), c.Kept) << c.Label;
-        EXPECT_NE(read.Error.find(c.Error), std::string::npos) << c.Label << ": " << read.Error;
-        EXPECT_EQ(read.Error.rfind("notifications.bin: ", 0), 0u) << c.Label << ": " << read.Error;
+        EXPECT_EQ(read.Value().Notifications.size(), c.Kept) << c.Label;
+        EXPECT_NE(read.Error().find(c.Error), std::string::npos) << c.Label << ": " << read.Error();
+        EXPECT_EQ(read.Error().rfind("notifications.bin: ", 0), 0u) << c.Label << ": " << read.Error();
     }
 }
 
@@ -186,16 +186,17 @@ TEST(PendingNotificationsFile, EveryCutOfTheFileIsAnErrorAfterTheWholeRecords) {
     for (size_t length = 0; length < file.size(); ++length) {
         auto read = Decode(file.substr(0, length));
         EXPECT_FALSE(read.Ok()) << length;
-        EXPECT_EQ(read.Notifications.size(), length < f.SecondStart() ? 0u : 1u) << length;
+        EXPECT_EQ(read.Value().Notifications.size(), length < f.SecondStart() ? 0u : 1u) << length;
     }
     std::string small = SmallestRecords(3, 3);
     for (size_t length = 0; length < small.size(); ++length) {
         auto read = Decode(small.substr(0, length));
         EXPECT_FALSE(read.Ok()) << length;
         const size_t whole = length < 5 ? 0 : (length - 5) / SmallestRecordBytes;
-        EXPECT_EQ(read.Notifications.size(), whole) << length;
-        for (size_t i = 0; i < read.Notifications.size(); ++i)
-            EXPECT_EQ(read.Notifications[i].DeliveryTime.Ticks, static_cast<int64_t>(i + 1)) << length;
+        EXPECT_EQ(read.Value().Notifications.size(), whole) << length;
+        for (size_t i = 0; i < read.Value().Notifications.size(); ++i)
+            EXPECT_EQ(read.Value().Notifications[i].DeliveryTime.Ticks, static_cast<int64_t>(i + 1))
+                << length;
     }
 }
 
@@ -208,10 +209,10 @@ TEST(PendingNotificationsFile, AHugeListKeepsItsFirstRecordsAndSkipsTheRest) {
     for (int32_t i = 0; i < PendingNotificationsFile::MaxRecords + 5; ++i)
         bytes += f.First;
     auto read = Decode(bytes);
-    EXPECT_TRUE(read.Ok()) << read.Error;
-    EXPECT_EQ(read.Notifications.size(), static_cast<size_t>(PendingNotificationsFile::MaxRecords));
-    EXPECT_EQ(read.Skipped, listed - PendingNotificationsFile::MaxRecords);
-    EXPECT_EQ(read.Notifications.back(), Decode(f.File()).Notifications.front());
+    EXPECT_TRUE(read.Ok()) << read.Error();
+    EXPECT_EQ(read.Value().Notifications.size(), static_cast<size_t>(PendingNotificationsFile::MaxRecords));
+    EXPECT_EQ(read.Value().Skipped, listed - PendingNotificationsFile::MaxRecords);
+    EXPECT_EQ(read.Value().Notifications.back(), Decode(f.File()).Value().Notifications.front());
 }
 
 TEST(PendingNotificationsFile, OnDiskAMissingFileIsEmptyAndAnOversizedOneIsRefused) {
@@ -219,22 +220,23 @@ TEST(PendingNotificationsFile, OnDiskAMissingFileIsEmptyAndAnOversizedOneIsRefus
     std::string path = folder / PendingNotificationsFile::FileName;
     auto missing = PendingNotificationsFile::Read(path, Made);
     EXPECT_TRUE(missing.Ok());
-    EXPECT_TRUE(missing.Notifications.empty());
+    EXPECT_TRUE(missing.Value().Notifications.empty());
 
     Fixture f;
     auto fixture = Decode(f.File());
-    ASSERT_EQ(PendingNotificationsFile::Write(path, fixture.Notifications), "");
+    ASSERT_TRUE(PendingNotificationsFile::Write(path, fixture.Value().Notifications).Ok());
     EXPECT_EQ(TempFolder::ReadBytes(path), f.File());
-    EXPECT_EQ(PendingNotificationsFile::Read(path, Made).Notifications, fixture.Notifications);
+    EXPECT_EQ(PendingNotificationsFile::Read(path, Made).Value().Notifications,
+              fixture.Value().Notifications);
     // Rewritten whole: a shorter list leaves nothing of the longer one behind.
-    ASSERT_EQ(PendingNotificationsFile::Write(path, {fixture.Notifications[0]}), "");
+    ASSERT_TRUE(PendingNotificationsFile::Write(path, {fixture.Value().Notifications[0]}).Ok());
     EXPECT_EQ(TempFolder::ReadBytes(path), Bytes({0x00, 0x01, 0x00, 0x00, 0x00}) + f.First);
 
     // Sparse, so the test writes almost nothing.
     std::filesystem::resize_file(path, PendingNotificationsFile::MaxFileBytes + 1);
     auto huge = PendingNotificationsFile::Read(path, Made);
-    EXPECT_TRUE(huge.Notifications.empty());
-    EXPECT_NE(huge.Error.find(path), std::string::npos) << huge.Error;
+    EXPECT_TRUE(huge.Value().Notifications.empty());
+    EXPECT_NE(huge.Error().find(path), std::string::npos) << huge.Error();
 
-    EXPECT_NE(PendingNotificationsFile::Write(folder / "no such folder/notifications.bin", {}), "");
+    EXPECT_FALSE(PendingNotificationsFile::Write(folder / "no such folder/notifications.bin", {}).Ok());
 }

@@ -3,6 +3,7 @@
 #include "EngineFixture.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Objects.hpp"
+#include "platform/Result.hpp"
 
 using namespace Engine;
 
@@ -35,6 +36,15 @@ TEST_F(InvariantsDeathTest, ASecondRuntimeAtTheSameTimeAsserts) {
 #if GTEST_HAS_DEATH_TEST
     EXPECT_DEATH({ Engine::Runtime second; }, "only one runtime");
 #endif
+}
+
+TEST_F(InvariantsDeathTest, TheValueOfAFailedResultOrAFailureWithoutAnErrorAsserts) {
+    auto failed = [] { return Result<int>::Failure("'x' is not a digit"); };
+    EXPECT_DEATH((void)failed().Value(), "the value of a failed result");
+    EXPECT_DEATH((void)Result<int>::Failure(""), "a failure without its error");
+    EXPECT_DEATH((void)Result<int>::Unreadable(""), "a failure without its error");
+    EXPECT_DEATH((void)Status::Failure(""), "a failure without its error");
+    EXPECT_DEATH((void)(ErrorsOr<int, std::string>::Failure({}).Value()), "a failure without its errors");
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/storage/AssetFolder.hpp"
+#include "core/GameIdentity.hpp"
 #include "player/Encryption.hpp"
 
 #include "TempFolder.hpp"
@@ -37,14 +37,14 @@ TEST(Encryption, HmacSha1AndBase64MatchPublishedVectors) {
 
 TEST(Encryption, TheGameHashIsTheHmacOfTheTextUnderTheKeySetting) {
     ASSERT_TRUE(Encryption::IsKeyAvailable());
-    Encryption::KeySetting setting =
-        Encryption::ReadKeySetting(Engine::AssetFolder::PathOf(Encryption::KeySettingPath));
-    ASSERT_TRUE(setting.Error.empty()) << setting.Error;
+    Engine::Result<std::string> setting =
+        Encryption::ReadKeySetting(Velto::Core::GameIdentity::AssetPath(Encryption::KeySettingPath));
+    ASSERT_TRUE(setting.Ok()) << setting.Error();
     const std::string text = R"({"WalletState":{"Currencies":[]},"Version":1})";
     std::string hash = Encryption::GenerateHashString(text);
     EXPECT_EQ(hash.size(), 28u);
     EXPECT_EQ(hash.back(), '=');
-    EXPECT_EQ(hash, Base64Of(*Encryption::HmacSha1(setting.Key, text)));
+    EXPECT_EQ(hash, Base64Of(*Encryption::HmacSha1(setting.Value(), text)));
     EXPECT_EQ(Encryption::GenerateHashString(text), hash) << "the same text always gives the same hash";
     EXPECT_NE(Encryption::GenerateHashString(text + " "), hash);
 }
@@ -106,16 +106,17 @@ TEST(Encryption, KeySettingsAreCheckedWithoutEverQuotingTheirContent) {
             std::ofstream file(path, std::ios::binary | std::ios::trunc);
             file << c.Content;
         }
-        Encryption::KeySetting setting = Encryption::ReadKeySetting(path);
-        EXPECT_EQ(setting.Error.empty(), c.Ok) << setting.Error;
-        EXPECT_EQ(setting.Key, c.Ok ? key : "");
+        Engine::Result<std::string> setting = Encryption::ReadKeySetting(path);
+        EXPECT_EQ(setting.Ok(), c.Ok) << setting.Error();
+        EXPECT_EQ(setting.HasValue() ? setting.Value() : "", c.Ok ? key : "");
         if (!c.Ok) {
-            EXPECT_NE(setting.Error.find(path), std::string::npos) << "names the file";
-            EXPECT_EQ(setting.Error.find(key.substr(12, 8)), std::string::npos) << "never quotes the content";
+            EXPECT_NE(setting.Error().find(path), std::string::npos) << "names the file";
+            EXPECT_EQ(setting.Error().find(key.substr(12, 8)), std::string::npos)
+                << "never quotes the content";
         }
     }
     std::filesystem::remove(path);
-    EXPECT_NE(Encryption::ReadKeySetting(path).Error.find("could not be opened"), std::string::npos);
+    EXPECT_NE(Encryption::ReadKeySetting(path).Error().find("could not be opened"), std::string::npos);
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST_F(ProfileDurabilityTest, AStoreLockedAtStartIsNeverWrittenOverAndItsProfile
         SqliteKeyValueStore store(folder.Path());
         store.Set(Profile::DataKey, playedText);
         store.Set(Profile::HashKey, Encryption::GenerateHashString(playedText));
-        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Save().Ok());
     }
     // Another program holds the file while the game starts.
     sqlite3* other = nullptr;

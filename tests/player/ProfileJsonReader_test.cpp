@@ -12,7 +12,6 @@ using Velto::Inventory::InventoryType;
 using Velto::Inventory::ItemState;
 using Velto::Player::ProfileJsonReader;
 using Velto::Player::ProfileJsonWriter;
-using Velto::Player::ProfileReadResult;
 using Velto::Player::ProfileState;
 
 namespace {
@@ -55,19 +54,19 @@ ProfileState FilledProfile() {
 TEST(ProfileJsonReader, WriteReadWriteKeepsTheStateAndTheText) {
     for (const ProfileState& original : {ProfileState{}, FilledProfile()}) {
         const std::string text = ProfileJsonWriter::Write(original);
-        const ProfileReadResult read = ProfileJsonReader::Read(text);
-        ASSERT_TRUE(read.IsOk()) << read.Error;
-        ASSERT_TRUE(read.State.has_value());
-        EXPECT_EQ(*read.State, original);
-        EXPECT_EQ(ProfileJsonWriter::Write(*read.State), text);
+        const auto read = ProfileJsonReader::Read(text);
+        ASSERT_TRUE(read.Ok()) << read.Error();
+        ASSERT_TRUE(read.Value().has_value());
+        EXPECT_EQ(*read.Value(), original);
+        EXPECT_EQ(ProfileJsonWriter::Write(*read.Value()), text);
     }
 }
 
 TEST(ProfileJsonReader, NullTextGivesNoProfile) {
     for (const char* text : {"null", " \n null\t"}) {
-        const ProfileReadResult read = ProfileJsonReader::Read(text);
-        EXPECT_TRUE(read.IsOk()) << read.Error;
-        EXPECT_FALSE(read.State.has_value()) << text;
+        const auto read = ProfileJsonReader::Read(text);
+        EXPECT_TRUE(read.Ok()) << read.Error();
+        EXPECT_FALSE(read.Value().has_value()) << text;
     }
 }
 
@@ -131,10 +130,10 @@ TEST(ProfileJsonReader, AcceptedTextsReadAsTheGameWouldSaveThem) {
         {"whitespace around tokens", " {\n\t\"Version\" : 4 }\r\n", ProfileText(FreshStats, "null", "4")},
     };
     for (const Row& row : rows) {
-        const ProfileReadResult read = ProfileJsonReader::Read(row.Input);
-        ASSERT_TRUE(read.IsOk()) << row.Case << ": " << read.Error;
-        ASSERT_TRUE(read.State.has_value()) << row.Case;
-        EXPECT_EQ(ProfileJsonWriter::Write(*read.State), row.Written) << row.Case;
+        const auto read = ProfileJsonReader::Read(row.Input);
+        ASSERT_TRUE(read.Ok()) << row.Case << ": " << read.Error();
+        ASSERT_TRUE(read.Value().has_value()) << row.Case;
+        EXPECT_EQ(ProfileJsonWriter::Write(*read.Value()), row.Written) << row.Case;
     }
 }
 
@@ -183,10 +182,10 @@ TEST(ProfileJsonReader, RefusedTextsNameThePathAndTheValue) {
          "\"" + std::string(59, 'x') + "..."},
     };
     for (const Row& row : rows) {
-        const ProfileReadResult read = ProfileJsonReader::Read(row.Input);
-        EXPECT_FALSE(read.IsOk()) << row.Case;
-        EXPECT_FALSE(read.State.has_value()) << row.Case;
-        EXPECT_NE(read.Error.find(row.ErrorPart), std::string::npos) << row.Case << ": " << read.Error;
+        const auto read = ProfileJsonReader::Read(row.Input);
+        EXPECT_FALSE(read.Ok()) << row.Case;
+        EXPECT_FALSE(read.HasValue()) << row.Case;
+        EXPECT_NE(read.Error().find(row.ErrorPart), std::string::npos) << row.Case << ": " << read.Error();
     }
 }
 
@@ -207,10 +206,10 @@ TEST(ProfileJsonReader, TextThatIsNotJsonIsRefused) {
         std::string("{\"Version\":1}\0", 14),
     };
     for (const std::string& text : rows) {
-        const ProfileReadResult read = ProfileJsonReader::Read(text);
-        EXPECT_FALSE(read.IsOk()) << text;
-        EXPECT_FALSE(read.State.has_value()) << text;
-        EXPECT_NE(read.Error.find("not valid JSON"), std::string::npos) << text << ": " << read.Error;
+        const auto read = ProfileJsonReader::Read(text);
+        EXPECT_FALSE(read.Ok()) << text;
+        EXPECT_FALSE(read.HasValue()) << text;
+        EXPECT_NE(read.Error().find("not valid JSON"), std::string::npos) << text << ": " << read.Error();
     }
 }
 
@@ -219,23 +218,23 @@ TEST(ProfileJsonReader, DeepOrHugeTextEndsWithAnError) {
         // depth counts the root object too.
         return R"({"Future":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
     };
-    EXPECT_TRUE(ProfileJsonReader::Read(nested(ProfileJsonReader::MaxDepth)).IsOk());
+    EXPECT_TRUE(ProfileJsonReader::Read(nested(ProfileJsonReader::MaxDepth)).Ok());
 
-    const ProfileReadResult tooDeep = ProfileJsonReader::Read(nested(ProfileJsonReader::MaxDepth + 1));
-    EXPECT_NE(tooDeep.Error.find("nesting deeper than 64"), std::string::npos) << tooDeep.Error;
+    const auto tooDeep = ProfileJsonReader::Read(nested(ProfileJsonReader::MaxDepth + 1));
+    EXPECT_NE(tooDeep.Error().find("nesting deeper than 64"), std::string::npos) << tooDeep.Error();
 
-    const ProfileReadResult veryDeep = ProfileJsonReader::Read(std::string(500000, '['));
-    EXPECT_NE(veryDeep.Error.find("nesting deeper"), std::string::npos) << veryDeep.Error;
+    const auto veryDeep = ProfileJsonReader::Read(std::string(500000, '['));
+    EXPECT_NE(veryDeep.Error().find("nesting deeper"), std::string::npos) << veryDeep.Error();
 
     const std::string giantName = R"({"WalletState":{"Currencies":[{"Name":")" +
                                   std::string(ProfileJsonReader::MaxTextBytes, 'x') + R"("}]}})";
-    const ProfileReadResult giant = ProfileJsonReader::Read(giantName);
-    EXPECT_NE(giant.Error.find("larger than the limit"), std::string::npos) << giant.Error;
+    const auto giant = ProfileJsonReader::Read(giantName);
+    EXPECT_NE(giant.Error().find("larger than the limit"), std::string::npos) << giant.Error();
 
     // The parser quotes the string it was reading; the message shows only its end, where the fault is.
     const std::string brokenGiant =
         R"({"WalletState":{"Currencies":[{"Name":")" + std::string(500000, 'x') + "\xFF\"}]}}";
-    const ProfileReadResult broken = ProfileJsonReader::Read(brokenGiant);
-    EXPECT_NE(broken.Error.find("not valid JSON"), std::string::npos) << broken.Error.substr(0, 300);
-    EXPECT_LT(broken.Error.size(), 400u) << broken.Error.substr(0, 300);
+    const auto broken = ProfileJsonReader::Read(brokenGiant);
+    EXPECT_NE(broken.Error().find("not valid JSON"), std::string::npos) << broken.Error().substr(0, 300);
+    EXPECT_LT(broken.Error().size(), 400u) << broken.Error().substr(0, 300);
 }

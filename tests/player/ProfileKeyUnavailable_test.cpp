@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "ProfileTestSupport.hpp"
-#include "platform/storage/AssetFolder.hpp"
+#include "core/GameIdentity.hpp"
 
 using namespace Velto::Player;
 using Engine::LogLevel;
@@ -33,9 +33,9 @@ std::pair<std::string, std::string> GoodSave() {
     ProfileState state;
     state.Stats.AdditiveGameLevel = 30;
     std::string text = ProfileJsonWriter::Write(state);
-    Encryption::KeySetting setting =
-        Encryption::ReadKeySetting(Engine::AssetFolder::PathOf(Encryption::KeySettingPath));
-    auto digest = Encryption::HmacSha1(setting.Key, text);
+    Engine::Result<std::string> setting =
+        Encryption::ReadKeySetting(Velto::Core::GameIdentity::AssetPath(Encryption::KeySettingPath));
+    auto digest = Encryption::HmacSha1(setting.HasValue() ? setting.Value() : "", text);
     return {text, digest ? Encryption::ToBase64(digest->data(), digest->size()) : ""};
 }
 
@@ -85,7 +85,7 @@ TEST_F(ProfileKeyUnavailableTest, TheStoredProfileIsLeftAloneAndNothingUnsignedI
     const auto [text, hash] = GoodSave();
     ASSERT_EQ(hash.size(), 28u);
     const std::string key =
-        Encryption::ReadKeySetting(Engine::AssetFolder::PathOf(Encryption::KeySettingPath)).Key;
+        Encryption::ReadKeySetting(Velto::Core::GameIdentity::AssetPath(Encryption::KeySettingPath)).Value();
     const KeyCase cases[] = {
         {"no key file", nullptr, "could not be opened"},
         {"a key of the wrong length", "too-short-to-be-a-key\n", "found 21"},

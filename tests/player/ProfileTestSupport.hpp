@@ -70,7 +70,7 @@ protected:
     void StoreSave(const std::string& text, const std::string& hash) {
         Store().Set(Velto::Player::Profile::DataKey, text);
         Store().Set(Velto::Player::Profile::HashKey, hash);
-        Store().Save();
+        EXPECT_TRUE(Store().Save().Ok());
     }
     void StoreSave(const Velto::Player::ProfileState& state) {
         std::string text = Velto::Player::ProfileJsonWriter::Write(state);

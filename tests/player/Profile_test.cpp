@@ -166,7 +166,9 @@ public:
     void Set(const std::string& key, const std::string& value) override { Values.Set(key, value); }
     bool Has(const std::string& key) const override { return Values.Has(key); }
     void Delete(const std::string& key) override { Values.Delete(key); }
-    bool Save() override { return Accepting && Values.Save(); }
+    Engine::Status Save() override {
+        return Accepting ? Values.Save() : Engine::Status::Failure("the disk refuses writes");
+    }
     bool Accepting = false;
     Engine::MemoryKeyValueStore Values;
 };

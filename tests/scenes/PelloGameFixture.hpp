@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "EngineFixture.hpp"
+#include "RecordingSdks.hpp"
 #include "game/GameManager.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/services/DeviceServices.hpp"
-#include "platform/services/RecordingSdks.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/PelloGame.hpp"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PelloGameFixture.hpp"
+#include "RecordingSdks.hpp"
 #include "audio/AudioManager.hpp"
 #include "audio/SFXPlayer.hpp"
 #include "boot/SceneLoader.hpp"
@@ -28,7 +29,6 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/services/DeviceServices.hpp"
-#include "platform/services/RecordingSdks.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "player/Profile.hpp"

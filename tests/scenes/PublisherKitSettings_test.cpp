@@ -26,8 +26,8 @@ const char* GoodKitSetting = R"({
 
 TEST(PublisherKitSettingsTest, ReadsTheAdUnitsOfBothPlatformsAndTheKey) {
     auto result = PublisherKitSettings::Parse(GoodKitSetting, "publisher_kit.json");
-    ASSERT_TRUE(result.IsOk()) << result.Errors.front().Text();
-    const Engine::Sdk::KitSettings& settings = *result.Value;
+    ASSERT_TRUE(result.Ok()) << result.Errors().front().Text();
+    const Engine::Sdk::KitSettings& settings = result.Value();
     EXPECT_EQ(settings.AndroidAdUnits.Interstitial, "a-int");
     EXPECT_EQ(settings.AndroidAdUnits.Rewarded, "a-rew");
     EXPECT_EQ(settings.AndroidAdUnits.Banner, "") << "an empty unit leaves the banner off";
@@ -74,15 +74,15 @@ TEST(PublisherKitSettingsTest, EveryProblemNamesTheFileAndTheFieldAndNeverTheKey
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         auto result = PublisherKitSettings::Parse(c.Text, "publisher_kit.json");
-        ASSERT_FALSE(result.IsOk());
-        ASSERT_FALSE(result.Errors.empty());
+        ASSERT_FALSE(result.Ok());
+        ASSERT_FALSE(result.Errors().empty());
         bool named = false;
-        for (const auto& error : result.Errors) {
+        for (const auto& error : result.Errors()) {
             EXPECT_EQ(error.File, "publisher_kit.json");
             EXPECT_EQ(error.Text().find("hidden-secret"), std::string::npos) << error.Text();
             named = named || (error.Path == c.Path && error.Message.find(c.Message) != std::string::npos);
         }
-        EXPECT_TRUE(named) << result.Errors.front().Text();
+        EXPECT_TRUE(named) << result.Errors().front().Text();
     }
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "SdkFixture.hpp"
-#include "platform/storage/AssetFolder.hpp"
+#include "core/GameIdentity.hpp"
 #include "sdk/MarroImplementation.hpp"
 
 namespace {
@@ -73,11 +73,11 @@ TEST_F(SdkDefaultsTest, ProblemsNameTheFileAndFieldButNeverAValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         auto result = SdkDefaults::Parse(c.Text, "sdk_defaults.json");
-        ASSERT_FALSE(result.IsOk());
-        ASSERT_FALSE(result.Errors.empty());
-        EXPECT_EQ(result.Errors[0].File, "sdk_defaults.json");
-        EXPECT_EQ(result.Errors[0].Path, c.Path);
-        for (const auto& error : result.Errors)
+        ASSERT_FALSE(result.Ok());
+        ASSERT_FALSE(result.Errors().empty());
+        EXPECT_EQ(result.Errors()[0].File, "sdk_defaults.json");
+        EXPECT_EQ(result.Errors()[0].Path, c.Path);
+        for (const auto& error : result.Errors())
             EXPECT_EQ(error.Text().find("hidden-secret"), std::string::npos) << error.Text();
     }
 }
@@ -133,15 +133,15 @@ TEST_F(SdkDefaultsTest, AnUnreadableSettingFailsTheStartUpBlockWithoutStartingAn
 }
 
 TEST(SdkDefaultsSetting, TheShippedSettingLoadsWithTheShapesOfRealIdentifiers) {
-    auto result = SdkDefaults::Load(Engine::AssetFolder::PathOf("settings/sdk_defaults.json"));
-    ASSERT_TRUE(result.IsOk()) << (result.Errors.empty() ? "" : result.Errors[0].Message);
+    auto result = SdkDefaults::Load(Velto::Core::GameIdentity::AssetPath("settings/sdk_defaults.json"));
+    ASSERT_TRUE(result.Ok()) << (result.Errors().empty() ? "" : result.Errors()[0].Message);
     auto isHex = [](const std::string& text) {
         return text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
     };
-    EXPECT_EQ(result.Value->GameAnalyticsAndroidGameKey.size(), 32u);
-    EXPECT_TRUE(isHex(result.Value->GameAnalyticsAndroidGameKey));
-    EXPECT_EQ(result.Value->GameAnalyticsAndroidSecretGameKey.size(), 40u);
-    EXPECT_TRUE(isHex(result.Value->GameAnalyticsAndroidSecretGameKey));
-    EXPECT_EQ(result.Value->FacebookAppId.size(), 15u);
-    EXPECT_EQ(result.Value->FacebookAppId.find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_EQ(result.Value().GameAnalyticsAndroidGameKey.size(), 32u);
+    EXPECT_TRUE(isHex(result.Value().GameAnalyticsAndroidGameKey));
+    EXPECT_EQ(result.Value().GameAnalyticsAndroidSecretGameKey.size(), 40u);
+    EXPECT_TRUE(isHex(result.Value().GameAnalyticsAndroidSecretGameKey));
+    EXPECT_EQ(result.Value().FacebookAppId.size(), 15u);
+    EXPECT_EQ(result.Value().FacebookAppId.find_first_not_of("0123456789"), std::string::npos);
 }

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "../platform/services/ServicesFixture.hpp"
+#include "RecordingPublisherKit.hpp"
+#include "RecordingSdks.hpp"
 #include "data/SdkManager.hpp"
-#include "platform/services/RecordingPublisherKit.hpp"
-#include "platform/services/RecordingSdks.hpp"
 #include "platform/storage/KeyValueStorage.hpp"
 #include "platform/storage/MemoryKeyValueStore.hpp"
 #include "sdk/SdkDefaults.hpp"

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "EngineFixture.hpp"
+#include "RecordingPublisherKit.hpp"
+#include "RecordingSdks.hpp"
 #include "data/DataManager.hpp"
 #include "game/EnvironmentManager.hpp"
 #include "game/EnvironmentObject.hpp"
@@ -18,8 +20,6 @@
 #include "platform/assets/AssetRegistry.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/services/DeviceServices.hpp"
-#include "platform/services/RecordingPublisherKit.hpp"
-#include "platform/services/RecordingSdks.hpp"
 #include "platform/storage/KeyValueStorage.hpp"
 #include "platform/storage/MemoryKeyValueStore.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -87,7 +87,7 @@ protected:
             std::make_unique<Engine::MemoryKeyValueStore>());
         for (const auto& [key, value] : saved)
             _store->Set(key, value);
-        _store->Save();
+        EXPECT_TRUE(_store->Save().Ok());
         Engine::Sdk::KitSettings kitSettings;
         kitSettings.AndroidAdUnits = {"interstitial-unit", "rewarded-unit", "banner-unit"};
         Kit = &Services().Install(std::make_unique<Engine::Sdk::RecordingPublisherKit>(kitSettings));

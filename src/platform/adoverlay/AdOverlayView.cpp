@@ -44,22 +44,32 @@ Text& Label(GameObject& object, std::string text, int size, const char* hex) {
     return label;
 }
 
+std::string WithSeconds(std::string pattern, int seconds) {
+    if (size_t at = pattern.find("{}"); at != std::string::npos)
+        pattern.replace(at, 2, std::to_string(seconds));
+    return pattern;
+}
+
 } // namespace
 
-AdOverlayView& AdOverlayView::Create(Scene& scene) {
+AdOverlayView& AdOverlayView::Create(Scene& scene, AdOverlayWords words) {
     GameObject& root = scene.CreateObject("Ad Overlay", TransformKind::Rect);
     auto& canvas = root.AddComponent<Canvas>();
     canvas.SortOrder = SortOrder;
+    // The card keeps its size on any screen; the dim reaches every edge, under the insets too.
+    canvas.ScreenMatch = Canvas::ScreenMatchMode::Expand;
     auto& group = root.AddComponent<CanvasGroup>();
 
     const Vector2 full0{0, 0}, full1{1, 1}, centre{0.5f, 0.5f};
-    Fill(Element(root, "Dim", full0, full1, {0, 0}, {0, 0}), "#3D2C4AB3");
+    GameObject& dim = Element(root, "Dim", full0, full1, {0, 0}, {0, 0});
+    dim.GetRectTransform()->SpansWholeScreen = true;
+    Fill(dim, "#3D2C4AB3");
     GameObject& card = Element(root, "Card", centre, centre, {0, 0}, {560, 760});
     Fill(card, "#FFFFFFEB");
     GameObject& body = Element(card, "Ad", centre, centre, {0, -20}, {480, 480});
     Fill(body, "#FF6F91");
     auto& bodyButton = body.AddComponent<Button>();
-    Label(Element(body, "Slogan", full0, full1, {0, 0}, {0, 0}), "Pello Paint", 56, "#FFFFFF");
+    Label(Element(body, "Slogan", full0, full1, {0, 0}, {0, 0}), words.Slogan, 56, "#FFFFFF");
     Text& title = Label(Element(card, "Title", {0.5f, 1}, {0.5f, 1}, {0, -60}, {440, 70}), "", 40, "#3D2C4A");
     Text& countdown =
         Label(Element(card, "Countdown", {0.5f, 0}, {0.5f, 0}, {0, 60}, {440, 60}), "", 32, "#3D2C4A");
@@ -69,6 +79,7 @@ AdOverlayView& AdOverlayView::Create(Scene& scene) {
     Label(Element(close, "Cross", full0, full1, {0, 0}, {0, 0}), "\xC3\x97", 48, "#FFFFFF");
 
     auto& view = root.AddComponent<AdOverlayView>();
+    view._words = std::move(words);
     view.Group = &group;
     view.Title = &title;
     view.Countdown = &countdown;
@@ -103,13 +114,14 @@ void AdOverlayView::Update() {
         return;
     bool rewarded = overlay->Format() == Sdk::AdFormat::Rewarded;
     if (Text* title = Title.Get())
-        title->SetText(rewarded ? "Rewarded ad" : "Advertisement");
+        title->SetText(rewarded ? _words.RewardedTitle : _words.InterstitialTitle);
     if (Text* countdown = Countdown.Get()) {
         int seconds = static_cast<int>(std::ceil(overlay->RemainingSeconds()));
         if (seconds > 0)
-            countdown->SetText((rewarded ? "Reward in " : "Ends in ") + std::to_string(seconds) + " s");
+            countdown->SetText(
+                WithSeconds(rewarded ? _words.RewardedCountdown : _words.InterstitialCountdown, seconds));
         else
-            countdown->SetText(rewarded ? "Reward earned" : "Tap \xC3\x97 to close");
+            countdown->SetText(rewarded ? _words.RewardedDone : _words.InterstitialDone);
     }
 }
 

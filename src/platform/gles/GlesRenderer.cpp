@@ -75,17 +75,6 @@ bool GlesRenderer::Build(const std::string& fontFolder, std::string& error) {
     return true;
 }
 
-Rect GlesRenderer::GameViewport(int width, int height, float aspect) {
-    const float w = static_cast<float>(std::max(width, 1));
-    const float h = static_cast<float>(std::max(height, 1));
-    if (w / h > aspect) {
-        const float pictureWidth = std::round(h * aspect);
-        return {std::floor((w - pictureWidth) * 0.5f), 0.0f, pictureWidth, h};
-    }
-    const float pictureHeight = std::round(w / aspect);
-    return {0.0f, std::floor((h - pictureHeight) * 0.5f), w, pictureHeight};
-}
-
 float GlesRenderer::AberrationStrength(Runtime& runtime) {
     RenderWorld* world = runtime.FindService<RenderWorld>();
     if (world == nullptr)
@@ -162,34 +151,29 @@ void GlesRenderer::Render(Runtime& runtime, GLuint framebuffer, int width, int h
     _stats = RenderStats{};
     _textures->BeginFrame(_stats);
     _meshes->BeginFrame();
-    const Rect viewport = GameViewport(width, height);
-    const int pictureWidth = static_cast<int>(viewport.Width);
-    const int pictureHeight = static_cast<int>(viewport.Height);
-    EnsureTargets(pictureWidth, pictureHeight);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    EnsureTargets(width, height);
 
     glBindFramebuffer(GL_FRAMEBUFFER, _msFramebuffer);
-    glViewport(0, 0, pictureWidth, pictureHeight);
+    glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Camera* camera = runtime.Service<RenderWorld>().GetMainCamera();
     DrawSky(camera != nullptr ? camera->BackgroundColor : Camera().BackgroundColor);
     if (camera != nullptr) {
-        const ViewMatrices view = WorldPass::MatricesFor(*camera, static_cast<float>(pictureWidth) /
-                                                                      static_cast<float>(pictureHeight));
+        const ViewMatrices view =
+            WorldPass::MatricesFor(*camera, static_cast<float>(width) / static_cast<float>(height));
         _world->Draw(runtime, view, *_textures, *_meshes, _stats);
     }
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFramebuffer);
-    glBlitFramebuffer(0, 0, pictureWidth, pictureHeight, 0, 0, pictureWidth, pictureHeight,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
-    glClearColor(LetterboxColor.R, LetterboxColor.G, LetterboxColor.B, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(static_cast<GLint>(viewport.X), static_cast<GLint>(viewport.Y), pictureWidth, pictureHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     _programs->Composite.Use();
@@ -199,8 +183,8 @@ void GlesRenderer::Render(Runtime& runtime, GLuint framebuffer, int width, int h
     glUniform1f(_programs->Composite.Uniform("uAberration"), AberrationStrength(runtime));
     DrawScreenQuad();
 
-    // Canvases lay out on the frontend's screen; a picture of another size (a screenshot) is the same
-    // layout scaled by the viewport.
+    // Canvases lay out on the frontend's screen; a picture of another size of the same shape (a
+    // screenshot) is the same layout scaled.
     _ui->Draw(runtime,
               {static_cast<float>(runtime.ScreenWidth()), static_cast<float>(runtime.ScreenHeight())},
               *_textures, _stats);

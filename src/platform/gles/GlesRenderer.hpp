@@ -1,13 +1,12 @@
 // Draws a runtime's frame with OpenGL ES 3.0: the main camera's view (sky, lit meshes, shadows, sprites,
-// particles, lines) with chromatic aberration when a volume asks for it, then the canvases on top, all
-// in a 9:16 picture letterboxed into the target.
+// particles, lines) with chromatic aberration when a volume asks for it, then the canvases on top, over
+// the whole target, whatever its shape: the cameras decide how much of the world a shape shows.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "platform/Math.hpp"
-#include "platform/RectTransform.hpp"
 #include "platform/gles/GlesApi.hpp"
 #include "platform/gles/RenderStats.hpp"
 
@@ -28,22 +27,14 @@ public:
     GlesRenderer(const GlesRenderer&) = delete;
     GlesRenderer& operator=(const GlesRenderer&) = delete;
 
-    // One frame into the framebuffer (0: the window's) of the given size in pixels, as the letterboxed
-    // picture inside it. The screen size stays its frontend's: the canvases are laid out on that screen
-    // and scaled into the picture.
+    // One frame into the whole framebuffer (0: the window's) of the given size in pixels. The screen size
+    // stays its frontend's: the canvases are laid out on that screen and scaled onto the target, which
+    // has the screen's shape (a frontend's drawable, or a picture of it at another size).
     void Render(Runtime& runtime, GLuint framebuffer, int width, int height);
     const RenderStats& LastFrame() const { return _stats; }
 
-    // The largest picture of the game's aspect centred in a target of that size, in pixels from the
-    // bottom-left corner.
-    static Rect GameViewport(int width, int height, float aspect = GameAspect);
     // Chromatic aberration strength the enabled global volumes ask for (0: the effect is off).
     static float AberrationStrength(Runtime& runtime);
-
-    // Portrait phone: width over height.
-    static constexpr float GameAspect = 9.0f / 16.0f;
-    // Bars around the picture on screens of another shape: a muted plum that frames the pastel scene.
-    Color LetterboxColor = Color::FromHex("#4A3A57");
 
 private:
     GlesRenderer();

@@ -71,11 +71,11 @@ ViewMatrices WorldPass::MatricesFor(const Camera& camera, float aspect) {
     const float nearPlane = std::max(camera.NearClipPlane, 0.001f);
     const float farPlane = std::max(camera.FarClipPlane, nearPlane + 0.001f);
     if (camera.Orthographic) {
-        const float h = camera.OrthographicSize;
+        const float h = camera.EffectiveOrthographicSize(aspect);
         matrices.Projection = glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearPlane, farPlane);
     } else {
-        matrices.Projection = glm::perspectiveLH_NO(
-            glm::radians(std::clamp(camera.FieldOfView, 1.0f, 179.0f)), aspect, nearPlane, farPlane);
+        matrices.Projection = glm::perspectiveLH_NO(glm::radians(camera.EffectiveFieldOfView(aspect)), aspect,
+                                                    nearPlane, farPlane);
     }
     matrices.ViewProjection = matrices.Projection * matrices.View;
     return matrices;

@@ -1,5 +1,6 @@
 #include "platform/render/Camera.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/RefList.hpp"
@@ -15,10 +16,29 @@ Camera* Camera::Main() {
     return Runtime::Current().Service<RenderWorld>().GetMainCamera();
 }
 
-float Camera::HalfHeightAt(float distance) const {
+float Camera::OpeningFor(float aspect) const {
+    if (KeepWidthAtAspect <= 0.0f || aspect <= 0.0f || aspect >= KeepWidthAtAspect)
+        return 1.0f;
+    return KeepWidthAtAspect / aspect;
+}
+
+float Camera::EffectiveFieldOfView(float aspect) const {
+    const float field = std::clamp(FieldOfView, 1.0f, 179.0f);
+    const float opening = OpeningFor(aspect);
+    if (opening == 1.0f)
+        return field;
+    const float halfSlope = std::tan(glm::radians(field) * 0.5f) * opening;
+    return std::min(glm::degrees(2.0f * std::atan(halfSlope)), 179.0f);
+}
+
+float Camera::EffectiveOrthographicSize(float aspect) const {
+    return OrthographicSize * OpeningFor(aspect);
+}
+
+float Camera::HalfHeightAt(float distance, float aspect) const {
     if (Orthographic)
-        return OrthographicSize;
-    return distance * std::tan(glm::radians(FieldOfView) * 0.5f);
+        return EffectiveOrthographicSize(aspect);
+    return distance * std::tan(glm::radians(EffectiveFieldOfView(aspect)) * 0.5f);
 }
 
 Ray Camera::ScreenPointToRay(const Vector2& pixel, const Vector2& screenSize) const {
@@ -28,10 +48,11 @@ Ray Camera::ScreenPointToRay(const Vector2& pixel, const Vector2& screenSize) co
                       screenSize.y > 0 ? pixel.y / screenSize.y * 2.0f - 1.0f : 0.0f);
     const Quaternion rotation = transform.GetRotation();
     if (Orthographic) {
-        const Vector3 offset(ndc.x * OrthographicSize * aspect, ndc.y * OrthographicSize, NearClipPlane);
+        const float size = EffectiveOrthographicSize(aspect);
+        const Vector3 offset(ndc.x * size * aspect, ndc.y * size, NearClipPlane);
         return Ray{transform.GetPosition() + rotation * offset, rotation * Vector3(0, 0, 1)};
     }
-    const float halfHeight = HalfHeightAt(NearClipPlane);
+    const float halfHeight = HalfHeightAt(NearClipPlane, aspect);
     const Vector3 onNearPlane(ndc.x * halfHeight * aspect, ndc.y * halfHeight, NearClipPlane);
     return Ray{transform.GetPosition() + rotation * onNearPlane, glm::normalize(rotation * onNearPlane)};
 }
@@ -40,7 +61,7 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world, const Vector2& screenSi
     const Transform& transform = GetTransform();
     const Vector3 local = glm::inverse(transform.GetRotation()) * (world - transform.GetPosition());
     const float aspect = screenSize.y > 0 ? screenSize.x / screenSize.y : 1.0f;
-    const float halfHeight = HalfHeightAt(local.z);
+    const float halfHeight = HalfHeightAt(local.z, aspect);
     if (std::abs(halfHeight) < 1e-12f)
         return {screenSize.x * 0.5f, screenSize.y * 0.5f, local.z};
     const Vector2 ndc(local.x / (halfHeight * aspect), local.y / halfHeight);
@@ -49,6 +70,7 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world, const Vector2& screenSi
 
 void Camera::CopyFrom(const Camera& other) {
     FieldOfView = other.FieldOfView;
+    KeepWidthAtAspect = other.KeepWidthAtAspect;
     NearClipPlane = other.NearClipPlane;
     FarClipPlane = other.FarClipPlane;
     BackgroundColor = other.BackgroundColor;

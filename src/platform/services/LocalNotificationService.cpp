@@ -22,12 +22,12 @@ LocalNotificationService::LocalNotificationService(const std::string& folder, No
       _now(now ? std::move(now) : NowFunction(SystemNow)) {
     if (_path.empty())
         return;
-    NotificationFile::ReadResult read = NotificationFile::Read(_path);
-    if (read.Unreadable) {
+    Result<NotificationFile::Contents> read = NotificationFile::Read(_path);
+    if (read.IsUnreadable()) {
         // A file we may not open holds what an earlier run scheduled; it is left as it is and read again
         // before anything is written to it.
         _unread = true;
-        Log::Error("[NOTIFICATIONS] " + read.Error +
+        Log::Error("[NOTIFICATIONS] " + read.Error() +
                    "; the file is left as it is and not written until it can be read.");
         return;
     }
@@ -35,11 +35,11 @@ LocalNotificationService::LocalNotificationService(const std::string& folder, No
         // Kept aside rather than overwritten by the next save, so what it held can still be looked at.
         std::error_code error;
         std::filesystem::rename(_path, _path + ".damaged", error);
-        Log::Error("[NOTIFICATIONS] " + read.Error +
+        Log::Error("[NOTIFICATIONS] " + read.Error() +
                    "; the file was moved aside and the service starts empty.");
         return;
     }
-    _contents = std::move(read.Value);
+    _contents = std::move(read).Value();
     for (const Notification& notification : _contents.Notifications)
         _lastId = std::max(_lastId, notification.Id.value_or(0));
 }
@@ -137,14 +137,14 @@ void LocalNotificationService::DropDelivered() {
 }
 
 bool LocalNotificationService::ReadLate() {
-    NotificationFile::ReadResult read = NotificationFile::Read(_path);
-    if (read.Unreadable)
+    Result<NotificationFile::Contents> read = NotificationFile::Read(_path);
+    if (read.IsUnreadable())
         return false;
     _unread = false;
     if (!read.Ok())
         return true; // damage found now: the contents of this run replace it, as at start
     // What the file held comes first; what this run registered or scheduled since goes over it.
-    NotificationFile::Contents merged = std::move(read.Value);
+    NotificationFile::Contents merged = std::move(read).Value();
     for (const NotificationChannel& channel : _contents.Channels) {
         std::erase_if(merged.Channels, [&](const NotificationChannel& c) { return c.Id == channel.Id; });
         merged.Channels.push_back(channel);
@@ -165,9 +165,9 @@ void LocalNotificationService::Save() {
                    " still cannot be read; the scheduled notifications are not written over it.");
         return;
     }
-    std::string error = NotificationFile::Write(_path, _contents);
-    if (!error.empty())
-        Log::Error("[NOTIFICATIONS] Saving the scheduled notifications failed: " + error);
+    Status written = NotificationFile::Write(_path, _contents);
+    if (!written.Ok())
+        Log::Error("[NOTIFICATIONS] Saving the scheduled notifications failed: " + written.Error());
 }
 
 } // namespace Engine

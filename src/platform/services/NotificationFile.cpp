@@ -173,27 +173,27 @@ Notification ReadNotification(FieldReader& reader, const Json& item, const std::
 
 } // namespace
 
-NotificationFile::ReadResult NotificationFile::Read(const std::string& path) {
+Result<NotificationFile::Contents> NotificationFile::Read(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error))
-        return {};
+        return Result<Contents>::Success({});
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        return {{}, path + ": cannot be opened for reading (" + std::strerror(errno) + ")", true};
+        return Result<Contents>::Unreadable(path + ": cannot be opened for reading (" + std::strerror(errno) +
+                                            ")");
     std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad())
-        return {{}, path + ": cannot be read", true};
+        return Result<Contents>::Unreadable(path + ": cannot be read");
     return Parse(path, text);
 }
 
-NotificationFile::ReadResult NotificationFile::Parse(const std::string& path, const std::string& text) {
-    ReadResult result;
+Result<NotificationFile::Contents> NotificationFile::Parse(const std::string& path, const std::string& text) {
     Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        result.Error = path + ": not a JSON object";
-        return result;
-    }
-    FieldReader reader(path, result.Error);
+    if (root.is_discarded() || !root.is_object())
+        return Result<Contents>::Failure(path + ": not a JSON object");
+    Contents contents;
+    std::string error;
+    FieldReader reader(path, error);
     int64_t version = 0;
     if (reader.Integer(root, "$", "version", 0, std::numeric_limits<int32_t>::max(), version, true) &&
         version != FormatVersion)
@@ -213,14 +213,14 @@ NotificationFile::ReadResult NotificationFile::Parse(const std::string& path, co
                 break;
             }
             if (list == lists[0])
-                result.Value.Channels.push_back(ReadChannel(reader, item, itemPath));
+                contents.Channels.push_back(ReadChannel(reader, item, itemPath));
             else
-                result.Value.Notifications.push_back(ReadNotification(reader, item, itemPath));
+                contents.Notifications.push_back(ReadNotification(reader, item, itemPath));
         }
     }
     if (reader.Failed())
-        result.Value = {};
-    return result;
+        return Result<Contents>::Failure(error);
+    return Result<Contents>::Success(std::move(contents));
 }
 
 std::string NotificationFile::Format(const Contents& contents) {
@@ -232,22 +232,22 @@ std::string NotificationFile::Format(const Contents& contents) {
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-std::string NotificationFile::Write(const std::string& path, const Contents& contents) {
+Status NotificationFile::Write(const std::string& path, const Contents& contents) {
     std::string temporary = path + ".tmp";
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         if (!file)
-            return temporary + ": cannot be opened for writing";
+            return Status::Failure(temporary + ": cannot be opened for writing");
         file << Format(contents);
         file.flush();
         if (!file)
-            return temporary + ": writing failed";
+            return Status::Failure(temporary + ": writing failed");
     }
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error)
-        return path + ": cannot replace the file (" + error.message() + ")";
-    return {};
+        return Status::Failure(path + ": cannot replace the file (" + error.message() + ")");
+    return Status::Success();
 }
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Result.hpp"
 #include "platform/services/Notification.hpp"
 
 namespace Engine {
@@ -17,23 +18,13 @@ public:
         std::vector<NotificationChannel> Channels;
         std::vector<Notification> Notifications;
     };
-    struct ReadResult {
-        Contents Value;
-        // Empty on success; otherwise names the file, the field and the value that was wrong.
-        std::string Error;
-        // The file is there but could not be opened or read (permissions, out of file handles): nothing
-        // is known about its contents, so it is not damaged and must not be written over.
-        bool Unreadable = false;
-        bool Ok() const { return Error.empty(); }
-    };
-
-    // A missing file reads as empty contents.
-    static ReadResult Read(const std::string& path);
-    static ReadResult Parse(const std::string& path, const std::string& text);
+    // A missing file reads as empty contents. An error names the file, the field and the value that was
+    // wrong; a file that is there but cannot be opened or read is unreadable rather than damaged.
+    static Result<Contents> Read(const std::string& path);
+    static Result<Contents> Parse(const std::string& path, const std::string& text);
     static std::string Format(const Contents& contents);
     // Writes through a temporary file renamed over the old one, so a crash leaves the old or the new file.
-    // Empty on success, else what went wrong.
-    static std::string Write(const std::string& path, const Contents& contents);
+    static Status Write(const std::string& path, const Contents& contents);
 };
 
 } // namespace Engine

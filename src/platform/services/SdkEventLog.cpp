@@ -102,16 +102,14 @@ int SdkEventLog::AppendedCount() const {
     return _appended;
 }
 
-SdkEventLog::ReadResult SdkEventLog::Read(const std::string& path) {
-    ReadResult result;
+Result<SdkEventLog::Lines> SdkEventLog::Read(const std::string& path) {
+    Lines lines;
     std::error_code error;
     if (!std::filesystem::exists(path, error))
-        return result;
+        return Result<Lines>::Success(std::move(lines));
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        result.Error = path + ": cannot be opened for reading";
-        return result;
-    }
+    if (!file)
+        return Result<Lines>::Failure(path + ": cannot be opened for reading", std::move(lines));
     std::string text;
     int lineNumber = 0;
     while (std::getline(file, text)) {
@@ -119,19 +117,17 @@ SdkEventLog::ReadResult SdkEventLog::Read(const std::string& path) {
         if (text.empty())
             continue;
         nlohmann::json line = nlohmann::json::parse(text, nullptr, false);
-        if (line.is_discarded() || !line.is_object()) {
-            result.Error = path + ": line " + std::to_string(lineNumber) + " is not a JSON object";
-            return result;
-        }
+        if (line.is_discarded() || !line.is_object())
+            return Result<Lines>::Failure(
+                path + ": line " + std::to_string(lineNumber) + " is not a JSON object", std::move(lines));
         if (!line.contains("sdk") || !line["sdk"].is_string() || !line.contains("call") ||
-            !line["call"].is_string()) {
-            result.Error =
-                path + ": line " + std::to_string(lineNumber) + " lacks the text fields sdk and call";
-            return result;
-        }
-        result.Lines.push_back(std::move(line));
+            !line["call"].is_string())
+            return Result<Lines>::Failure(path + ": line " + std::to_string(lineNumber) +
+                                              " lacks the text fields sdk and call",
+                                          std::move(lines));
+        lines.push_back(std::move(line));
     }
-    return result;
+    return Result<Lines>::Success(std::move(lines));
 }
 
 } // namespace Engine::Sdk

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Result.hpp"
+
 namespace Engine::Sdk {
 
 class SdkEventLog {
@@ -40,14 +42,10 @@ public:
     // Lines left out because the disk was nearly full.
     int SkippedCount() const;
 
-    struct ReadResult {
-        std::vector<nlohmann::json> Lines;
-        // Empty on success; otherwise names the file, the line and what was wrong with it.
-        std::string Error;
-        bool Ok() const { return Error.empty(); }
-    };
-    // Reads a log back; a missing file is an empty log.
-    static ReadResult Read(const std::string& path);
+    using Lines = std::vector<nlohmann::json>;
+    // Reads a log back; a missing file is an empty log. An error names the file, the line and what was
+    // wrong with it, and keeps the lines before it.
+    static Result<Lines> Read(const std::string& path);
 
 private:
     // Whether the next line may be written: opens the file, rotates it when full, and looks at the free

@@ -22,18 +22,20 @@ bool IsAssetFolder(const fs::path& path) {
 
 } // namespace
 
-std::string AssetFolder::Find() {
-    if (const char* fromEnvironment = std::getenv("PELLO_ASSETS_DIR");
-        fromEnvironment != nullptr && *fromEnvironment)
-        return fromEnvironment;
+std::string AssetFolder::Find(const Settings& settings) {
+    if (!settings.EnvironmentVariable.empty())
+        if (const char* fromEnvironment = std::getenv(settings.EnvironmentVariable.c_str());
+            fromEnvironment != nullptr && *fromEnvironment)
+            return fromEnvironment;
     std::error_code error;
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
         fs::path folder = executable.parent_path();
-        for (const fs::path& candidate :
-             {folder / "assets", folder.parent_path() / "share" / "pello" / "assets"})
-            if (IsAssetFolder(candidate))
-                return candidate.string();
+        if (IsAssetFolder(folder / "assets"))
+            return (folder / "assets").string();
+        fs::path installed = folder.parent_path() / "share" / settings.InstallName / "assets";
+        if (!settings.InstallName.empty() && IsAssetFolder(installed))
+            return installed.string();
     }
 #ifdef PELLO_SOURCE_ASSETS_DIR
     if (IsFolder(PELLO_SOURCE_ASSETS_DIR))
@@ -42,8 +44,8 @@ std::string AssetFolder::Find() {
     return {};
 }
 
-std::string AssetFolder::PathOf(const std::string& relativePath) {
-    std::string folder = Find();
+std::string AssetFolder::PathOf(const Settings& settings, const std::string& relativePath) {
+    std::string folder = Find(settings);
     return folder.empty() ? std::string() : (fs::path(folder) / relativePath).string();
 }
 

@@ -16,36 +16,41 @@ std::string Environment(const char* name) {
 
 } // namespace
 
-DataFolder::Result DataFolder::Resolve(const std::optional<std::string>& explicitFolder, Create create) {
-    Result result;
+Result<std::string> DataFolder::Resolve(const std::optional<std::string>& explicitFolder,
+                                        const std::string& gameFolder, Create create) {
+    std::string path;
     if (explicitFolder) {
         if (explicitFolder->empty())
-            return {{}, "--data-dir: the folder name is empty"};
-        result.Path = *explicitFolder;
+            return Result<std::string>::Failure("--data-dir: the folder name is empty");
+        path = *explicitFolder;
     } else {
+        if (gameFolder.empty())
+            return Result<std::string>::Failure("no data folder: the game names no folder of its own");
         // A relative XDG_DATA_HOME is invalid by the base-directory convention and is ignored.
         std::string xdg = Environment("XDG_DATA_HOME");
         std::string home = Environment("HOME");
         if (!xdg.empty() && fs::path(xdg).is_absolute())
-            result.Path = (fs::path(xdg) / "pello").string();
+            path = (fs::path(xdg) / gameFolder).string();
         else if (!home.empty())
-            result.Path = (fs::path(home) / ".local" / "share" / "pello").string();
+            path = (fs::path(home) / ".local" / "share" / gameFolder).string();
         else
-            return {{}, "no data folder: neither --data-dir, XDG_DATA_HOME nor HOME is set"};
+            return Result<std::string>::Failure(
+                "no data folder: neither --data-dir, XDG_DATA_HOME nor HOME is set");
     }
     std::error_code error;
-    fs::file_status status = fs::status(result.Path, error);
+    fs::file_status status = fs::status(path, error);
     if (fs::exists(status)) {
         if (!fs::is_directory(status))
-            result.Error = "data folder '" + result.Path + "' exists but is not a folder";
-        return result;
+            return Result<std::string>::Failure("data folder '" + path + "' exists but is not a folder");
+        return Result<std::string>::Success(path);
     }
     if (create == Create::Never)
-        return result;
-    fs::create_directories(result.Path, error);
+        return Result<std::string>::Success(path);
+    fs::create_directories(path, error);
     if (error)
-        result.Error = "data folder '" + result.Path + "' could not be created: " + error.message();
-    return result;
+        return Result<std::string>::Failure("data folder '" + path +
+                                            "' could not be created: " + error.message());
+    return Result<std::string>::Success(path);
 }
 
 } // namespace Engine

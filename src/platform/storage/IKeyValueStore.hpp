@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Result.hpp"
+
 namespace Engine {
 
 // Why the store could not read or write its file, in the terms a player can act on.
@@ -20,9 +22,9 @@ public:
     virtual bool Has(const std::string& key) const = 0;
     virtual void Delete(const std::string& key) = 0;
     // Writes every change since the last save as one atomic step: after a crash either all of them are
-    // on disk or none is. False (with an error logged) when the write failed; the changes are kept and
-    // go out with the next save.
-    virtual bool Save() = 0;
+    // on disk or none is. A failure (also logged) names the store and why; the changes are kept and go
+    // out with the next save, and Problem says what the player can do about it.
+    virtual Status Save() = 0;
 
     // Whether the stored values were read. A store whose file could not be read (locked, unreadable)
     // starts empty and must not be written over the file it could not see.

@@ -21,10 +21,10 @@ void MemoryKeyValueStore::Delete(const std::string& key) {
     _values.erase(key);
 }
 
-bool MemoryKeyValueStore::Save() {
+Status MemoryKeyValueStore::Save() {
     _saved = _values;
     ++_saveCount;
-    return true;
+    return Status::Success();
 }
 
 std::optional<std::string> MemoryKeyValueStore::GetSaved(const std::string& key) const {

@@ -14,7 +14,7 @@ public:
     void Set(const std::string& key, const std::string& value) override;
     bool Has(const std::string& key) const override;
     void Delete(const std::string& key) override;
-    bool Save() override;
+    Status Save() override;
 
     // What the last Save wrote ("on disk"), and how many saves there were.
     std::optional<std::string> GetSaved(const std::string& key) const;

@@ -276,9 +276,9 @@ void SqliteKeyValueStore::Delete(const std::string& key) {
     _pending[key] = std::nullopt;
 }
 
-bool SqliteKeyValueStore::Save() {
+Status SqliteKeyValueStore::Save() {
     if (_pending.empty())
-        return true;
+        return Status::Success();
     std::string reason;
     if (_access == Access::ReadOnly) {
         reason = "it was opened read-only";
@@ -290,11 +290,12 @@ bool SqliteKeyValueStore::Save() {
     } else if (WritePending(reason)) {
         _pending.clear();
         _problem = StoreProblem::None;
-        return true;
+        return Status::Success();
     }
-    Log::Error("Key-value store '" + _path + "' was not saved (" + reason +
-               "); the changes are kept for the next save.");
-    return false;
+    Status failed = Status::Failure("Key-value store '" + _path + "' was not saved (" + reason +
+                                    "); the changes are kept for the next save.");
+    Log::Error(failed.Error());
+    return failed;
 }
 
 bool SqliteKeyValueStore::ReopenForWriting(std::string& reason) {

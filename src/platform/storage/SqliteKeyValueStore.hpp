@@ -36,7 +36,7 @@ public:
     void Set(const std::string& key, const std::string& value) override;
     bool Has(const std::string& key) const override;
     void Delete(const std::string& key) override;
-    bool Save() override;
+    Status Save() override;
     bool IsLoaded() const override { return _loaded; }
     bool Reopen() override;
     StoreProblem Problem() const override { return _problem; }

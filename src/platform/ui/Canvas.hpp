@@ -1,5 +1,7 @@
 // A screen-space surface for UI elements. A root canvas fills the screen and scales its content from a
-// 720x1280 portrait reference, matching the screen's width, its height or a blend of both.
+// 720x1280 portrait reference, matching the screen's width, its height or a blend of both, or expanding
+// so the whole reference fits and the canvas grows along the screen's longer side. Its elements lay out
+// inside the screen's safe area; one may opt to span the whole screen.
 #pragma once
 
 #include "platform/Behaviour.hpp"
@@ -17,6 +19,8 @@ public:
     float ScaleFactor() const;
     // The root canvas's rectangle in canvas units: origin bottom-left, the screen's size over the factor.
     Rect ScreenRect() const;
+    // The part of that rectangle clear of the screen's safe-area insets, where the elements lay out.
+    Rect SafeRect() const;
     // Screen pixels (origin bottom-left) to canvas units of this canvas's root, and back.
     Vector2 ScreenToCanvas(Vector2 screenPoint) const;
     Vector2 CanvasToScreen(Vector2 canvasPoint) const;
@@ -32,6 +36,13 @@ public:
     bool OverrideSorting = false;
     // Pixels the layout is authored for.
     Vector2 ReferenceResolution{720.0f, 1280.0f};
+    enum class ScreenMatchMode {
+        // Blends the width and height ratios by MatchWidthOrHeight.
+        MatchWidthOrHeight,
+        // The smaller ratio: the reference fits whole, and the canvas is longer than it along one side.
+        Expand,
+    };
+    ScreenMatchMode ScreenMatch = ScreenMatchMode::MatchWidthOrHeight;
     // 0 keeps the reference width across the screen, 1 the reference height; in between blends the two
     // in log space so that doubling either side counts the same.
     float MatchWidthOrHeight = 0.0f;

@@ -20,6 +20,15 @@ struct Placement {
     Vector2 ToCanvas(Vector2 layoutPoint) const { return layoutPoint * Scale + Offset; }
 };
 
+// What an element anchors to: its parent's rectangle, except right under a root canvas, whose elements
+// keep clear of the screen's safe-area insets unless they span the whole screen.
+Rect AnchorArea(const GameObject& parent, const RectTransform& rect, const Rect& parentLayout) {
+    const Canvas* canvas = parent.GetComponent<Canvas>();
+    if (canvas == nullptr || !canvas->IsRootCanvas() || rect.SpansWholeScreen)
+        return parentLayout;
+    return canvas->SafeRect();
+}
+
 std::optional<Placement> Place(const GameObject& object) {
     const Canvas* canvas = object.GetComponent<Canvas>();
     GameObject* parent = object.GetParent();
@@ -37,7 +46,7 @@ std::optional<Placement> Place(const GameObject& object) {
     if (rect == nullptr)
         return above;
     Placement placed;
-    placed.Layout = rect->ComputeRect(above->Layout);
+    placed.Layout = rect->ComputeRect(AnchorArea(*parent, *rect, above->Layout));
     // The local position moves an element on top of its anchored position (a tweened slide or shine).
     Vector3 local = rect->GetLocalPosition();
     placed.Layout.X += local.x;

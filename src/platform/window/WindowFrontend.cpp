@@ -127,15 +127,13 @@ void WindowFrontend::InstallCallbacks() {
 void WindowFrontend::OnCursor(double x, double y) {
     if (!_running)
         return;
-    // Window coordinates (top-left origin, possibly fewer than the pixels) to pixels of the game's
-    // letterboxed picture with the origin at its bottom-left corner.
+    // Window coordinates (top-left origin, possibly fewer than the pixels) to pixels of the drawable, the
+    // game's screen, with the origin at its bottom-left corner.
     int windowWidth = 1, windowHeight = 1;
     glfwGetWindowSize(_window, &windowWidth, &windowHeight);
     const double scaleX = static_cast<double>(_framebufferWidth) / std::max(windowWidth, 1);
     const double scaleY = static_cast<double>(_framebufferHeight) / std::max(windowHeight, 1);
-    const Rect picture = GlesRenderer::GameViewport(_framebufferWidth, _framebufferHeight);
-    const Vector2 point(static_cast<float>(x * scaleX) - picture.X,
-                        static_cast<float>(_framebufferHeight - y * scaleY) - picture.Y);
+    const Vector2 point(static_cast<float>(x * scaleX), static_cast<float>(_framebufferHeight - y * scaleY));
     Driven().Service<InputService>().Device().MoveMouse(point);
 }
 
@@ -175,8 +173,8 @@ void WindowFrontend::RequestClose() {
 }
 
 void WindowFrontend::ReportScreen() {
-    const Rect picture = GlesRenderer::GameViewport(_framebufferWidth, _framebufferHeight);
-    SetScreenSize(static_cast<int>(picture.Width), static_cast<int>(picture.Height));
+    // The game fills the whole drawable; a desktop window has no notch, so no safe-area insets.
+    SetScreenSize(_framebufferWidth, _framebufferHeight);
 }
 
 void WindowFrontend::PollEvents() {

@@ -1,6 +1,7 @@
 // The desktop frontend: a portrait GLFW window with a GL ES 3.0 context that owns the loop, steps a
-// runtime in real time and draws it, feeds the mouse in as the touch, reports the letterboxed picture as
-// the screen, and turns the window's life (iconify, focus, close) and SIGINT/SIGTERM into the notices.
+// runtime in real time and draws it, feeds the mouse in as the touch, reports the whole drawable as the
+// screen at any size, and turns the window's life (iconify, focus, close) and SIGINT/SIGTERM into the
+// notices.
 #pragma once
 
 #include <functional>
@@ -24,7 +25,8 @@ public:
         // Window size in screen coordinates.
         int Width = 450;
         int Height = 800;
-        std::string Title = "Pello Paint";
+        // The game names its window; an engine window has no name of its own.
+        std::string Title;
         // The folder of the text's faces (see GlesRenderer::Create).
         std::string FontFolder;
         bool Vsync = true;
@@ -70,8 +72,7 @@ private:
     void InstallCallbacks();
     void PollEvents() override;
     void Present() override;
-    // The screen is the game's picture letterboxed into the drawable, so touches and canvases agree
-    // with what is drawn.
+    // The screen is the whole drawable, so touches and canvases agree with what is drawn.
     void ReportScreen();
     void OnCursor(double x, double y);
     void OnButton(bool down);

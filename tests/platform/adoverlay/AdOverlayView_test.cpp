@@ -96,4 +96,27 @@ TEST_F(AdOverlayViewTest, ClosingEarlyForfeitsTheRewardAndTappingTheAdCountsACli
     EXPECT_FALSE(Kit->Overlay().IsShowing());
 }
 
+TEST_F(AdOverlayViewTest, SaysWhatTheGameWordsIt) {
+    AdOverlayWords words;
+    words.Slogan = "Brush Up";
+    words.RewardedTitle = "Bonus";
+    words.RewardedCountdown = "{}s to go";
+    words.RewardedDone = "Yours!";
+    Scene* scene = Runtime->Scenes().GetActiveScene();
+    ASSERT_NE(scene, nullptr);
+    AdOverlayView& worded = AdOverlayView::Create(*scene, words);
+    std::vector<std::string> trace;
+    ShowRewarded(trace);
+    EXPECT_EQ(worded.Title->GetText(), "Bonus");
+    EXPECT_EQ(worded.Countdown->GetText(), "2s to go");
+    std::vector<Text*> labels;
+    worded.GetGameObject().GetComponentsInChildren<Text>(labels);
+    bool sloganShown = false;
+    for (Text* label : labels)
+        sloganShown = sloganShown || label->GetText() == "Brush Up";
+    EXPECT_TRUE(sloganShown);
+    Runner->RunSeconds(2.1);
+    EXPECT_EQ(worded.Countdown->GetText(), "Yours!");
+}
+
 } // namespace

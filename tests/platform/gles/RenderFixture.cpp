@@ -15,7 +15,7 @@ void RenderTest::SetUp() {
     Context = HeadlessGlContext::Create(360, 640, error);
     if (Context == nullptr)
         GTEST_SKIP() << "no headless GL device: " << error;
-    Renderer = GlesRenderer::Create(Engine::AssetFolder::PathOf("fonts"), error);
+    Renderer = GlesRenderer::Create(Engine::AssetFolder::PathOf({}, "fonts"), error);
     ASSERT_NE(Renderer, nullptr) << error;
 }
 
@@ -35,9 +35,8 @@ Camera& RenderTest::AddMainCamera(Vector3 position, Vector3 euler) {
 FrameImage RenderTest::RenderFrame(int width, int height) {
     if (Context->Width() != width || Context->Height() != height)
         Context->Resize(width, height);
-    // As a window would: the screen is the game's picture letterboxed into the target.
-    const Rect picture = GlesRenderer::GameViewport(width, height);
-    Runner->SetScreenSize(static_cast<int>(picture.Width), static_cast<int>(picture.Height));
+    // As a window would: the screen is the whole target.
+    Runner->SetScreenSize(width, height);
     Runner->StepFrame();
     Renderer->Render(*Runtime, Context->Framebuffer(), width, height);
     return Context->Capture();

@@ -278,27 +278,6 @@ TEST_F(SceneRenderTest, CanvasGroupAlphaFadesTheBranch) {
     EXPECT_GT(gone, half + 0.3f);
 }
 
-TEST_F(SceneRenderTest, WideScreenIsLetterboxedAroundThePortraitPicture) {
-    BuildTable();
-    BuildCanvas();
-    const FrameImage image = RenderFrame(480, 640);
-    ExpectMatchesReference(image, "letterbox");
-    // The picture is 360 wide in the middle; the bars on both sides are the letterbox colour.
-    const Rect viewport = GlesRenderer::GameViewport(480, 640);
-    EXPECT_FLOAT_EQ(viewport.X, 60.0f);
-    EXPECT_FLOAT_EQ(viewport.Width, 360.0f);
-    for (const int x : {5, 474}) {
-        const Color bar = MeanColor(image, x, 320, 2);
-        EXPECT_NEAR(bar.R, Renderer->LetterboxColor.R, 0.01f);
-        EXPECT_NEAR(bar.B, Renderer->LetterboxColor.B, 0.01f);
-    }
-    // The canvas lays out in the picture, not the whole target: the same bar pixel as in the portrait
-    // frame, shifted by the bar width.
-    const Color filled = MeanColor(image, 60 + 180 - 55, 320 - 50, 1);
-    EXPECT_GT(filled.G, filled.R + 0.2f);
-    EXPECT_EQ(Runtime->Service<InputService>().ScreenWidth(), 360);
-}
-
 TEST_F(SceneRenderTest, ChromaticAberrationSplitsColoursTowardTheEdges) {
     BuildTable();
     const FrameImage plain = RenderFrame();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "EngineFixture.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/render/Camera.hpp"
@@ -79,6 +81,40 @@ TEST_F(CameraTest, ScreenPointsAndRaysAreInverse) {
         0.0f);
 }
 
+TEST_F(CameraTest, AViewFramedForPortraitKeepsItsWidthOnTallerScreensAndItsHeightOnWiderOnes) {
+    Camera& camera = MakeCamera("cam", true);
+    camera.FieldOfView = 50;
+    camera.KeepWidthAtAspect = 9.0f / 16.0f;
+    // Half the view's width at unit distance on the portrait phone.
+    const float portraitHalfWidth = std::tan(glm::radians(25.0f)) * 9.0f / 16.0f;
+    struct Case {
+        Vector2 Screen;
+        float HalfWidth;
+    };
+    for (const Case& c : {Case{{720, 1280}, portraitHalfWidth}, Case{{1170, 2532}, portraitHalfWidth},
+                          Case{{390, 844}, portraitHalfWidth},
+                          Case{{1280, 720}, std::tan(glm::radians(25.0f)) * 1280.0f / 720.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.Screen.x << "x" << c.Screen.y);
+        // The right edge's ray, at unit distance ahead.
+        const Ray edge = camera.ScreenPointToRay({c.Screen.x, c.Screen.y * 0.5f}, c.Screen);
+        EXPECT_NEAR(edge.Direction.x / edge.Direction.z, c.HalfWidth, 1e-4f);
+        const float aspect = c.Screen.x / c.Screen.y;
+        EXPECT_NEAR(std::tan(glm::radians(camera.EffectiveFieldOfView(aspect)) * 0.5f) * aspect, c.HalfWidth,
+                    1e-4f);
+        // The edge pixel's world point projects back onto the edge.
+        EXPECT_NEAR(camera.WorldToScreenPoint(edge.GetPoint(6.0f), c.Screen).x, c.Screen.x, 0.05f);
+    }
+    // Without a framed shape the vertical field holds everywhere.
+    camera.KeepWidthAtAspect = 0.0f;
+    EXPECT_FLOAT_EQ(camera.EffectiveFieldOfView(1170.0f / 2532.0f), 50.0f);
+    // Orthographic views open up the same way.
+    camera.Orthographic = true;
+    camera.OrthographicSize = 4;
+    camera.KeepWidthAtAspect = 0.5f;
+    EXPECT_FLOAT_EQ(camera.EffectiveOrthographicSize(0.25f), 8.0f);
+    EXPECT_FLOAT_EQ(camera.EffectiveOrthographicSize(1.0f), 4.0f);
+}
+
 TEST_F(CameraTest, CopyFromTakesSettingsButNotPoseOrTag) {
     Camera& source = MakeCamera("source", true);
     source.FieldOfView = 35;
@@ -87,6 +123,7 @@ TEST_F(CameraTest, CopyFromTakesSettingsButNotPoseOrTag) {
     source.BackgroundColor = Color::FromHex("#E2F0CB");
     source.Orthographic = true;
     source.OrthographicSize = 3;
+    source.KeepWidthAtAspect = 0.5f;
     source.GetTransform().SetPosition({4, 4, 4});
     Camera& target = MakeCamera("target", false);
 
@@ -97,6 +134,7 @@ TEST_F(CameraTest, CopyFromTakesSettingsButNotPoseOrTag) {
     EXPECT_EQ(target.BackgroundColor, source.BackgroundColor);
     EXPECT_TRUE(target.Orthographic);
     EXPECT_FLOAT_EQ(target.OrthographicSize, 3);
+    EXPECT_FLOAT_EQ(target.KeepWidthAtAspect, 0.5f);
     EXPECT_EQ(target.GetTransform().GetPosition(), Vector3(0, 0, 0));
     EXPECT_EQ(target.GetGameObject().Tag, "Untagged");
 }

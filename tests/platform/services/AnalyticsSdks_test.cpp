@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "RecordingSdks.hpp"
 #include "ServicesFixture.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
@@ -10,7 +11,6 @@
 #include "platform/services/LocalAttributionSdk.hpp"
 #include "platform/services/LocalGameAnalyticsSdk.hpp"
 #include "platform/services/LocalSocialSdk.hpp"
-#include "platform/services/RecordingSdks.hpp"
 #include "NeedsThreads.hpp"
 
 using namespace Engine;

@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "NoFreeFileHandles.hpp"
+#include "RecordingNotificationService.hpp"
 #include "ServicesFixture.hpp"
 #include "platform/services/LocalNotificationService.hpp"
 #include "platform/services/NotificationFile.hpp"
-#include "platform/services/RecordingNotificationService.hpp"
 
 using namespace Engine;
 using namespace std::chrono_literals;
@@ -76,7 +76,7 @@ TEST_F(NotificationsTest, ScheduleListAndCancel) {
     // Delivered notifications are no longer pending, and no longer in the file once the game is away.
     Now += 100h;
     service.OnBackground();
-    EXPECT_EQ(NotificationFile::Read(Folder / NotificationFile::FileName).Value.Notifications.size(), 1u);
+    EXPECT_EQ(NotificationFile::Read(Folder / NotificationFile::FileName).Value().Notifications.size(), 1u);
     ASSERT_EQ(service.Pending().size(), 1u);
     EXPECT_EQ(service.Pending()[0].Title, "week");
 
@@ -161,7 +161,7 @@ TEST_F(NotificationsTest, AFileThatCannotBeOpenedIsLeftAsItIsAndMergedOnceItCanB
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_EQ(pending[0].Id, earlier);
     EXPECT_EQ(pending[1].Title, "from this run");
-    EXPECT_EQ(NotificationFile::Read(path).Value.Notifications.size(), 2u);
+    EXPECT_EQ(NotificationFile::Read(path).Value().Notifications.size(), 2u);
 }
 
 TEST_F(NotificationsTest, ADamagedFileIsMovedAsideWithAnErrorNamingTheFieldAndValue) {
@@ -187,8 +187,8 @@ TEST_F(NotificationsTest, ADamagedFileIsMovedAsideWithAnErrorNamingTheFieldAndVa
         SCOPED_TRACE(c.Text);
         TempFolder::WriteBytes(path, c.Text);
         Logs.Clear();
-        const NotificationFile::ReadResult read = NotificationFile::Parse(path, c.Text);
-        EXPECT_TRUE(read.Value.Channels.empty() && read.Value.Notifications.empty()) << "nothing half-read";
+        const Result<NotificationFile::Contents> read = NotificationFile::Parse(path, c.Text);
+        EXPECT_FALSE(read.HasValue()) << "nothing half-read";
         LocalNotificationService service = MakeService();
         EXPECT_TRUE(service.Pending().empty());
         EXPECT_TRUE(Logs.Contains(LogLevel::Error, path + ": " + c.Error));

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "RecordingPublisherKit.hpp"
 #include "ServicesFixture.hpp"
 #include "platform/Time.hpp"
 #include "platform/services/LocalPublisherKit.hpp"
-#include "platform/services/RecordingPublisherKit.hpp"
 
 using namespace Engine;
 using namespace Engine::Sdk;

@@ -139,13 +139,13 @@ TEST_F(SdkEventLogTest, AppendsKeepEarlierRunsAndLoseNoLinesAcrossThreads) {
         writer.join();
 
     auto read = SdkEventLog::Read(path);
-    ASSERT_TRUE(read.Ok()) << read.Error;
-    ASSERT_EQ(read.Lines.size(), 1u + threads * perThread);
-    EXPECT_EQ(read.Lines.front()["call"], "initialized");
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    ASSERT_EQ(read.Value().size(), 1u + threads * perThread);
+    EXPECT_EQ(read.Value().front()["call"], "initialized");
     std::vector<int> next(threads, 0);
-    for (size_t i = 1; i < read.Lines.size(); ++i) {
-        int t = read.Lines[i]["params"]["thread"];
-        EXPECT_EQ(read.Lines[i]["params"]["i"], next[t]++) << "lines of one thread stay in order";
+    for (size_t i = 1; i < read.Value().size(); ++i) {
+        int t = read.Value()[i]["params"]["thread"];
+        EXPECT_EQ(read.Value()[i]["params"]["i"], next[t]++) << "lines of one thread stay in order";
     }
     EXPECT_EQ(second.AppendedCount(), threads * perThread);
 }
@@ -166,11 +166,12 @@ TEST_F(SdkEventLogTest, TheLogRotatesAtItsBoundAndStopsWhenTheDiskIsNearlyFull) 
     EXPECT_LE(std::filesystem::file_size(rotated), SdkEventLog::MaxFileBytes);
     EXPECT_GT(std::filesystem::file_size(rotated), SdkEventLog::MaxFileBytes / 2);
     auto read = SdkEventLog::Read(path);
-    ASSERT_TRUE(read.Ok()) << read.Error;
-    EXPECT_EQ(read.Lines.back()["params"]["i"], 7999) << "the newest line is kept";
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    EXPECT_EQ(read.Value().back()["params"]["i"], 7999) << "the newest line is kept";
     auto older = SdkEventLog::Read(rotated);
-    ASSERT_TRUE(older.Ok()) << older.Error;
-    EXPECT_EQ(older.Lines.back()["params"]["i"].get<int>() + 1, read.Lines.front()["params"]["i"].get<int>());
+    ASSERT_TRUE(older.Ok()) << older.Error();
+    EXPECT_EQ(older.Value().back()["params"]["i"].get<int>() + 1,
+              read.Value().front()["params"]["i"].get<int>());
 
     SmallDisk disk(SdkEventLog::ReservedFreeBytes / 2);
     if (!disk.IsMounted())
@@ -202,7 +203,7 @@ TEST(SdkEventLogRead, NamesTheFileAndLineOfADamagedLine) {
     for (const auto& [text, message] : cases) {
         TempFolder::WriteBytes(path, text);
         auto read = SdkEventLog::Read(path);
-        EXPECT_EQ(read.Error, path + ": " + message);
+        EXPECT_EQ(read.Error(), path + ": " + message);
     }
     EXPECT_TRUE(SdkEventLog::Read(folder / "missing.jsonl").Ok());
 }

@@ -31,8 +31,8 @@ protected:
     // Every line of the event log, parsed; fails the test when the file does not parse.
     std::vector<nlohmann::json> EventLines() {
         auto read = Engine::Sdk::SdkEventLog::Read(Folder / Engine::Sdk::SdkEventLog::FileName);
-        EXPECT_TRUE(read.Ok()) << read.Error;
-        return read.Lines;
+        EXPECT_TRUE(read.Ok()) << read.Error();
+        return read.Value();
     }
     // The lines of one SDK with one call, in order.
     std::vector<nlohmann::json> EventLines(const std::string& sdk, const std::string& call) {

@@ -14,6 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The names a game hands the engine for its folders.
+constexpr const char* GameFolder = "pello";
+const AssetFolder::Settings GameAssets{"PELLO_ASSETS_DIR", GameFolder};
+
 // Sets or clears an environment variable for one scope and puts the old value back afterwards.
 class ScopedEnvironment {
 public:
@@ -56,9 +60,9 @@ TEST(DataFolder, ResolvesInOrderOfPreferenceAndCreatesTheFolder) {
         SCOPED_TRACE(c.Name);
         ScopedEnvironment xdg("XDG_DATA_HOME", c.Xdg);
         ScopedEnvironment home("HOME", c.Home);
-        DataFolder::Result result = DataFolder::Resolve(c.Explicit);
-        EXPECT_TRUE(result.Ok()) << result.Error;
-        EXPECT_EQ(result.Path, c.Expected);
+        Engine::Result<std::string> result = DataFolder::Resolve(c.Explicit, GameFolder);
+        EXPECT_TRUE(result.Ok()) << result.Error();
+        EXPECT_EQ(result.Value(), c.Expected);
         EXPECT_TRUE(fs::is_directory(c.Expected));
     }
 }
@@ -68,29 +72,36 @@ TEST(DataFolder, ReportsWhatIsWrongInsteadOfGuessing) {
     TempFolder::WriteBytes(root / "plain-file", "x");
     ScopedEnvironment xdg("XDG_DATA_HOME", std::nullopt);
     ScopedEnvironment home("HOME", std::nullopt);
-    EXPECT_NE(DataFolder::Resolve(std::nullopt).Error.find("HOME"), std::string::npos);
-    EXPECT_NE(DataFolder::Resolve(std::string()).Error.find("--data-dir"), std::string::npos);
-    DataFolder::Result onFile = DataFolder::Resolve(root / "plain-file");
-    EXPECT_NE(onFile.Error.find(root / "plain-file"), std::string::npos);
-    EXPECT_NE(onFile.Error.find("not a folder"), std::string::npos);
+    EXPECT_NE(DataFolder::Resolve(std::nullopt, GameFolder).Error().find("HOME"), std::string::npos);
+    EXPECT_NE(DataFolder::Resolve(std::string(), GameFolder).Error().find("--data-dir"), std::string::npos);
+    Engine::Result<std::string> onFile = DataFolder::Resolve(root / "plain-file", GameFolder);
+    EXPECT_NE(onFile.Error().find(root / "plain-file"), std::string::npos);
+    EXPECT_NE(onFile.Error().find("not a folder"), std::string::npos);
+    // Without a name of its own the game would scatter its files over the data home.
+    ScopedEnvironment xdgSet("XDG_DATA_HOME", root / "xdg");
+    EXPECT_NE(DataFolder::Resolve(std::nullopt, "").Error().find("names no folder"), std::string::npos);
+    EXPECT_FALSE(fs::exists(root / "xdg"));
 }
 
 TEST(DataFolder, LookingWithoutCreatingLeavesNoFolderBehind) {
     TempFolder root;
-    DataFolder::Result result = DataFolder::Resolve(root / "absent", DataFolder::Create::Never);
+    Engine::Result<std::string> result =
+        DataFolder::Resolve(root / "absent", GameFolder, DataFolder::Create::Never);
     EXPECT_TRUE(result.Ok());
-    EXPECT_EQ(result.Path, root / "absent");
+    EXPECT_EQ(result.Value(), root / "absent");
     EXPECT_FALSE(fs::exists(root / "absent"));
 }
 
 TEST(AssetFolder, TheEnvironmentIsTakenAsGivenAndOtherwiseTheGamesAssetsAreFound) {
     {
         ScopedEnvironment assets("PELLO_ASSETS_DIR", "/nonexistent/assets");
-        EXPECT_EQ(AssetFolder::Find(), "/nonexistent/assets");
-        EXPECT_EQ(AssetFolder::PathOf("settings/x.txt"), "/nonexistent/assets/settings/x.txt");
+        EXPECT_EQ(AssetFolder::Find(GameAssets), "/nonexistent/assets");
+        EXPECT_EQ(AssetFolder::PathOf(GameAssets, "settings/x.txt"), "/nonexistent/assets/settings/x.txt");
+        // A variable is only the game's when the game names it.
+        EXPECT_NE(AssetFolder::Find({}), "/nonexistent/assets");
     }
     ScopedEnvironment assets("PELLO_ASSETS_DIR", std::nullopt);
-    std::string found = AssetFolder::Find();
+    std::string found = AssetFolder::Find(GameAssets);
     ASSERT_FALSE(found.empty());
     EXPECT_TRUE(fs::is_regular_file(fs::path(found) / "settings" / "profile_hash_key.txt")) << found;
 }

@@ -24,7 +24,7 @@ TEST(KeyValueStorage, ARuntimeWithADataFolderUsesTheFileThere) {
         ASSERT_NE(store, nullptr);
         EXPECT_EQ(store->GetPath(), folder / "prefs.sqlite3");
         store->Set("profile_data", "text");
-        ASSERT_TRUE(store->Save());
+        ASSERT_TRUE(store->Save().Ok());
     }
     EXPECT_EQ(SqliteKeyValueStore(folder.Path()).Get("profile_data"), "text");
 }
@@ -34,7 +34,7 @@ TEST(KeyValueStorage, AnInstalledStoreReplacesTheDefault) {
     MemoryKeyValueStore& installed =
         runtime.Service<KeyValueStorage>().Install(std::make_unique<MemoryKeyValueStore>());
     KeyValueStorage::Current().Set("k", "v");
-    KeyValueStorage::Current().Save();
+    EXPECT_TRUE(KeyValueStorage::Current().Save().Ok());
     EXPECT_EQ(installed.GetSaved("k"), "v");
     EXPECT_EQ(installed.SaveCount(), 1);
 }

@@ -42,7 +42,7 @@ std::string ValidStoreBytes(const TempFolder& folder) {
         SqliteKeyValueStore store(folder.Path());
         for (int i = 0; i < 200; ++i)
             store.Set("key" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
-        EXPECT_TRUE(store.Save());
+        EXPECT_TRUE(store.Save().Ok());
     }
     return TempFolder::ReadBytes(folder / SqliteKeyValueStore::FileName);
 }
@@ -59,10 +59,10 @@ TEST(SqliteKeyValueStore, SavedChangesSurviveReopeningAndUnsavedOnesDoNot) {
         store.Set("profile_hash", "h1");
         store.Set("stray", "x");
         EXPECT_EQ(store.GetString("profile_data"), "first") << "reads see changes before they are saved";
-        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Save().Ok());
         store.Set("profile_data", "second");
         store.Delete("stray");
-        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Save().Ok());
         store.Set("profile_data", "never saved");
         store.Delete("profile_hash");
     }
@@ -88,7 +88,7 @@ TEST(SqliteKeyValueStore, KeysAndValuesAreStoredVerbatim) {
         SqliteKeyValueStore store(folder.Path());
         for (const auto& [key, value] : cases)
             store.Set(key, value);
-        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Save().Ok());
     }
     SqliteKeyValueStore reopened(folder.Path());
     for (const auto& [key, value] : cases)
@@ -104,11 +104,11 @@ TEST(SqliteKeyValueStore, AFailedSaveKeepsItsChangesForTheNextOne) {
     RunOnFile(store.GetPath(), "DROP TABLE entries");
     store.Set("profile_data", "text");
     store.Delete("kept");
-    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save().Ok());
     EXPECT_TRUE(logs.Contains(LogLevel::Error, store.GetPath()));
     RunOnFile(store.GetPath(), "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
     RunOnFile(store.GetPath(), "INSERT INTO entries VALUES ('kept', 'old')");
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Save().Ok());
     SqliteKeyValueStore reopened(folder.Path());
     EXPECT_EQ(reopened.Get("profile_data"), "text");
     EXPECT_FALSE(reopened.Has("kept"));
@@ -167,7 +167,7 @@ TEST(SqliteKeyValueStore, ADamagedFileIsMovedAsideAndAnEmptyStoreTakesOver) {
             EXPECT_TRUE(logs.Contains(LogLevel::Error, "'" + path + "'"));
             EXPECT_TRUE(logs.Contains(LogLevel::Error, "'" + aside + "'"));
             store.Set("fresh", "1");
-            EXPECT_TRUE(store.Save());
+            EXPECT_TRUE(store.Save().Ok());
         }
         SqliteKeyValueStore reopened(folder.Path());
         EXPECT_EQ(reopened.Get("fresh"), "1");
@@ -203,13 +203,13 @@ TEST(SqliteKeyValueStore, ReadOnlyAccessNeverCreatesMovesOrWrites) {
     {
         SqliteKeyValueStore writer(folder.Path());
         writer.Set("profile_data", "text");
-        ASSERT_TRUE(writer.Save());
+        ASSERT_TRUE(writer.Save().Ok());
     }
     {
         SqliteKeyValueStore reader(folder.Path(), SqliteKeyValueStore::Access::ReadOnly);
         EXPECT_EQ(reader.Get("profile_data"), "text");
         reader.Delete("profile_data");
-        EXPECT_FALSE(reader.Save());
+        EXPECT_FALSE(reader.Save().Ok());
     }
     EXPECT_EQ(SqliteKeyValueStore(folder.Path()).Get("profile_data"), "text");
     TempFolder::WriteBytes(path, "damaged");
@@ -226,7 +226,7 @@ TEST(SqliteKeyValueStore, ASaveCutShortByACrashIsRolledBackEvenForALook) {
     {
         SqliteKeyValueStore store(folder.Path());
         store.Set("profile_data", "complete");
-        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Save().Ok());
     }
     std::string path = folder / SqliteKeyValueStore::FileName;
     pid_t child = fork();
@@ -262,7 +262,7 @@ TEST(SqliteKeyValueStore, AFolderThatCannotHoldTheFileGivesAMemoryOnlyStore) {
     EXPECT_TRUE(store.GetMovedAsidePath().empty());
     store.Set("profile_data", "text");
     EXPECT_EQ(store.Get("profile_data"), "text");
-    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save().Ok());
     EXPECT_EQ(logs.Count(LogLevel::Error), 2);
 }
 
@@ -294,7 +294,7 @@ std::string GoodStoreOpenToAll(const TempFolder& folder) {
     chmod(folder.Path().c_str(), 0777);
     SqliteKeyValueStore good(folder.Path());
     good.Set("profile_data", "progress");
-    EXPECT_TRUE(good.Save());
+    EXPECT_TRUE(good.Save().Ok());
     return good.GetPath();
 }
 
@@ -359,7 +359,7 @@ TEST(SqliteKeyValueStore, AFileThatCannotBeUsedIsLeftAsItIsUntilItCanBeReadAgain
             EXPECT_FALSE(fs::exists(path + ".corrupt-1")) << "nothing is moved aside";
             EXPECT_TRUE(logs.Contains(LogLevel::Error, "left as it is"));
             store->Set("profile_data", "a new game");
-            EXPECT_FALSE(store->Save()) << "a store it never read is not written over";
+            EXPECT_FALSE(store->Save().Ok()) << "a store it never read is not written over";
             if (wasFile) {
                 EXPECT_EQ(TempFolder::ReadBytes(path), before);
             }
@@ -368,7 +368,7 @@ TEST(SqliteKeyValueStore, AFileThatCannotBeUsedIsLeftAsItIsUntilItCanBeReadAgain
                 EXPECT_TRUE(store->Reopen());
                 EXPECT_EQ(store->Get("profile_data"), "progress") << "the unsaved change made blind is gone";
                 store->Set("profile_data", "more progress");
-                EXPECT_TRUE(store->Save());
+                EXPECT_TRUE(store->Save().Ok());
             }
         }
         if (lift) {
@@ -389,7 +389,7 @@ TEST(SqliteKeyValueStore, AReadOnlyFileIsReadAndNeverWritten) {
     EXPECT_TRUE(store.IsLoaded());
     EXPECT_EQ(store.Get("profile_data"), "progress");
     store.Set("profile_data", "more progress");
-    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save().Ok());
     EXPECT_EQ(store.Problem(), Engine::StoreProblem::ReadOnly);
     EXPECT_EQ(TempFolder::ReadBytes(path), before);
     EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
@@ -401,18 +401,18 @@ TEST(SqliteKeyValueStore, AFullDiskFailsTheSaveKeepsTheLastOneAndTheNextSaveWork
         GTEST_SKIP() << disk.WhyNot();
     SqliteKeyValueStore store(disk.Path());
     store.Set("profile_data", "level 1");
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Save().Ok());
     disk.Fill();
     LogCapture logs;
     store.Set("profile_data", std::string(32 * 1024, 'x'));
-    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save().Ok());
     EXPECT_EQ(store.Problem(), Engine::StoreProblem::DiskFull);
     {
         SqliteKeyValueStore look(disk.Path(), SqliteKeyValueStore::Access::ReadOnly);
         EXPECT_EQ(look.Get("profile_data"), "level 1") << "the last save is intact";
     }
     fs::remove(disk / "filler");
-    EXPECT_TRUE(store.Save()) << "the change was kept for the retry";
+    EXPECT_TRUE(store.Save().Ok()) << "the change was kept for the retry";
     EXPECT_EQ(store.Problem(), Engine::StoreProblem::None);
 }
 

@@ -80,6 +80,55 @@ TEST_F(UILayoutTest, CanvasScalesFromThePortraitReference) {
     }
 }
 
+TEST_F(UILayoutTest, AnExpandingCanvasFitsTheWholeReferenceAndGrowsAlongTheLongerSide) {
+    Engine::Canvas& canvas = *AddCanvas("canvas").GetComponent<Engine::Canvas>();
+    canvas.ScreenMatch = Engine::Canvas::ScreenMatchMode::Expand;
+    struct Case {
+        int Width, Height;
+        float Scale;
+        Vector2 Area;
+    };
+    for (const Case& c :
+         {Case{720, 1280, 1.0f, {720, 1280}}, Case{1080, 1920, 1.5f, {720, 1280}},
+          Case{1170, 2532, 1.625f, {720, 1558.154f}}, Case{1280, 720, 0.5625f, {2275.556f, 1280}}}) {
+        SCOPED_TRACE(testing::Message() << c.Width << "x" << c.Height);
+        SetScreen(c.Width, c.Height);
+        EXPECT_NEAR(canvas.ScaleFactor(), c.Scale, 1e-4f);
+        EXPECT_NEAR(canvas.ScreenRect().Width, c.Area.x, 1e-2f);
+        EXPECT_NEAR(canvas.ScreenRect().Height, c.Area.y, 1e-2f);
+    }
+}
+
+TEST_F(UILayoutTest, ElementsKeepInsideTheSafeAreaUnlessTheySpanTheWholeScreen) {
+    BuildNested();
+    Engine::GameObject& canvas = *Badge->GetParent()->GetParent();
+    Engine::GameObject& backdrop = canvas.CreateChild("backdrop", Engine::TransformKind::Rect);
+    Engine::RectTransform& backdropRect = *backdrop.GetRectTransform();
+    backdropRect.AnchorMin = {0, 0};
+    backdropRect.AnchorMax = {1, 1};
+    backdropRect.SizeDelta = {0, 0};
+    backdropRect.SpansWholeScreen = true;
+    // A notch of 90 pixels at the top of a 1080x1920 screen (60 units), a home indicator of 30 (20 units)
+    // and a rounded corner's 15 at the left (10 units).
+    SetScreen(1080, 1920);
+    Runner->SetSafeArea({90, 0, 30, 15});
+    Rect safe = canvas.GetComponent<Engine::Canvas>()->SafeRect();
+    EXPECT_NEAR(safe.X, 10, 1e-3f);
+    EXPECT_NEAR(safe.Y, 20, 1e-3f);
+    EXPECT_NEAR(safe.Width, 710, 1e-3f);
+    EXPECT_NEAR(safe.Height, 1200, 1e-3f);
+    // The padded panel pads the safe area; the badge at its top-right corner moves down by the notch.
+    ExpectRect(UILayout::CanvasRect(*Badge->GetParent()), {30, 40, 670, 1160});
+    ExpectRect(UILayout::CanvasRect(*Badge), {590, 1140, 100, 50});
+    ExpectRect(UILayout::ScreenRect(backdrop), {0, 0, 1080, 1920});
+    // Insets are a frontend's report: negative ones count as none, and ones that would meet leave the
+    // middle of the screen.
+    Runner->SetSafeArea({-5, -5, -5, -5});
+    ExpectRect(UILayout::CanvasRect(*Badge), {590, 1200, 100, 50});
+    Runner->SetSafeArea({5000, 0, 5000, 0});
+    EXPECT_NEAR(canvas.GetComponent<Engine::Canvas>()->SafeRect().Height, 0.0f, 1e-3f);
+}
+
 TEST_F(UILayoutTest, NestedAnchorsAndPivotsPlaceEachRectangle) {
     BuildNested();
     ExpectRect(UILayout::CanvasRect(*Badge->GetParent()), {20, 20, 680, 1240});

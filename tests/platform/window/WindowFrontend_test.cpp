@@ -35,7 +35,7 @@ class WindowTest : public EngineTest {
 protected:
     void Open(WindowFrontend::Settings settings) {
         settings.FixedFrameSeconds = 1.0 / 60.0;
-        settings.FontFolder = AssetFolder::PathOf("fonts");
+        settings.FontFolder = AssetFolder::PathOf({}, "fonts");
         std::string error;
         Window = WindowFrontend::Open(settings, error);
         if (Window == nullptr)

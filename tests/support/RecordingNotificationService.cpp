@@ -1,4 +1,4 @@
-#include "platform/services/RecordingNotificationService.hpp"
+#include "RecordingNotificationService.hpp"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/services/RecordingPublisherKit.hpp"
+#include "RecordingPublisherKit.hpp"
 
 namespace Engine::Sdk {
 

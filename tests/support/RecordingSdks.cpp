@@ -1,4 +1,4 @@
-#include "platform/services/RecordingSdks.hpp"
+#include "RecordingSdks.hpp"
 
 namespace Engine::Sdk {
 void RecordingSocialSdk::SetAppId(int index, const std::string& appId) {

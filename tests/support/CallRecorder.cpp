@@ -1,4 +1,4 @@
-#include "platform/services/CallRecorder.hpp"
+#include "CallRecorder.hpp"
 
 namespace Engine::Sdk {
 

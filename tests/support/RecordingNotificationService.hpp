@@ -2,7 +2,7 @@
 // to refuse schedules, as a device without notification permission does.
 #pragma once
 
-#include "platform/services/CallRecorder.hpp"
+#include "CallRecorder.hpp"
 #include "platform/services/LocalNotificationService.hpp"
 
 namespace Engine {

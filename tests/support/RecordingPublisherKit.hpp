@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "platform/services/CallRecorder.hpp"
+#include "CallRecorder.hpp"
 #include "platform/services/IPublisherKit.hpp"
 
 namespace Engine::Sdk {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/services/CallRecorder.hpp"
+#include "CallRecorder.hpp"
 #include "platform/services/IAppAnalyticsSdk.hpp"
 #include "platform/services/IAttributionSdk.hpp"
 #include "platform/services/IGameAnalyticsSdk.hpp"
