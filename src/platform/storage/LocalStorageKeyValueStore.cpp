@@ -91,17 +91,18 @@ void LocalStorageKeyValueStore::Delete(const std::string& key) {
     _values.erase(key);
 }
 
-bool LocalStorageKeyValueStore::Save() {
+Status LocalStorageKeyValueStore::Save() {
     const std::string text = KeyValueText::Write(_values);
     const int outcome = pello_storage_set(_storageKey.c_str(), text.c_str());
     if (outcome == 0) {
         _problem = StoreProblem::None;
-        return true;
+        return Status::Success();
     }
     _problem = outcome == 1 ? StoreProblem::DiskFull : StoreProblem::CannotOpen;
-    Log::Error(std::string("[Store] the browser did not keep the save: ") +
-               (outcome == 1 ? "its storage for this page is full" : "it refuses this page its storage"));
-    return false;
+    const std::string why =
+        outcome == 1 ? "its storage for this page is full" : "it refuses this page its storage";
+    Log::Error("[Store] the browser did not keep the save: " + why);
+    return Status::Failure("the browser did not keep the save: " + why);
 }
 
 } // namespace Engine

@@ -19,7 +19,7 @@ public:
     void Set(const std::string& key, const std::string& value) override;
     bool Has(const std::string& key) const override;
     void Delete(const std::string& key) override;
-    bool Save() override;
+    Status Save() override;
     StoreProblem Problem() const override { return _problem; }
 
 private:

@@ -46,6 +46,19 @@ EM_JS(void, pello_listen_for_pagehide, (), {
 // clang-format on
 
 // clang-format off
+// The page's safe areas in CSS pixels, read off the padding that env(safe-area-inset-*) gives the probe.
+EM_JS(void, pello_read_safe_area, (int* top, int* right, int* bottom, int* left), {
+    var probe = document.getElementById("safe-area");
+    var style = probe ? getComputedStyle(probe) : null;
+    var read = function(name) { return style ? Math.round(parseFloat(style[name]) || 0) : 0; };
+    HEAP32[top >> 2] = read("paddingTop");
+    HEAP32[right >> 2] = read("paddingRight");
+    HEAP32[bottom >> 2] = read("paddingBottom");
+    HEAP32[left >> 2] = read("paddingLeft");
+});
+// clang-format on
+
+// clang-format off
 EM_JS(void, pello_tell_first_frame, (), {
     if (Module["pelloFirstFrame"])
         Module["pelloFirstFrame"]();
@@ -204,20 +217,24 @@ void WebFrontend::FitCanvas() {
     _pixelRatio = std::max(1.0, emscripten_get_device_pixel_ratio());
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth * _pixelRatio)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight * _pixelRatio)));
-    if (width != _width || height != _height) {
-        _width = width;
-        _height = height;
-        emscripten_set_canvas_element_size(_canvas.c_str(), width, height);
-    }
-    const Rect picture = GlesRenderer::GameViewport(_width, _height);
-    SetScreenSize(static_cast<int>(picture.Width), static_cast<int>(picture.Height));
+    if (width == _width && height == _height && _sized)
+        return;
+    _sized = true;
+    _width = width;
+    _height = height;
+    emscripten_set_canvas_element_size(_canvas.c_str(), width, height);
+    // The game fills the whole canvas; the interface keeps clear of the notch and the home indicator,
+    // which change only with the canvas's size (a turn of the phone).
+    SetScreenSize(_width, _height);
+    SafeAreaInsets insets;
+    pello_read_safe_area(&insets.Top, &insets.Right, &insets.Bottom, &insets.Left);
+    const auto pixels = [this](int css) { return static_cast<int>(std::lround(css * _pixelRatio)); };
+    SetSafeArea({pixels(insets.Top), pixels(insets.Right), pixels(insets.Bottom), pixels(insets.Left)});
 }
 
 Vector2 WebFrontend::ToScreen(double cssX, double cssY) const {
     // The canvas fills the page from its top-left corner; the game's screen has its origin bottom-left.
-    const Rect picture = GlesRenderer::GameViewport(_width, _height);
-    return {static_cast<float>(cssX * _pixelRatio) - picture.X,
-            static_cast<float>(_height - cssY * _pixelRatio) - picture.Y};
+    return {static_cast<float>(cssX * _pixelRatio), static_cast<float>(_height - cssY * _pixelRatio)};
 }
 
 void WebFrontend::OnTouch(int phase, int fingerId, double cssX, double cssY) {

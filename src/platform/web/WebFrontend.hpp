@@ -57,6 +57,7 @@ private:
     int _height = 1;
     double _pixelRatio = 1.0;
     double _lastFrame = -1.0;
+    bool _sized = false;
     bool _contextLost = false;
     bool _firstFrameTold = false;
 };
