@@ -11,10 +11,22 @@ bool WritePng(const Engine::Texture& texture, const std::string& path) {
     const int width = texture.GetWidth();
     const int height = texture.GetHeight();
     std::vector<Engine::Rgba8> rows(static_cast<size_t>(width) * height);
+    bool opaque = true;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            rows[static_cast<size_t>(height - 1 - y) * width + x] = texture.GetPixel(x, y);
-    return stbi_write_png(path.c_str(), width, height, 4, rows.data(), width * 4) != 0;
+        for (int x = 0; x < width; ++x) {
+            const Engine::Rgba8 pixel = texture.GetPixel(x, y);
+            opaque = opaque && pixel.A == 255;
+            rows[static_cast<size_t>(height - 1 - y) * width + x] = pixel;
+        }
+    stbi_write_png_compression_level = 9;
+    if (!opaque)
+        return stbi_write_png(path.c_str(), width, height, 4, rows.data(), width * 4) != 0;
+    // A picture with no see-through pixel is written without its alpha: a quarter smaller, the same picture.
+    std::vector<uint8_t> rgb;
+    rgb.reserve(rows.size() * 3);
+    for (const Engine::Rgba8& pixel : rows)
+        rgb.insert(rgb.end(), {pixel.R, pixel.G, pixel.B});
+    return stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
 }
 
 Engine::Texture Grid(const std::vector<const Engine::Texture*>& pictures, int columns, int cell,
