@@ -184,8 +184,9 @@ TEST_P(RestartScenarios, TheRestartedAttemptStartsCleanAndOnlyWhatItPlaysCounts)
                 FindNamed("Step1Circle")->FindChild("Selected")->IsActiveInHierarchy());
     for (const char* circle : {"Step1Circle", "Step2Circle", "Step3Circle"}) {
         EXPECT_FALSE(FindNamed(circle)->FindChild("Completed")->IsActiveInHierarchy()) << circle;
-        if (std::string(circle) != "Step1Circle")
+        if (std::string(circle) != "Step1Circle") {
             EXPECT_FALSE(FindNamed(circle)->FindChild("Selected")->IsActiveInHierarchy()) << circle;
+        }
     }
     // The days played so far, counted from 1, on the pill and the caption.
     const std::string day =

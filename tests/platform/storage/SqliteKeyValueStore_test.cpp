@@ -277,12 +277,14 @@ struct Obstacle {
 class AsNobody {
 public:
     AsNobody() : _wasRoot(geteuid() == 0) {
-        if (_wasRoot)
+        if (_wasRoot) {
             EXPECT_EQ(seteuid(65534), 0);
+        }
     }
     ~AsNobody() {
-        if (_wasRoot)
+        if (_wasRoot) {
             EXPECT_EQ(seteuid(0), 0);
+        }
     }
 
 private:
