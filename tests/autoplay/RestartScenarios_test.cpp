@@ -122,7 +122,7 @@ void PrintTo(const RestartMoment& moment, std::ostream* out) {
 class RestartScenarios : public ::testing::TestWithParam<RestartMoment> {
 protected:
     int Count(const char* name) const {
-        auto read = Engine::Sdk::SdkEventLog::Read(Folder / Engine::Sdk::SdkEventLog::FileName);
+        auto read = Engine::Sdk::SdkEventLog::Read(_folder / Engine::Sdk::SdkEventLog::FileName);
         EXPECT_TRUE(read.Ok()) << read.Error();
         if (!read.HasValue())
             return 0;
@@ -131,12 +131,12 @@ protected:
             return line.value("sdk", "") == "social" && line.value("name", "") == name;
         }));
     }
-    TempFolder Folder;
+    TempFolder _folder;
 };
 
 TEST_P(RestartScenarios, TheRestartedAttemptStartsCleanAndOnlyWhatItPlaysCounts) {
     const RestartMoment& moment = GetParam();
-    std::unique_ptr<Engine::Runtime> game = StartGame(5, Folder.Path());
+    std::unique_ptr<Engine::Runtime> game = StartGame(5, _folder.Path());
     Engine::HeadlessRunner runner(*game);
     bool restarted = false;
     uint32_t oldAttempt = 0;

@@ -60,7 +60,7 @@ Status SdkEventLogReader::ReadFile(const std::string& path, const OnEvent& onEve
         return goOn;
     };
 
-    std::array<char, 64 * 1024> buffer{};
+    std::array<char, size_t{64} * 1024> buffer{};
     size_t read = 0;
     while ((read = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0) {
         for (size_t start = 0; start < read;) {

@@ -14,7 +14,7 @@ namespace Engine::Sdk {
 class SdkEventLogReader {
 public:
     // Far beyond any event the SDKs write (a few hundred bytes).
-    static constexpr size_t MaxLineBytes = 64 * 1024;
+    static constexpr size_t MaxLineBytes = size_t{64} * 1024;
 
     struct Damage {
         std::string File;
