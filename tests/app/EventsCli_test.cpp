@@ -137,6 +137,12 @@ long PeakKilobytes(const TempFolder& folder, const std::string& output) {
     if (pid == 0) {
         if (std::freopen(output.c_str(), "w", stdout) == nullptr)
             _exit(126);
+        // The sanitizer holds freed blocks back for a while to catch late uses, which looks like growth;
+        // without that hold the sanitizer build measures what the listing itself keeps.
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        const std::string options = (sanitizer != nullptr ? std::string(sanitizer) + ":" : std::string()) +
+                                    "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+        setenv("ASAN_OPTIONS", options.c_str(), 1);
         execl(PELLO_BINARY, PELLO_BINARY, "events", "--json", "--data-dir", folder.Path().c_str(),
               static_cast<char*>(nullptr));
         _exit(127);
