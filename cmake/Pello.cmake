@@ -5,11 +5,11 @@ target_compile_options(pello_warnings INTERFACE -Wall -Wextra -Wno-missing-field
 # CI builds with -Werror so no warning comes back; a developer's own build keeps warnings as warnings, so
 # a newer compiler's new warning never stops it.
 option(PELLO_WERROR "Treat compiler warnings as errors" OFF)
-# GCC 12's optimiser reports overlapping copies and out-of-bounds reads inside the standard library's own
+# GCC 12's optimiser reports overlapping copies, out-of-bounds reads and overlong compares inside the standard library's own
 # strings (its bugs 105651 and 105762: e.g. a vector read after its bounds check), never in our code; the
 # debug builds do not see them.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(pello_warnings INTERFACE "$<$<NOT:$<CONFIG:Debug>>:-Wno-restrict;-Wno-array-bounds>")
+    target_compile_options(pello_warnings INTERFACE "$<$<NOT:$<CONFIG:Debug>>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overread>")
 endif()
 if(PELLO_WERROR)
     target_compile_options(pello_warnings INTERFACE -Werror)
