@@ -2,6 +2,18 @@
 
 add_library(pello_warnings INTERFACE)
 target_compile_options(pello_warnings INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+# CI builds with -Werror so no warning comes back; a developer's own build keeps warnings as warnings, so
+# a newer compiler's new warning never stops it.
+option(PELLO_WERROR "Treat compiler warnings as errors" OFF)
+# GCC 12's optimiser reports overlapping copies, out-of-bounds reads and overlong compares inside the standard library's own
+# strings (its bugs 105651 and 105762: e.g. a vector read after its bounds check), never in our code; the
+# debug builds do not see them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(pello_warnings INTERFACE "$<$<NOT:$<CONFIG:Debug>>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overread>")
+endif()
+if(PELLO_WERROR)
+    target_compile_options(pello_warnings INTERFACE -Werror)
+endif()
 
 # Most of a clean build is spent parsing the same engine and standard headers again for every file, so
 # small batches of one folder's files compile as one unit. Batches stay small so that editing one file
@@ -11,6 +23,11 @@ option(PELLO_UNITY "Compile each folder's files in small batches" ON)
 function(pello_unity target)
     if(PELLO_UNITY)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        # GCC takes a batched file for a header and so warns about every file-local type a class or a
+        # coroutine frame of that file uses; compiled file by file the same code is clean.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        endif()
     endif()
 endfunction()
 

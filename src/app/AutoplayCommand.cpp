@@ -1,6 +1,7 @@
-// "pello autoplay --levels N [--seed S] [--data-dir DIR] [--json] [--screenshots DIR [--screenshot-size
-// WxH]]": the bot plays N levels headless through the touch path, one line per level on stdout, a progress
-// bar on a terminal's stderr, and pictures of the first level's key moments and of the wardrobe when asked.
+// "pello autoplay --levels N [--seed S] [--data-dir DIR | --keep-data] [--json] [--sound] [--screenshots DIR
+// [--screenshot-size WxH]]": the bot plays N levels headless through the touch path, one line per level on
+// stdout, a progress bar on a terminal's stderr, and pictures of the first level's key moments and of the
+// wardrobe when asked.
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -15,6 +16,9 @@
 #include <vector>
 
 #include "app/Commands.hpp"
+#include "app/ExitStatus.hpp"
+#include "app/NumberOption.hpp"
+#include "app/ProgressBar.hpp"
 #include "app/Screenshots.hpp"
 #include "autoplay/AutoplayBot.hpp"
 #include "core/GameIdentity.hpp"
@@ -34,14 +38,13 @@ bool autoplayJson = false;
 std::optional<std::string> autoplayScreenshots;
 std::string autoplayScreenshotSize = "720x1280";
 std::optional<std::string> autoplayRestartAt;
+bool autoplaySound = false;
+bool autoplayKeepData = false;
 
-constexpr int BotStuck = 1;
-constexpr int FolderUnusable = 2;
-constexpr int NoGlDevice = 3;
-constexpr int ProgressBarWidth = 30; // characters
+constexpr int MostLevels = 100000;
 
 [[noreturn]] void Exit(int status) {
-    throw CLI::RuntimeError(status);
+    ExitWith(status);
 }
 
 // A fresh folder of its own under the system's temporary folder, so a run never touches a real profile.
@@ -56,6 +59,28 @@ std::optional<std::string> MakeTemporaryFolder() {
         return std::nullopt;
     return pattern;
 }
+
+// The run's own temporary data folder goes when the run ends, however it ends, unless it is to be kept.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(std::string path) : _path(std::move(path)) {}
+    ~TemporaryFolder() {
+        if (autoplayKeepData) {
+            std::fprintf(stderr, "pello autoplay: kept the data folder %s\n", _path.c_str());
+            return;
+        }
+        std::error_code error;
+        std::filesystem::remove_all(_path, error);
+        if (error)
+            std::fprintf(stderr, "pello autoplay: could not remove the temporary data folder %s (%s)\n",
+                         _path.c_str(), error.message().c_str());
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+private:
+    std::string _path;
+};
 
 std::string ReportLine(const LevelReport& report) {
     // The restarts are told only in runs that ask for them, so other runs print what they always did.
@@ -74,16 +99,6 @@ std::string ReportLine(const LevelReport& report) {
            (restarts ? "  restarts " + std::to_string(report.Restarts) : std::string());
 }
 
-void DrawProgress(int played, int total) {
-    const int filled = total > 0 ? played * ProgressBarWidth / total : ProgressBarWidth;
-    std::string bar(static_cast<size_t>(filled), '#');
-    bar.append(static_cast<size_t>(ProgressBarWidth - filled), '.');
-    std::fprintf(stderr, "\r[%s] %d/%d levels", bar.c_str(), played, total);
-    if (played == total)
-        std::fprintf(stderr, "\n");
-    std::fflush(stderr);
-}
-
 // "01_loading.png", "02_dipped.png", ...: the files sort in the order the moments come.
 std::string PictureName(AutoplayBot::Moment moment) {
     const int number = static_cast<int>(moment) + 1;
@@ -94,23 +109,20 @@ std::string PictureName(AutoplayBot::Moment moment) {
 // keeps only the level lines, the same with or without pictures).
 class PictureTaker {
 public:
-    PictureTaker(Screenshots& screenshots, Engine::Runtime& runtime, bool progress)
+    PictureTaker(Screenshots& screenshots, Engine::Runtime& runtime, ProgressBar& progress)
         : _screenshots(screenshots), _runtime(runtime), _progress(progress) {}
 
     void Take(AutoplayBot::Moment moment) {
         std::string error;
         std::optional<std::string> path = _screenshots.Take(_runtime, PictureName(moment), error);
-        if (_progress)
-            std::fprintf(stderr, "\r\033[K");
         if (path.has_value()) {
             _taken[static_cast<size_t>(moment)] = true;
-            std::fprintf(stderr, "pello autoplay: wrote %s\n", path->c_str());
+            _progress.Line(stderr, "pello autoplay: wrote " + *path);
         } else {
-            std::fprintf(stderr, "pello autoplay: %s\n", error.c_str());
+            _progress.Line(stderr, "pello autoplay: " + error);
             if (_firstError.empty())
                 _firstError = error;
         }
-        std::fflush(stderr);
     }
 
     // The first write that failed; empty when none did.
@@ -128,7 +140,7 @@ public:
 private:
     Screenshots& _screenshots;
     Engine::Runtime& _runtime;
-    bool _progress;
+    ProgressBar& _progress;
     std::array<bool, AutoplayBot::MomentCount> _taken{};
     std::string _firstError;
 };
@@ -138,18 +150,18 @@ std::unique_ptr<Screenshots> OpenScreenshots() {
     std::string error;
     if (!Screenshots::ParseSize(autoplayScreenshotSize, width, height, error)) {
         std::fprintf(stderr, "pello autoplay: %s\n", error.c_str());
-        Exit(FolderUnusable);
+        Exit(BadCommandLine);
     }
     error = Screenshots::PrepareFolder(*autoplayScreenshots);
     if (!error.empty()) {
         std::fprintf(stderr, "pello autoplay: %s\n", error.c_str());
-        Exit(FolderUnusable);
+        Exit(Unusable);
     }
     std::unique_ptr<Screenshots> screenshots =
         Screenshots::Create(*autoplayScreenshots, width, height, error);
     if (screenshots == nullptr) {
         std::fprintf(stderr, "pello autoplay: no pictures can be drawn headless: %s\n", error.c_str());
-        Exit(NoGlDevice);
+        Exit(NoDisplay);
     }
     return screenshots;
 }
@@ -158,25 +170,26 @@ void Run() {
     // Checked first, so a bad folder or a missing GL device is said before any playing.
     std::unique_ptr<Screenshots> screenshots = autoplayScreenshots.has_value() ? OpenScreenshots() : nullptr;
     std::string folder;
+    std::optional<TemporaryFolder> temporaryFolder;
     if (autoplayDataDir.has_value()) {
         Engine::Result<std::string> resolved =
             Engine::DataFolder::Resolve(autoplayDataDir, Velto::Core::GameIdentity::FolderName);
         if (!resolved.Ok()) {
             std::fprintf(stderr, "pello autoplay: %s\n", resolved.Error().c_str());
-            Exit(FolderUnusable);
+            Exit(Unusable);
         }
         folder = resolved.Value();
     } else {
         std::optional<std::string> temporary = MakeTemporaryFolder();
         if (!temporary.has_value()) {
             std::fprintf(stderr, "pello autoplay: could not create a temporary data folder.\n");
-            Exit(FolderUnusable);
+            Exit(Unusable);
         }
         folder = *temporary;
-        std::fprintf(stderr, "pello autoplay: playing in the fresh data folder %s\n", folder.c_str());
+        temporaryFolder.emplace(folder);
     }
 
-    const bool progress = isatty(STDERR_FILENO) == 1;
+    ProgressBar progress(autoplayLevels, "levels");
     // Where the run stopped; empty when every asked level was played.
     std::string failure;
     std::string pictureError;
@@ -184,6 +197,7 @@ void Run() {
         Engine::Runtime::Settings settings;
         settings.Seed = autoplaySeed;
         settings.PersistentDataPath = folder;
+        settings.OpenSoundDevice = autoplaySound;
         Engine::Runtime runtime(settings);
         // Pictures of another shape than the portrait reference show a phone or window of that shape, so
         // the run plays on such a screen; those of the reference shape keep the reference screen and the
@@ -200,31 +214,21 @@ void Run() {
             if (!when.has_value()) {
                 std::fprintf(stderr, "pello autoplay: --restart-at: unknown moment '%s' (one of %s)\n",
                              autoplayRestartAt->c_str(), AutoplayBot::RestartMomentNames());
-                Exit(FolderUnusable);
+                Exit(BadCommandLine);
             }
             options.RestartWhen = *when;
         }
         if (screenshots != nullptr) {
             pictures.emplace(*screenshots, runtime, progress);
-            options.OnMoment = [&](AutoplayBot::Moment moment) {
-                pictures->Take(moment);
-                // The bar goes on under the line just said (a finished bar has ended its own line).
-                if (progress && played < autoplayLevels)
-                    DrawProgress(played, autoplayLevels);
-            };
+            options.OnMoment = [&](AutoplayBot::Moment moment) { pictures->Take(moment); };
         }
         AutoplayBot bot(runtime, options);
-        if (progress)
-            DrawProgress(played, autoplayLevels);
+        progress.Draw(played);
         failure = bot.Play(autoplayLevels,
                            [&](const LevelReport& report) {
                                ++played;
-                               if (progress)
-                                   std::fprintf(stderr, "\r\033[K");
-                               std::printf("%s\n", ReportLine(report).c_str());
-                               std::fflush(stdout);
-                               if (progress)
-                                   DrawProgress(played, autoplayLevels);
+                               progress.Line(stdout, ReportLine(report));
+                               progress.Draw(played);
                            })
                       .Error();
         // The wardrobe comes after the levels, so the level lines are those of a run without pictures.
@@ -238,16 +242,15 @@ void Run() {
         // The normal way out, so the profile saves as it does when a player closes the game.
         runtime.Quit();
     }
+    progress.Finish();
     if (!pictureError.empty()) {
         std::fprintf(stderr, "pello autoplay: not every picture was written (first: %s)\n",
                      pictureError.c_str());
-        Exit(FolderUnusable);
+        Exit(Unusable);
     }
     if (!failure.empty()) {
-        if (progress)
-            std::fprintf(stderr, "\n");
         std::fprintf(stderr, "pello autoplay: %s\n", failure.c_str());
-        Exit(BotStuck);
+        Exit(Refused);
     }
 }
 
@@ -256,12 +259,20 @@ void Run() {
 void AddAutoplayCommand(CLI::App& app) {
     CLI::App* autoplay = app.add_subcommand(
         "autoplay", "Let the bot play levels headless, through the same touches a player makes.");
-    autoplay->add_option("--levels", autoplayLevels, "How many levels to play.")
-        ->required()
-        ->check(CLI::PositiveNumber);
-    autoplay->add_option("--seed", autoplaySeed, "Seed of the game's random source (same seed, same run).");
-    autoplay->add_option("--data-dir", autoplayDataDir,
-                         "The data folder to play in (default: a fresh temporary folder).");
+    AddNumberOption(*autoplay, "--levels", autoplayLevels, 1, MostLevels, "How many levels to play.")
+        ->required();
+    AddNumberOption(*autoplay, "--seed", autoplaySeed, 0, UINT64_MAX,
+                    "Seed of the game's random source (same seed, same run; default 1).");
+    CLI::Option* dataDir = autoplay->add_option(
+        "--data-dir", autoplayDataDir,
+        "The data folder to play in and keep (default: a fresh temporary folder, removed at the end).");
+    autoplay
+        ->add_flag("--keep-data", autoplayKeepData,
+                   "Keep the fresh temporary data folder at the end and say where it is.")
+        ->excludes(dataDir);
+    autoplay->add_flag(
+        "--sound", autoplaySound,
+        "Play the sound through the system's sound device (default: silent, no device opened).");
     autoplay->add_flag("--json", autoplayJson, "One JSON object a line instead of text.");
     autoplay->add_option("--restart-at", autoplayRestartAt,
                          std::string("Presses retry once in every level at this moment (") +
@@ -275,9 +286,7 @@ void AddAutoplayCommand(CLI::App& app) {
                      "Size of the pictures in pixels, WIDTHxHEIGHT.")
         ->capture_default_str()
         ->needs(screenshots);
-    autoplay->footer(
-        "Exit status: 0 played, 1 the bot got stuck or a moment never came, 2 a data or screenshot "
-        "folder is unusable, 3 no GL device to draw pictures with.");
+    autoplay->footer(ExitStatusTable);
     autoplay->callback(Run);
 }
 

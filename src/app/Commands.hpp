@@ -9,6 +9,7 @@ namespace Pello {
 void AddProfileCommand(CLI::App& app);
 void AddConfigCommand(CLI::App& app);
 void AddNotificationsCommand(CLI::App& app);
+void AddEventsCommand(CLI::App& app);
 void AddAutoplayCommand(CLI::App& app);
 
 // The top-level options of the run with no command, the game in a window; given before a command,

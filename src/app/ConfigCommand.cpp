@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Commands.hpp"
+#include "app/ExitStatus.hpp"
 #include "data/ConfigCheck.hpp"
 #include "scenes/PublisherKitSettings.hpp"
 #include "sdk/SdkDefaults.hpp"
@@ -41,8 +42,7 @@ void AddConfigCommand(CLI::App& app) {
         }
         for (const auto& error : errors)
             std::printf("%s\n", error.Text().c_str());
-        // CLI11 turns this into the exit status without printing anything more.
-        throw CLI::RuntimeError(1);
+        ExitWith(Refused);
     });
 }
 

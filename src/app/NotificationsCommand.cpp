@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Commands.hpp"
+#include "app/ExitStatus.hpp"
 #include "core/GameIdentity.hpp"
 #include "platform/services/NotificationFile.hpp"
 #include "platform/storage/DataFolder.hpp"
@@ -17,13 +18,13 @@
 namespace Pello {
 namespace {
 
-constexpr int StoreUnreadable = 2;
+constexpr int StoreUnreadable = Unusable;
 
 // Owned here because the parser keeps a reference to the option's target for the program's life.
 std::optional<std::string> notificationsDataDir;
 
 [[noreturn]] void Exit(int status) {
-    throw CLI::RuntimeError(status);
+    ExitWith(status);
 }
 
 std::string DeliveryText(Engine::DeviceTime time) {

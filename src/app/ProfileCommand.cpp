@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/Commands.hpp"
+#include "app/ExitStatus.hpp"
 #include "core/GameIdentity.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/SqliteKeyValueStore.hpp"
@@ -45,15 +46,14 @@ using Velto::Player::Encryption;
 using Velto::Player::Profile;
 
 // Exit statuses beyond the verdicts: the data folder or the store could not be read.
-constexpr int StoreUnreadable = 2;
+constexpr int StoreUnreadable = Unusable;
 
 // Owned here because the parser keeps references to the options' targets for the program's life.
 std::optional<std::string> dataDir;
 bool assumeYes = false;
 
 [[noreturn]] void Exit(int status) {
-    // CLI11 turns this into the exit status without printing anything more.
-    throw CLI::RuntimeError(status);
+    ExitWith(status);
 }
 
 struct Stored {
@@ -130,13 +130,13 @@ void Verify() {
     Stored stored = OpenReadOnly(1);
     if (stored.Text.empty()) {
         std::printf("no stored profile in %s\n", stored.Folder.c_str());
-        Exit(1);
+        Exit(Refused);
     }
     bool valid = false;
     std::string verdict = HashVerdict(stored, valid);
     std::printf("%s: hash %s\n", stored.Folder.c_str(), verdict.c_str());
     if (!valid)
-        Exit(1);
+        Exit(Refused);
 }
 
 bool Confirmed(const std::string& folder) {
@@ -158,7 +158,7 @@ void Reset() {
     }
     if (!assumeYes && !Confirmed(stored.Folder)) {
         std::printf("Nothing was deleted.\n");
-        Exit(1);
+        Exit(Refused);
     }
     stored.Store.reset();
     SqliteKeyValueStore store(stored.Folder);

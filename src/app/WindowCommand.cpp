@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Commands.hpp"
+#include "app/ExitStatus.hpp"
 #include "core/GameIdentity.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/storage/DataFolder.hpp"
@@ -18,18 +19,12 @@ namespace {
 // Owned here because the parser keeps a reference to the option's target for the program's life.
 std::optional<std::string> windowDataDir;
 
-constexpr int FolderUnusable = 2;
-constexpr int NoDisplay = 3;
-
 } // namespace
 
 void AddWindowOptions(CLI::App& app) {
     app.add_option("--data-dir", windowDataDir,
                    "With no command: the data folder the game plays in (default: $XDG_DATA_HOME/pello). "
                    "Commands take their own --data-dir after the command's name.");
-    app.footer("With no command, pello opens the game in a window. Exit status then: 0 closed, 2 the data "
-               "folder is unusable, 3 no display (see 'pello autoplay --help', which also writes "
-               "screenshots with --screenshots DIR).");
     // A folder given before a command would be quietly ignored by it: "profile reset" would then delete
     // the profile of the default folder. The check runs before any command does.
     app.parse_complete_callback([&app] {
@@ -37,7 +32,7 @@ void AddWindowOptions(CLI::App& app) {
             return;
         std::fprintf(stderr, "pello: --data-dir before a command is for the window run; give it after the "
                              "command's name (e.g. 'pello profile show --data-dir DIR').\n");
-        throw CLI::RuntimeError(FolderUnusable);
+        ExitWith(Unusable);
     });
 }
 
@@ -46,7 +41,7 @@ int PlayInWindow() {
         Engine::DataFolder::Resolve(windowDataDir, Velto::Core::GameIdentity::FolderName);
     if (!folder.Ok()) {
         std::fprintf(stderr, "pello: %s\n", folder.Error().c_str());
-        return FolderUnusable;
+        return Unusable;
     }
     Engine::WindowFrontend::Settings settings;
     settings.Title = Velto::Core::GameIdentity::Title;

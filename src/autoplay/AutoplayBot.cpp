@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <functional>
 
+#include "core/LevelAttempt.hpp"
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
-#include "core/LevelAttempt.hpp"
 #include "paint/Hand.hpp"
 #include "paint/PaintBucket.hpp"
 #include "paint/PaintManager.hpp"
@@ -394,7 +394,7 @@ void AutoplayBot::FollowRestarts() {
 
 std::optional<std::function<bool(const AutoplayBot&)>> AutoplayBot::RestartAt(const std::string& name) {
     // Each a little way into its moment, so what the moment starts is under way.
-    constexpr int IntoMoment = 20; // frames
+    constexpr int intoMoment = 20; // frames
     const ControlNames names;
     if (name == "step-one")
         return [](const AutoplayBot& bot) { return bot._step == Step::StepOne && bot._report.Dipped > 0; };
@@ -405,11 +405,11 @@ std::optional<std::function<bool(const AutoplayBot&)>> AutoplayBot::RestartAt(co
         };
     if (name == "step-two")
         return [](const AutoplayBot& bot) {
-            return bot._step == Step::StepTwo && bot._framesInStep > IntoMoment;
+            return bot._step == Step::StepTwo && bot._framesInStep > intoMoment;
         };
     if (name == "reveal")
         return [](const AutoplayBot& bot) {
-            return bot._step == Step::StepThree && bot._framesInStep > IntoMoment;
+            return bot._step == Step::StepThree && bot._framesInStep > intoMoment;
         };
     if (name == "step-three")
         return [](const AutoplayBot&) {

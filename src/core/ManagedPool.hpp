@@ -25,7 +25,7 @@ public:
     // An object marked used: the last free one, or a new one when none is free. None, with nothing
     // changed, when the factory has nothing to give.
     T Get() {
-        T item;
+        T item{};
         if (_free.empty()) {
             if (_create)
                 item = _create();

@@ -52,9 +52,10 @@ public:
 
     std::unique_ptr<GameNotificationsPlatform> Platform;
     bool Initialized = false;
-    // Scene data may choose another mode and badging before the manager starts.
-    OperatingMode mode = OperatingMode::NoQueue;
-    bool autoBadging = true;
+    // Scene data may choose another mode and badging before the manager starts. These keep the names the
+    // scene data knows them by.
+    OperatingMode mode = OperatingMode::NoQueue; // NOLINT(readability-identifier-naming)
+    bool autoBadging = true;                     // NOLINT(readability-identifier-naming)
     bool GetForegroundStatus() const { return inForeground; }
 
 protected:
@@ -75,7 +76,7 @@ private:
     bool SendToDevice(PendingNotification& pending);
     GameNotification RememberedNotification() const;
 
-    bool inForeground = true;
+    bool inForeground = true; // NOLINT(readability-identifier-naming): the name the game's code uses
     std::vector<std::unique_ptr<PendingNotification>> _pending;
     // The pending-notification file was there but could not be read at the last foreground.
     bool _pendingFileUnread = false;

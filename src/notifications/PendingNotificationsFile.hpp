@@ -17,7 +17,7 @@ class PendingNotificationsFile {
 public:
     static constexpr const char* FileName = "notifications.bin";
     // Larger files are refused unread: no real list of reminders comes near it.
-    static constexpr int64_t MaxFileBytes = 16 * 1024 * 1024;
+    static constexpr int64_t MaxFileBytes = int64_t{16} * 1024 * 1024;
     // Records kept from a file; those past it are skipped unread. One return to the game schedules one
     // reminder per configured day (at most 30), so twice that covers every list the game can leave.
     static constexpr int32_t MaxRecords = 64;

@@ -1,7 +1,7 @@
 #include "paint/TapAndHold.hpp"
 
-#include "game/GameManager.hpp"
 #include "core/LevelAttempt.hpp"
+#include "game/GameManager.hpp"
 #include "paint/PaintManager.hpp"
 #include "platform/Routine.hpp"
 #include "platform/Time.hpp"

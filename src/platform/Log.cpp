@@ -25,10 +25,10 @@ const char* LevelLabel(LogLevel level) {
 }
 
 void WriteConsole(LogLevel level, std::string_view text) {
-    static const bool isTerminal = isatty(fileno(stderr)) != 0;
-    std::string body = isTerminal ? RichTextToAnsi(text) : StripRichText(text);
+    static const bool colour = Log::ConsoleUsesColour();
+    std::string body = colour ? RichTextToAnsi(text) : StripRichText(text);
     std::lock_guard lock(consoleMutex);
-    if (isTerminal && level != LogLevel::Info) {
+    if (colour && level != LogLevel::Info) {
         const char* colour = level == LogLevel::Error ? "\x1b[31m" : "\x1b[33m";
         std::fprintf(stderr, "%s[%s]\x1b[0m %s\n", colour, LevelLabel(level), body.c_str());
     } else {
@@ -72,6 +72,15 @@ ILogSink* Log::SetSink(ILogSink* sink) {
 }
 void Log::SetMinimumLevel(LogLevel level) {
     minimumLevel.store(static_cast<int>(level));
+}
+
+void Log::WriteConsole(LogLevel level, std::string_view text) {
+    Engine::WriteConsole(level, text);
+}
+
+bool Log::ConsoleUsesColour() {
+    const char* noColour = std::getenv("NO_COLOR");
+    return isatty(fileno(stderr)) != 0 && (noColour == nullptr || noColour[0] == '\0');
 }
 
 std::string StripRichText(std::string_view text) {

@@ -33,6 +33,11 @@ public:
     static ILogSink* SetSink(ILogSink* sink);
     // Lines below this level are dropped before they reach any sink (the CLI quiets information).
     static void SetMinimumLevel(LogLevel level);
+    // Writes one line to stderr the way the console sink does, for sinks that wrap the console (a progress
+    // bar that must step aside for the line).
+    static void WriteConsole(LogLevel level, std::string_view text);
+    // Colour and bold on the console: only on a terminal, and never when NO_COLOR is set to anything.
+    static bool ConsoleUsesColour();
 };
 
 // The console understands the rich-text markup the game writes (<color=#rrggbbaa>, <b>): on a terminal it

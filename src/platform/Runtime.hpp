@@ -48,6 +48,9 @@ public:
         // Seconds of scaled time per physics step.
         double FixedDeltaTime = 0.02;
         std::string PersistentDataPath;
+        // Off, the game plays silently without asking the system for a sound device (and so without the
+        // sound library's own complaints on a machine that has none).
+        bool OpenSoundDevice = true;
     };
 
     Runtime();

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/LevelAttempt.hpp"
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
-#include "core/LevelAttempt.hpp"
 #include "platform/Log.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "ui/MenuScreen.hpp"

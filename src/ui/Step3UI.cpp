@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "core/LevelAttempt.hpp"
 #include "currency/CurrencyType.hpp"
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
-#include "core/LevelAttempt.hpp"
 #include "platform/Log.hpp"
 #include "platform/RandomSource.hpp"
 #include "platform/tween/TweenAnimation.hpp"

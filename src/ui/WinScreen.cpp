@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/Duration.hpp"
+#include "core/LevelAttempt.hpp"
 #include "core/Mathfx.hpp"
 #include "currency/CurrencyType.hpp"
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
-#include "core/LevelAttempt.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "player/Profile.hpp"

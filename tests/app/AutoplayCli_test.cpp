@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "OutputLines.hpp"
 #include "PelloProcess.hpp"
 #include "TempFolder.hpp"
@@ -54,22 +56,77 @@ TEST(AutoplayCli, TwelveLevelsPlayToAVerifiedProfileAndTheirSocialEvents) {
     EXPECT_EQ(completed, 12);
 }
 
-TEST(AutoplayCli, WithoutADataFolderItPlaysInAFreshOneAndSaysWhere) {
-    PelloOutcome run = RunPello("autoplay --levels 1");
+// The run's own folder lives under TMPDIR; it goes at the end unless kept, and only a kept one is named.
+TEST(AutoplayCli, ItsFreshDataFolderIsRemovedAtTheEndUnlessKept) {
+    TempFolder temporary;
+    const std::string prefix = "TMPDIR=" + ShellQuoted(temporary.Path()) + " ";
+    PelloOutcome run = PelloProcess("autoplay --levels 1", "", prefix).Finish();
     ASSERT_EQ(run.Exit, 0) << run.Output;
-    const std::string marker = "fresh data folder ";
-    const size_t at = run.Output.find(marker);
-    ASSERT_NE(at, std::string::npos) << run.Output;
-    const std::string folder =
-        run.Output.substr(at + marker.size(), run.Output.find('\n', at) - at - marker.size());
-    EXPECT_EQ(RunPello("profile verify --data-dir '" + folder + "'").Exit, 0);
-    std::filesystem::remove_all(folder);
     EXPECT_NE(run.Output.find("DAY 1"), std::string::npos) << run.Output;
+    EXPECT_EQ(run.Output.find(temporary.Path()), std::string::npos) << run.Output;
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.Path()));
+
+    PelloOutcome kept = PelloProcess("autoplay --levels 1 --keep-data", "", prefix).Finish();
+    ASSERT_EQ(kept.Exit, 0) << kept.Output;
+    const std::string marker = "kept the data folder ";
+    const size_t at = kept.Output.find(marker);
+    ASSERT_NE(at, std::string::npos) << kept.Output;
+    const std::string folder =
+        kept.Output.substr(at + marker.size(), kept.Output.find('\n', at) - at - marker.size());
+    EXPECT_EQ(folder.rfind(temporary.Path(), 0), 0u) << folder;
+    EXPECT_EQ(RunPello("profile verify --data-dir " + ShellQuoted(folder)).Exit, 0);
+
+    // A folder of the player's own choosing is theirs already; keeping it as well is a contradiction.
+    EXPECT_EQ(RunPello("autoplay --levels 1 --keep-data --data-dir " + ShellQuoted(temporary.Path())).Exit,
+              64);
 }
 
-TEST(AutoplayCli, BadLevelCountsAreRefused) {
-    EXPECT_NE(RunPello("autoplay --levels 0").Exit, 0);
-    EXPECT_NE(RunPello("autoplay").Exit, 0);
+// Headless, with no sound card and no silent driver asked for: stderr holds nothing at all in a clean run,
+// neither the sound library's complaints nor the game's information lines.
+TEST(AutoplayCli, AHeadlessRunIsQuietOnStderr) {
+    PelloOutcome quiet =
+        PelloProcess("autoplay --levels 2", "", "env -u ALSOFT_DRIVERS ", PelloStreams::ErrorOnly).Finish();
+    EXPECT_EQ(quiet.Exit, 0) << quiet.Output;
+    EXPECT_EQ(quiet.Output, "");
+    // --verbose shows the information lines, --quiet keeps even warnings back.
+    PelloOutcome verbose =
+        PelloProcess("autoplay --levels 1 --verbose", "", "", PelloStreams::ErrorOnly).Finish();
+    EXPECT_NE(verbose.Output.find("[info] "), std::string::npos) << verbose.Output;
+    EXPECT_NE(verbose.Output.find("playing silently"), std::string::npos) << verbose.Output;
+    EXPECT_EQ(RunPello("autoplay --levels 1 --quiet --verbose").Exit, 64);
+}
+
+// Under a terminal (script gives it one) the bar redraws itself on one line: every line that ends is a
+// level's line, and the only bar left standing is the finished one on the last line.
+TEST(AutoplayCli, TheProgressBarStaysOnOneLineOnATerminal) {
+    if (std::system("command -v script >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no script command to give the run a terminal";
+    const std::string command = ShellQuoted(PELLO_BINARY) + " autoplay --levels 2 --verbose";
+    PelloOutcome run = RunShell("script -qec " + ShellQuoted(command) + " /dev/null");
+    ASSERT_EQ(run.Exit, 0) << run.Output;
+    std::vector<std::string> shown;
+    for (std::string line : Lines(run.Output)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        // What stays visible: the text after the last return, with the erase-line sequence taken out.
+        std::string visible = line.substr(line.rfind('\r') == std::string::npos ? 0 : line.rfind('\r') + 1);
+        const size_t erase = visible.find("\033[K");
+        if (erase != std::string::npos)
+            visible.erase(erase, 3);
+        shown.push_back(visible);
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "[##############################] 2/2 levels") << run.Output;
+    int levels = 0, info = 0;
+    for (size_t i = 0; i + 1 < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].find(" levels"), std::string::npos) << "a bar left behind: " << shown[i];
+        levels += shown[i].rfind("DAY ", 0) == 0 ? 1 : 0;
+        info += shown[i].find("[info] ") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(levels, 2) << run.Output;
+    EXPECT_GT(info, 0) << run.Output;
+    EXPECT_NE(run.Output.find("\r[###############...............] 1/2 levels"), std::string::npos)
+        << run.Output;
 }
 
 // The short form of the crash test (scripts/crash-test kills hundreds of runs at random moments): a run

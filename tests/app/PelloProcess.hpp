@@ -11,18 +11,36 @@ struct PelloOutcome {
     std::string Output;
 };
 
+// The text as one shell word, whatever it holds (spaces, quotes, letters beyond ASCII).
+inline std::string ShellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Which of the run's streams the outcome holds.
+enum class PelloStreams { Both, ErrorOnly };
+
 // A pello run under way; several can run at once, each finished in turn.
 class PelloProcess {
 public:
-    // Arguments must already be shell-safe; input, when given, is piped to the command (printf escapes).
-    // prefix comes before the binary (e.g. environment assignments or a wrapper such as xvfb-run).
+    // Arguments must already be shell-safe (ShellQuoted); input, when given, is piped to the command
+    // (printf escapes). prefix comes before the binary (e.g. environment assignments or a wrapper such as
+    // xvfb-run).
     explicit PelloProcess(const std::string& arguments, const std::string& input = "",
-                          const std::string& prefix = "") {
-        std::string command = prefix + std::string(PELLO_BINARY) + " " + arguments + " 2>&1";
+                          const std::string& prefix = "", PelloStreams streams = PelloStreams::Both) {
+        std::string command = prefix + ShellQuoted(PELLO_BINARY) + " " + arguments +
+                              (streams == PelloStreams::Both ? " 2>&1" : " 2>&1 >/dev/null");
         if (!input.empty())
             command = "printf '" + input + "' | " + command;
         _pipe = popen(command.c_str(), "r");
     }
+    // A command line of the test's own, as it stands.
+    struct ShellCommand {
+        std::string Text;
+    };
+    explicit PelloProcess(const ShellCommand& command) : _pipe(popen(command.Text.c_str(), "r")) {}
     ~PelloProcess() { Finish(); }
     PelloProcess(const PelloProcess&) = delete;
     PelloProcess& operator=(const PelloProcess&) = delete;
@@ -59,6 +77,11 @@ private:
     FILE* _pipe = nullptr;
     PelloOutcome _outcome;
 };
+
+// Runs a whole shell command line of the test's own (both streams).
+inline PelloOutcome RunShell(const std::string& command) {
+    return PelloProcess(PelloProcess::ShellCommand{command + " 2>&1"}).Finish();
+}
 
 inline PelloOutcome RunPello(const std::string& arguments, const std::string& input = "") {
     return PelloProcess(arguments, input).Finish();

@@ -91,17 +91,18 @@ TEST(ScreenshotsCli, AnUnusableFolderOrSizeIsRefusedBeforeAnyPlaying) {
     struct Case {
         std::string Arguments;
         std::string Named;
+        int Exit; // 2 for a folder that cannot be used, 64 for a size that is not one
     };
     const std::vector<Case> cases = {
-        {"--screenshots '" + file + "'", file},
-        {"--screenshots '" + file + "/below'", file + "/below"},
-        {"--screenshots '" + (folder / "pictures") + "' --screenshot-size 360by640", "360by640"},
-        {"--screenshots '" + (folder / "pictures") + "' --screenshot-size 4x4", "4x4"},
+        {"--screenshots '" + file + "'", file, 2},
+        {"--screenshots '" + file + "/below'", file + "/below", 2},
+        {"--screenshots '" + (folder / "pictures") + "' --screenshot-size 360by640", "360by640", 64},
+        {"--screenshots '" + (folder / "pictures") + "' --screenshot-size 4x4", "4x4", 64},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Arguments);
         PelloOutcome run = RunPello("autoplay --levels 1 --json " + c.Arguments);
-        EXPECT_EQ(run.Exit, 2) << run.Output;
+        EXPECT_EQ(run.Exit, c.Exit) << run.Output;
         EXPECT_NE(run.Output.find("'" + c.Named + "'"), std::string::npos) << run.Output;
         EXPECT_TRUE(JsonObjects(run.Output).empty()) << "nothing was played";
     }

@@ -30,7 +30,9 @@ TEST(WindowCli, ASigtermEndsTheWindowRunAndTheProfileIsSaved) {
     // The shell says its process id and becomes pello, so the signal goes to pello and not the wrapper.
     const std::string wrapper = folder / "as-pello.sh";
     TempFolder::WriteBytes(wrapper, "echo \"pid $$\"\nexec \"$@\"\n");
-    PelloProcess window(dataDir, "", "xvfb-run -a -s '-screen 0 640x1024x24' sh '" + wrapper + "' ");
+    // The signal's note is an information line, shown with --verbose.
+    PelloProcess window("--verbose " + dataDir, "",
+                        "xvfb-run -a -s '-screen 0 640x1024x24' sh '" + wrapper + "' ");
     pid_t pid = 0;
     bool playing = false;
     for (std::string line; !playing && window.ReadLine(line);) {

@@ -122,7 +122,7 @@ void PrintTo(const RestartMoment& moment, std::ostream* out) {
 class RestartScenarios : public ::testing::TestWithParam<RestartMoment> {
 protected:
     int Count(const char* name) const {
-        auto read = Engine::Sdk::SdkEventLog::Read(Folder / Engine::Sdk::SdkEventLog::FileName);
+        auto read = Engine::Sdk::SdkEventLog::Read(_folder / Engine::Sdk::SdkEventLog::FileName);
         EXPECT_TRUE(read.Ok()) << read.Error();
         if (!read.HasValue())
             return 0;
@@ -131,12 +131,12 @@ protected:
             return line.value("sdk", "") == "social" && line.value("name", "") == name;
         }));
     }
-    TempFolder Folder;
+    TempFolder _folder;
 };
 
 TEST_P(RestartScenarios, TheRestartedAttemptStartsCleanAndOnlyWhatItPlaysCounts) {
     const RestartMoment& moment = GetParam();
-    std::unique_ptr<Engine::Runtime> game = StartGame(5, Folder.Path());
+    std::unique_ptr<Engine::Runtime> game = StartGame(5, _folder.Path());
     Engine::HeadlessRunner runner(*game);
     bool restarted = false;
     uint32_t oldAttempt = 0;
@@ -184,8 +184,9 @@ TEST_P(RestartScenarios, TheRestartedAttemptStartsCleanAndOnlyWhatItPlaysCounts)
                 FindNamed("Step1Circle")->FindChild("Selected")->IsActiveInHierarchy());
     for (const char* circle : {"Step1Circle", "Step2Circle", "Step3Circle"}) {
         EXPECT_FALSE(FindNamed(circle)->FindChild("Completed")->IsActiveInHierarchy()) << circle;
-        if (std::string(circle) != "Step1Circle")
+        if (std::string(circle) != "Step1Circle") {
             EXPECT_FALSE(FindNamed(circle)->FindChild("Selected")->IsActiveInHierarchy()) << circle;
+        }
     }
     // The days played so far, counted from 1, on the pill and the caption.
     const std::string day =

@@ -129,8 +129,9 @@ TEST_F(GameNotificationsManagerTest, ConfigurationsThatScheduleNothingOrTheSameM
         Runtime->SendApplicationFocus(true);
         EXPECT_EQ(Device->Scheduled.size(), 2 * c.Titles.size());
         EXPECT_EQ(manager.Initialized, c.Data.UseNotifications);
-        if (!c.Data.UseNotifications)
+        if (!c.Data.UseNotifications) {
             EXPECT_TRUE(Device->Recorder.Calls().empty());
+        }
     }
 }
 

@@ -21,6 +21,16 @@
 
 namespace {
 
+int failedWrites = 0;
+
+// Writes one picture; a file that cannot be written is named, and the run goes on with the others.
+void Save(const Engine::Texture& texture, const std::string& path) {
+    if (ArtPreview::WritePng(texture, path))
+        return;
+    ++failedWrites;
+    std::fprintf(stderr, "art_preview: could not write %s\n", path.c_str());
+}
+
 using namespace Velto::Art;
 
 // The animal over a cream canvas with a painted print in the middle, as the reveal shows it.
@@ -122,8 +132,7 @@ void MeshContactSheet(const std::filesystem::path& folder) {
     std::vector<const Engine::Texture*> pointers;
     for (const Engine::Texture& texture : cells)
         pointers.push_back(&texture);
-    ArtPreview::WritePng(ArtPreview::Grid(pointers, 4, 320, {255, 255, 255, 255}),
-                         (folder / "meshes_sheet.png").string());
+    Save(ArtPreview::Grid(pointers, 4, 320, {255, 255, 255, 255}), (folder / "meshes_sheet.png").string());
 }
 
 } // namespace
@@ -149,8 +158,25 @@ int WriteAppIcons(const std::filesystem::path& folder) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--app-icons")
         return WriteAppIcons(argv[2]);
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (argc > 2 || first == "--help" || first == "-h") {
+        std::fprintf(argc > 2 ? stderr : stdout,
+                     "usage: art_preview [FOLDER]
+       art_preview --app-icons FOLDER
+Writes the game's art as "
+                     "PNG files into FOLDER (default: art_preview), creating it when missing; with --app-icons, "
+                     "the page's home-screen icons.
+");
+        return argc > 2 ? 64 : 0;
+    }
     const std::filesystem::path folder = argc > 1 ? argv[1] : "art_preview";
-    std::filesystem::create_directories(folder);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder, error)) {
+        std::fprintf(stderr, "art_preview: cannot use %s as the folder for the pictures (%s)\n",
+                     folder.string().c_str(), error ? error.message().c_str() : "it is not a folder");
+        return 2;
+    }
     Engine::AssetRegistry registry;
     Velto::Data::DefaultAssets::Register(registry);
     ArtLibrary::RegisterAll(registry);
@@ -163,25 +189,28 @@ int main(int argc, char** argv) {
         auto texture = ArtLibrary::Draw(picture, levelColors);
         if (!texture)
             continue;
-        ArtPreview::WritePng(*texture, (folder / (picture.Name + ".png")).string());
+        Save(*texture, (folder / (picture.Name + ".png")).string());
         if (picture.Generator == "animal") {
             animalsOnPrint.push_back(OnPrint(*texture));
-            ArtPreview::WritePng(animalsOnPrint.back(), (folder / (picture.Name + "_on_print.png")).string());
+            Save(animalsOnPrint.back(), (folder / (picture.Name + "_on_print.png")).string());
         }
         pictures.push_back(std::move(texture));
     }
     std::vector<const Engine::Texture*> animals;
     for (const Engine::Texture& texture : animalsOnPrint)
         animals.push_back(&texture);
-    ArtPreview::WritePng(ArtPreview::Grid(animals, 4, 256, {255, 248, 236, 255}),
-                         (folder / "animals_sheet.png").string());
+    Save(ArtPreview::Grid(animals, 4, 256, {255, 248, 236, 255}), (folder / "animals_sheet.png").string());
     std::vector<const Engine::Texture*> others;
     for (const auto& texture : pictures)
         if (texture->GetWidth() <= 256)
             others.push_back(texture.get());
-    ArtPreview::WritePng(ArtPreview::Grid(others, 8, 128, {255, 202, 212, 255}),
-                         (folder / "pictures_sheet.png").string());
+    Save(ArtPreview::Grid(others, 8, 128, {255, 202, 212, 255}), (folder / "pictures_sheet.png").string());
     MeshContactSheet(folder);
+    if (failedWrites > 0) {
+        std::fprintf(stderr, "art_preview: %d pictures could not be written into %s\n", failedWrites,
+                     folder.string().c_str());
+        return 2;
+    }
     std::printf("wrote previews to %s\n", folder.string().c_str());
     return 0;
 }

@@ -9,8 +9,11 @@
 namespace Engine {
 
 AudioSystem::AudioSystem(Runtime& runtime) : _runtime(runtime) {
-    SetOutput(OpenDeviceOutput(DefaultSampleRate));
-    if (_output->IsOpen())
+    const bool wanted = runtime.GetSettings().OpenSoundDevice;
+    SetOutput(wanted ? OpenDeviceOutput(DefaultSampleRate) : nullptr);
+    if (!wanted)
+        Log::Info("[AUDIO] Sound is off for this run; playing silently");
+    else if (_output->IsOpen())
         Log::Info("[AUDIO] Playing through " + _output->Describe());
     else
         Log::Info("[AUDIO] No sound device; playing silently");

@@ -21,7 +21,8 @@ class AudioSystem final : public RuntimeService, public IFrameSystem {
 public:
     static constexpr int DefaultSampleRate = 44100;
 
-    // Opens the default sound device; without one the game plays silently (and says so once).
+    // Opens the default sound device unless the runtime's settings say not to; without one the game plays
+    // silently (and says so once).
     explicit AudioSystem(Runtime& runtime);
     ~AudioSystem() override;
 

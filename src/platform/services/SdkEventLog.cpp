@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/Log.hpp"
+#include "platform/services/SdkEventLogReader.hpp"
 
 namespace Engine::Sdk {
 
@@ -104,29 +105,21 @@ int SdkEventLog::AppendedCount() const {
 
 Result<SdkEventLog::Lines> SdkEventLog::Read(const std::string& path) {
     Lines lines;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
-        return Result<Lines>::Success(std::move(lines));
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return Result<Lines>::Failure(path + ": cannot be opened for reading", std::move(lines));
-    std::string text;
-    int lineNumber = 0;
-    while (std::getline(file, text)) {
-        ++lineNumber;
-        if (text.empty())
-            continue;
-        nlohmann::json line = nlohmann::json::parse(text, nullptr, false);
-        if (line.is_discarded() || !line.is_object())
-            return Result<Lines>::Failure(
-                path + ": line " + std::to_string(lineNumber) + " is not a JSON object", std::move(lines));
-        if (!line.contains("sdk") || !line["sdk"].is_string() || !line.contains("call") ||
-            !line["call"].is_string())
-            return Result<Lines>::Failure(path + ": line " + std::to_string(lineNumber) +
-                                              " lacks the text fields sdk and call",
-                                          std::move(lines));
-        lines.push_back(std::move(line));
-    }
+    std::string damage;
+    Status read = SdkEventLogReader::ReadFile(
+        path,
+        [&](nlohmann::json& line) {
+            lines.push_back(std::move(line));
+            return true;
+        },
+        [&](const SdkEventLogReader::Damage& damaged) {
+            damage = damaged.Text();
+            return false;
+        });
+    if (!read.Ok())
+        return Result<Lines>::Failure(read.Error(), std::move(lines));
+    if (!damage.empty())
+        return Result<Lines>::Failure(damage, std::move(lines));
     return Result<Lines>::Success(std::move(lines));
 }
 

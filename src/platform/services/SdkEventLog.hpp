@@ -21,9 +21,9 @@ public:
     static constexpr const char* FileName = "sdk_events.jsonl";
     static constexpr const char* RotatedSuffix = ".1";
     // About 90 levels of events; with the one rotated file the log never takes more than twice this.
-    static constexpr std::uintmax_t MaxFileBytes = 256 * 1024;
+    static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{256} * 1024;
     // Appends pause while the data folder's file system has less room than this left.
-    static constexpr std::uintmax_t ReservedFreeBytes = 1024 * 1024;
+    static constexpr std::uintmax_t ReservedFreeBytes = std::uintmax_t{1024} * 1024;
 
     // An empty folder keeps no file: the calls are counted but written nowhere.
     explicit SdkEventLog(std::string folder);

@@ -277,12 +277,14 @@ struct Obstacle {
 class AsNobody {
 public:
     AsNobody() : _wasRoot(geteuid() == 0) {
-        if (_wasRoot)
+        if (_wasRoot) {
             EXPECT_EQ(seteuid(65534), 0);
+        }
     }
     ~AsNobody() {
-        if (_wasRoot)
+        if (_wasRoot) {
             EXPECT_EQ(seteuid(0), 0);
+        }
     }
 
 private:
@@ -396,7 +398,7 @@ TEST(SqliteKeyValueStore, AReadOnlyFileIsReadAndNeverWritten) {
 }
 
 TEST(SqliteKeyValueStore, AFullDiskFailsTheSaveKeepsTheLastOneAndTheNextSaveWorksOnceThereIsRoom) {
-    SmallDisk disk(64 * 1024);
+    SmallDisk disk(size_t{64} * 1024);
     if (!disk.IsMounted())
         GTEST_SKIP() << disk.WhyNot();
     SqliteKeyValueStore store(disk.Path());
@@ -404,7 +406,7 @@ TEST(SqliteKeyValueStore, AFullDiskFailsTheSaveKeepsTheLastOneAndTheNextSaveWork
     ASSERT_TRUE(store.Save().Ok());
     disk.Fill();
     LogCapture logs;
-    store.Set("profile_data", std::string(32 * 1024, 'x'));
+    store.Set("profile_data", std::string(size_t{32} * 1024, 'x'));
     EXPECT_FALSE(store.Save().Ok());
     EXPECT_EQ(store.Problem(), Engine::StoreProblem::DiskFull);
     {
