@@ -16,6 +16,7 @@
 #include "TempFolder.hpp"
 #include "TextureUploadWatch.hpp"
 #include "autoplay/AutoplayBot.hpp"
+#include "core/GameIdentity.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/HeadlessRunner.hpp"
 #include "platform/Runtime.hpp"
@@ -33,7 +34,6 @@
 #include "scenes/PelloGame.hpp"
 #include "ui/MenuScreen.hpp"
 #include "ui/UIManager.hpp"
-#include "core/GameIdentity.hpp"
 
 namespace {
 

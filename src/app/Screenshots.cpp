@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/GameIdentity.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/gles/FrameImage.hpp"
 #include "platform/gles/GlesRenderer.hpp"
 #include "platform/gles/HeadlessGlContext.hpp"
-#include "core/GameIdentity.hpp"
 
 namespace Pello {
 
@@ -49,7 +49,8 @@ std::unique_ptr<Screenshots> Screenshots::Create(const std::string& folder, int 
     screenshots->_context = Engine::HeadlessGlContext::Create(width, height, error);
     if (screenshots->_context == nullptr)
         return nullptr;
-    screenshots->_renderer = Engine::GlesRenderer::Create(Velto::Core::GameIdentity::AssetPath("fonts"), error);
+    screenshots->_renderer =
+        Engine::GlesRenderer::Create(Velto::Core::GameIdentity::AssetPath("fonts"), error);
     if (screenshots->_renderer == nullptr)
         return nullptr;
     return screenshots;

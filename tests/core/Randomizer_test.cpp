@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "NeedsThreads.hpp"
 #include "core/RandomGenerator.hpp"
 #include "core/Randomizer.hpp"
-#include "NeedsThreads.hpp"
 
 using Velto::Core::RandomGenerator;
 using Velto::Core::Randomizer;

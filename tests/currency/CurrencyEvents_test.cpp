@@ -5,9 +5,9 @@
 #include <thread>
 #include <vector>
 
+#include "NeedsThreads.hpp"
 #include "core/MulticastEvent.hpp"
 #include "currency/CurrencyEvents.hpp"
-#include "NeedsThreads.hpp"
 
 using Velto::Core::MulticastEvent;
 using Velto::Currency::CurrencyEvents;

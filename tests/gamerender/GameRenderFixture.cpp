@@ -2,11 +2,11 @@
 
 #include "ImageCompare.hpp"
 
+#include "core/GameIdentity.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/PelloGame.hpp"
-#include "core/GameIdentity.hpp"
 
 void GameRenderTest::SetUp() {
     std::string error;

@@ -11,6 +11,7 @@
 #include "FrameChecks.hpp"
 #include "GameProbe.hpp"
 #include "TempFolder.hpp"
+#include "core/GameIdentity.hpp"
 #include "paint/PaintBucket.hpp"
 #include "platform/HeadlessRunner.hpp"
 #include "platform/gles/GlesRenderer.hpp"
@@ -19,7 +20,6 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/window/WindowFrontend.hpp"
 #include "scenes/PelloGame.hpp"
-#include "core/GameIdentity.hpp"
 
 namespace {
 

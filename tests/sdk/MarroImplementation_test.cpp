@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "NeedsThreads.hpp"
 #include "SdkFixture.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
@@ -13,7 +14,6 @@
 #include "sdk/FacebookCustomInitializer.hpp"
 #include "sdk/GameAnalyticsCustomInitializer.hpp"
 #include "sdk/MarroImplementation.hpp"
-#include "NeedsThreads.hpp"
 
 using namespace Engine::Sdk;
 

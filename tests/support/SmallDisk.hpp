@@ -35,10 +35,18 @@ public:
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
-    bool IsMounted() const { return _mounted; }
-    const std::string& WhyNot() const { return _reason; }
-    const std::string& Path() const { return _folder.Path(); }
-    std::string operator/(const std::string& name) const { return _folder / name; }
+    bool IsMounted() const {
+        return _mounted;
+    }
+    const std::string& WhyNot() const {
+        return _reason;
+    }
+    const std::string& Path() const {
+        return _folder.Path();
+    }
+    std::string operator/(const std::string& name) const {
+        return _folder / name;
+    }
 
     // Writes zeros to a file until the disk refuses more; returns the bytes written.
     size_t Fill(const std::string& name = "filler") const {

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "NeedsThreads.hpp"
 #include "RecordingSdks.hpp"
 #include "ServicesFixture.hpp"
 #include "platform/GameObject.hpp"
@@ -11,7 +12,6 @@
 #include "platform/services/LocalAttributionSdk.hpp"
 #include "platform/services/LocalGameAnalyticsSdk.hpp"
 #include "platform/services/LocalSocialSdk.hpp"
-#include "NeedsThreads.hpp"
 
 using namespace Engine;
 using namespace Engine::Sdk;

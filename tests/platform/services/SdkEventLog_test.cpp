@@ -3,6 +3,7 @@
 #include <functional>
 #include <thread>
 
+#include "NeedsThreads.hpp"
 #include "ServicesFixture.hpp"
 #include "SmallDisk.hpp"
 #include "platform/services/LocalAppAnalyticsSdk.hpp"
@@ -10,7 +11,6 @@
 #include "platform/services/LocalGameAnalyticsSdk.hpp"
 #include "platform/services/LocalPublisherKit.hpp"
 #include "platform/services/LocalSocialSdk.hpp"
-#include "NeedsThreads.hpp"
 
 using namespace Engine;
 using namespace Engine::Sdk;
