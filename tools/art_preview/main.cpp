@@ -160,13 +160,11 @@ int main(int argc, char** argv) {
         return WriteAppIcons(argv[2]);
     const std::string first = argc > 1 ? argv[1] : "";
     if (argc > 2 || first == "--help" || first == "-h") {
-        std::fprintf(argc > 2 ? stderr : stdout,
-                     "usage: art_preview [FOLDER]
-       art_preview --app-icons FOLDER
-Writes the game's art as "
-                     "PNG files into FOLDER (default: art_preview), creating it when missing; with --app-icons, "
-                     "the page's home-screen icons.
-");
+        std::fprintf(
+            argc > 2 ? stderr : stdout,
+            "usage: art_preview [FOLDER]\n       art_preview --app-icons FOLDER\n"
+            "Writes the game's art as PNG files into FOLDER (default: art_preview), creating it when "
+            "missing; with --app-icons, the page's home-screen icons.\n");
         return argc > 2 ? 64 : 0;
     }
     const std::filesystem::path folder = argc > 1 ? argv[1] : "art_preview";
