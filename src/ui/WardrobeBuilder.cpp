@@ -85,7 +85,7 @@ Engine::Image& AddPanel(GameObject& object) {
 Engine::Button& AddArrow(GameObject& row, const std::string& name, float x, const char* glyph) {
     GameObject& object = Place(row, name, {x, RowHeight * 0.5f}, {ArrowSize, ArrowSize});
     Engine::Image& image = object.AddComponent<Engine::Image>();
-    image.SetColor(Accent);
+    image.SetColor(Velto::Art::Palette::ButtonFill);
     Engine::Button& button = object.AddComponent<Engine::Button>();
     button.TargetGraphic = image;
     AddLabel(Stretch(object, "Glyph"), glyph, 56).SetColor(Engine::Color{1, 1, 1, 1});

@@ -44,7 +44,7 @@ bool AnimalFadedIn() {
 bool WardrobeOpen() {
     const Velto::UI::MenuScreen* menu =
         Velto::UI::UIManager::Exists() ? Velto::UI::UIManager::Instance().GetCurrentMenu() : nullptr;
-    return menu != nullptr && menu->MenuScreenType == Velto::UI::MenuScreenType::Settings;
+    return menu != nullptr && menu->MenuScreenType == Velto::UI::MenuScreenType::Wardrobe;
 }
 
 // Whether the frame shows the moment, judged from the game's own state.
