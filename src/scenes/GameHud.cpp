@@ -17,6 +17,7 @@
 #include "scenes/UiParts.hpp"
 #include "ui/GamePause.hpp"
 #include "ui/MenuScreenType.hpp"
+#include "ui/RouteHint.hpp"
 #include "ui/SaveNotice.hpp"
 #include "ui/Step3UI.hpp"
 #include "ui/Tutorial.hpp"
@@ -125,6 +126,7 @@ Velto::UI::UIManager& GameHud::Build(Engine::Scene& scene) {
     UiParts::Label(onboarding, "DRAG THE HAND THROUGH THE PAINT", 32, UiParts::Ink());
     setup.Onboarding = &onboarding;
     BuildHints(hud);
+    BuildRouteHint(scene, hud, stepOne);
 
     // The manager sits on the HUD's root so it collects every hint below it.
     auto& ui = hud.AddComponent<Velto::UI::UIManager>(setup);
@@ -200,6 +202,20 @@ void GameHud::BuildHints(GameObject& hud) {
     UiParts::Label(UiParts::Rect(tap, "Caption", UiParts::BottomCentre, {0, 20}, {220, 60}), "HOLD", 48,
                    UiParts::Ink());
     tap.SetActive(false);
+}
+
+void GameHud::BuildRouteHint(Engine::Scene& scene, GameObject& hud, GameObject& stepOne) {
+    GameObject& pointer = UiParts::Rect(hud, "RouteHint", UiParts::Centre, {0, 0}, {130, 130});
+    UiParts::Picture(pointer, "hint_drag_hand", UiParts::White()).RaycastTarget = false;
+    pointer.SetActive(false);
+    Velto::UI::RouteHint::Setup setup;
+    setup.Hand = scene.Find("Hand");
+    for (int bucket = 1; GameObject* found = scene.Find("PaintBucket" + std::to_string(bucket)); ++bucket)
+        setup.Buckets.push_back(found);
+    setup.Zone = scene.Find("StepTwoZone");
+    setup.StepOnePanel = &stepOne;
+    setup.Pointer = &pointer;
+    hud.AddComponent<Velto::UI::RouteHint>(setup);
 }
 
 void GameHud::BuildStepThree(GameObject& panel) {
