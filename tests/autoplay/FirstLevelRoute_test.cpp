@@ -26,7 +26,7 @@
 
 namespace {
 
-Engine::GameObject* Find(const std::string& name) {
+Engine::GameObject* FindByName(const std::string& name) {
     Engine::GameObject* found = nullptr;
     Engine::Runtime::Current().Scenes().ForEachScene([&](Engine::Scene& scene) {
         if (found == nullptr)
@@ -44,7 +44,7 @@ Engine::Vector2 ScreenOf(const Engine::Vector3& world) {
 }
 
 Engine::Vector3 HandAt() {
-    return Find("Hand")->GetTransform().GetPosition();
+    return FindByName("Hand")->GetTransform().GetPosition();
 }
 
 // The finger slides from the hand's place to the point over the world target, a little each frame.
@@ -77,13 +77,14 @@ TEST(FirstLevelRoute, ThePointerShowsALanePastTheUnusedBucketsThatLeadsIntoTheZo
     ASSERT_NE(level, nullptr);
     const size_t colours = level->PaintColors.size();
     std::vector<Engine::Vector3> buckets;
-    for (int index = 1; Engine::GameObject* bucket = Find("PaintBucket" + std::to_string(index)); ++index)
+    for (int index = 1; Engine::GameObject* bucket = FindByName("PaintBucket" + std::to_string(index));
+         ++index)
         buckets.push_back(bucket->GetTransform().GetPosition());
     ASSERT_LT(colours, buckets.size()) << "the first level leaves buckets unused";
 
-    auto* hint = Find("HUD")->GetComponent<Velto::UI::RouteHint>();
+    auto* hint = FindByName("HUD")->GetComponent<Velto::UI::RouteHint>();
     ASSERT_NE(hint, nullptr);
-    Engine::GameObject* pointer = Find("RouteHint");
+    Engine::GameObject* pointer = FindByName("RouteHint");
     EXPECT_FALSE(hint->IsShowing()) << "not before the colours are dipped";
 
     const float height = HandAt().y;
@@ -122,7 +123,7 @@ TEST(FirstLevelRoute, ThePointerShowsALanePastTheUnusedBucketsThatLeadsIntoTheZo
     runner.StepFrame();
     EXPECT_GT(closest, 1.0) << "the hand kept clear of the white paint";
     EXPECT_FALSE(hint->IsShowing()) << "gone once the hand is in the zone";
-    ASSERT_TRUE(runner.RunUntil([] { return Find("StepTwoButton")->IsActiveInHierarchy(); }, 60 * 4))
+    ASSERT_TRUE(runner.RunUntil([] { return FindByName("StepTwoButton")->IsActiveInHierarchy(); }, 60 * 4))
         << "the zone was reached: NEXT comes";
     game->Quit();
 }
