@@ -85,7 +85,7 @@ void SettingsCards::BuildSettings(Engine::Scene& scene) {
     UiParts::Label(UiParts::Fill(reset, "Caption"), "Reset progress", 36, UiParts::Ink());
     setup.ResetProgress = &reset.AddComponent<Engine::Button>();
 
-    GameObject& close = UiParts::Rect(card, "CloseButton", {1.0f, 1.0f}, {-40, -40}, {80, 80});
+    GameObject& close = UiParts::Rect(card, "SettingsCloseButton", {1.0f, 1.0f}, {-40, -40}, {80, 80});
     setup.CloseButton = &UiParts::CaptionButton(close, "X", 44);
 
     GameObject& confirm = UiParts::Rect(root, "ResetConfirm", UiParts::Centre, {0, 0}, {560, 380});

@@ -103,7 +103,7 @@ const Path Settings{"HUD", "SettingsButton"};
 const Path MusicSwitch{"SettingsScreen", "Card", "MusicRow", "MusicToggle"};
 const Path SoundSwitch{"SettingsScreen", "Card", "SoundRow", "SoundToggle"};
 const Path VibrationSwitch{"SettingsScreen", "Card", "VibrationRow", "VibrationToggle"};
-const Path CloseSettings{"SettingsScreen", "Card", "CloseButton"};
+const Path CloseSettings{"SettingsScreen", "Card", "SettingsCloseButton"};
 
 class SettingsScenarios : public ::testing::Test {
 protected:
