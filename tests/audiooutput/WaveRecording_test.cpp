@@ -237,11 +237,14 @@ TEST_F(WaveRecording, TheMusicPlaysOnWithoutSilenceOrJumpsAcrossSceneSnapshotAnd
     size_t longestSilence = 0;
     size_t run = 0;
     float largestJump = 0.0f;
+    double jumpAt = 0.0;
     for (auto it = first; it != last; ++it) {
         run = *it == 0.0f ? run + 1 : 0;
         longestSilence = std::max(longestSilence, run);
-        if (it != first)
-            largestJump = std::max(largestJump, std::abs(*it - *(it - 1)));
+        if (it != first && std::abs(*it - *(it - 1)) > largestJump) {
+            largestJump = std::abs(*it - *(it - 1));
+            jumpAt = static_cast<double>(it - heard.Left.begin()) / heard.Rate;
+        }
     }
     const double silenceMs = 1000.0 * static_cast<double>(longestSilence) / heard.Rate;
     RecordProperty("longest_silence_ms", std::to_string(silenceMs));
