@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -126,9 +127,10 @@ protected:
     void SetUp() override {
         WavePath = Folder.Path() + "/heard.wav";
         const std::string conf = Folder.Path() + "/alsoft.conf";
-        std::ofstream(conf) << "[general]\nfrequency = 44100\nchannels = stereo\nsample-type = int16\n"
-                               "[wave]\nfile = "
-                            << WavePath << "\n";
+        std::ofstream(conf)
+            << "[general]\nfrequency = 44100\nchannels = stereo\nsample-type = int16\ndither = false\n"
+               "[wave]\nfile = "
+            << WavePath << "\n";
         setenv("ALSOFT_DRIVERS", "wave", 1);
         setenv("ALSOFT_CONF", conf.c_str(), 1);
         Engine::Runtime::Settings settings;
@@ -147,7 +149,13 @@ protected:
     void Frames(double seconds) {
         const int frames = static_cast<int>(seconds / Engine::HeadlessRunner::FrameSeconds);
         for (int frame = 0; frame < frames; ++frame) {
+            const Clock::time_point before = Clock::now();
             Runner->StepFrame();
+            // The first frames build the boot screen and make its theme before any sound is queued.
+            if (GameSeconds > 0.5)
+                LongestFrame =
+                    std::max(LongestFrame, std::chrono::duration<double>(Clock::now() - before).count());
+            GameSeconds += Engine::HeadlessRunner::FrameSeconds;
             _next +=
                 std::chrono::microseconds(static_cast<int64_t>(Engine::HeadlessRunner::FrameSeconds * 1e6));
             std::this_thread::sleep_until(_next);
@@ -172,6 +180,9 @@ protected:
 
     TempFolder Folder;
     std::string WavePath;
+    double GameSeconds = 0.0;
+    // Wall seconds of the slowest frame once the music plays (the scene change's load).
+    double LongestFrame = 0.0;
     std::unique_ptr<Engine::Runtime> Game;
     std::unique_ptr<Engine::HeadlessRunner> Runner;
 
@@ -182,6 +193,7 @@ private:
 TEST_F(WaveRecording, TheMusicPlaysOnWithoutSilenceOrJumpsAcrossSceneSnapshotAndStepChanges) {
     if (!Game->Service<Engine::AudioSystem>().GetOutput().IsOpen())
         GTEST_SKIP() << "OpenAL's wave driver is not available here";
+    const Clock::time_point started = Clock::now();
     Pello::PelloGame::Install(*Game);
     Pello::PelloGame::Boot(*Game);
     // The boot screen's menu theme, then the scene change to the game and its theme.
@@ -193,10 +205,12 @@ TEST_F(WaveRecording, TheMusicPlaysOnWithoutSilenceOrJumpsAcrossSceneSnapshotAnd
     // checked where the mix is recorded frame by frame.
     Velto::Audio::SFXPlayer::Instance().SetMute(true);
     Frames(1.0);
-    // Two snapshot changes: to the pause snapshot and back.
+    // Two snapshot changes: to the pause snapshot and back. The pause fades the music out on purpose.
+    const double pausedAt = GameSeconds;
     Tap({"HUD", "PauseButton"});
     Frames(0.6);
     Tap({"PauseCard", "Card", "ResumeButton"});
+    const double resumedAt = GameSeconds;
     Frames(0.6);
     // A dip into the first bucket, then out along the lane to the zone and on to step two.
     const Engine::Vector3 hand = FindObject("Hand")->GetTransform().GetPosition();
@@ -225,7 +239,16 @@ TEST_F(WaveRecording, TheMusicPlaysOnWithoutSilenceOrJumpsAcrossSceneSnapshotAnd
             clipStep = std::max(clipStep, LargestStep(*clip));
     ASSERT_GT(clipStep, 0.0f);
     const float threshold = 1.5f * clipStep;
+    const double wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
     TearDown();
+    // A build that cannot step the game as fast as the device plays (the sanitizers) starves any device;
+    // what it records says nothing about the game's output.
+    // The output keeps at least a quarter of a second queued, more once the game has caught up after the
+    // boot; a build whose scene load takes seconds (the sanitizers') starves it whatever the game does.
+    if (wallSeconds > GameSeconds + 0.2 || LongestFrame > 1.0)
+        GTEST_SKIP() << "this build ran " << GameSeconds << " s of game in " << wallSeconds
+                     << " s, its slowest frame " << LongestFrame << " s: slower than the output's margin";
+    RecordProperty("longest_frame_s", std::to_string(LongestFrame));
 
     const Recording heard = ReadWave(WavePath);
     ASSERT_EQ(heard.Rate, 44100);
@@ -234,13 +257,28 @@ TEST_F(WaveRecording, TheMusicPlaysOnWithoutSilenceOrJumpsAcrossSceneSnapshotAnd
     const auto first = std::find_if(heard.Left.begin(), heard.Left.end(), sounding);
     const auto last = std::find_if(heard.Left.rbegin(), heard.Left.rend(), sounding).base();
     ASSERT_LT(first, last);
+    // The stream runs on the game's clock from the boot's first frame, where the menu theme starts: the
+    // first sound marks game time 0. The pause's silence, with the snapshot's fades either side, is by
+    // design and not judged.
+    const auto sampleAt = [&](double gameSeconds) {
+        return static_cast<size_t>(first - heard.Left.begin()) +
+               static_cast<size_t>(gameSeconds * heard.Rate);
+    };
+    const size_t pauseFrom = sampleAt(pausedAt - 0.1);
+    const size_t pauseTo = sampleAt(resumedAt + 0.6);
     size_t longestSilence = 0;
     size_t run = 0;
     float largestJump = 0.0f;
     double jumpAt = 0.0;
+    double silenceAt = 0.0;
     for (auto it = first; it != last; ++it) {
-        run = *it == 0.0f ? run + 1 : 0;
-        longestSilence = std::max(longestSilence, run);
+        const auto index = static_cast<size_t>(it - heard.Left.begin());
+        const bool judged = index < pauseFrom || index > pauseTo;
+        run = *it == 0.0f && judged ? run + 1 : 0;
+        if (run > longestSilence) {
+            longestSilence = run;
+            silenceAt = static_cast<double>(index) / heard.Rate;
+        }
         if (it != first && std::abs(*it - *(it - 1)) > largestJump) {
             largestJump = std::abs(*it - *(it - 1));
             jumpAt = static_cast<double>(it - heard.Left.begin()) / heard.Rate;
@@ -251,8 +289,13 @@ TEST_F(WaveRecording, TheMusicPlaysOnWithoutSilenceOrJumpsAcrossSceneSnapshotAnd
     RecordProperty("largest_jump", std::to_string(largestJump));
     RecordProperty("jump_threshold", std::to_string(threshold));
     std::printf(
-        "heard %.2f s: longest silence inside the music %.2f ms, largest jump %.4f (threshold %.4f)\n",
-        static_cast<double>(last - first) / heard.Rate, silenceMs, largestJump, threshold);
+        "heard %.2f s: longest silence inside the music %.2f ms at %.3f s (pause %.2f-%.2f s), largest jump "
+        "%.4f at %.3f s (threshold %.4f)\n",
+        static_cast<double>(last - first) / heard.Rate, silenceMs, silenceAt,
+        static_cast<double>(pauseFrom) / heard.Rate, static_cast<double>(pauseTo) / heard.Rate, largestJump,
+        jumpAt, threshold);
+    if (const char* keep = std::getenv("PELLO_KEEP_RECORDING"))
+        std::filesystem::copy_file(WavePath, keep, std::filesystem::copy_options::overwrite_existing);
     EXPECT_LE(silenceMs, 5.0);
     EXPECT_LE(largestJump, threshold);
 }
