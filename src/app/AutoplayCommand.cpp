@@ -234,6 +234,8 @@ void Run() {
         // The wardrobe comes after the levels, so the level lines are those of a run without pictures.
         if (pictures.has_value() && failure.empty()) {
             failure = bot.VisitWardrobe().Error();
+            if (failure.empty())
+                failure = bot.VisitCards().Error();
             if (failure.empty() && pictures->FirstError().empty() && !pictures->Missing().empty())
                 failure = "the run never showed: " + pictures->Missing();
         }

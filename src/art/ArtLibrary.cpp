@@ -32,6 +32,8 @@ constexpr OwnPicture OwnPictures[] = {
     {"sky_env03", "sky_gradient", 64},         {"paint_surface", "paint_surface", 128},
     {"icon_tick", "icon_tick", 128},           {"icon_hat", "icon_hat", 128},
     {"icon_watch", "icon_watch", 128},         {"icon_shoes", "icon_shoes", 128},
+    {"icon_gear", "icon_gear", 128},           {"icon_pause", "icon_pause", 128},
+    {"toggle_off", "toggle_off", 128},         {"toggle_on", "toggle_on", 128},
 };
 
 struct OwnMaterial {

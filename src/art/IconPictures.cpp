@@ -111,6 +111,43 @@ void Arrow(PictureCanvas& canvas) {
     canvas.FillOutlined(arrow, Palette::White, Line);
 }
 
+void Gear(PictureCanvas& canvas) {
+    // A wheel of eight rounded teeth round a hole.
+    Shape gear = Shape::Circle({0, 0}, 0.5f);
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        const float angle = glm::radians(45.0f * static_cast<float>(tooth));
+        gear = gear.Union(Shape::RoundedBox(0.62f * Vector2(std::cos(angle), std::sin(angle)), {0.16f, 0.13f},
+                                            0.05f, 45.0f * static_cast<float>(tooth)));
+    }
+    gear = gear.Subtract(Shape::Circle({0, 0}, 0.2f));
+    DropShadow(canvas, gear);
+    canvas.FillOutlined(gear, Palette::White, Line);
+}
+
+void PauseBars(PictureCanvas& canvas) {
+    const Shape bars = Shape::RoundedBox({-0.25f, 0}, {0.14f, 0.55f}, 0.08f)
+                           .Union(Shape::RoundedBox({0.25f, 0}, {0.14f, 0.55f}, 0.08f));
+    DropShadow(canvas, bars);
+    canvas.FillOutlined(bars, Palette::White, Line);
+}
+
+// The pill toggles of the settings card: the knob left on a soft track, or right on the accent.
+void Pill(PictureCanvas& canvas, const Color& track, float knobX) {
+    const Shape pill = Shape::RoundedBox({0, 0}, {0.9f, 0.46f}, 0.44f);
+    canvas.Fill(pill, track);
+    const Shape knob = Shape::Circle({knobX, 0}, 0.36f);
+    DropShadow(canvas, knob);
+    canvas.Fill(knob, Palette::White);
+}
+
+void ToggleOff(PictureCanvas& canvas) {
+    Pill(canvas, Color::FromHex("#DDD3E4"), -0.44f);
+}
+
+void ToggleOn(PictureCanvas& canvas) {
+    Pill(canvas, Palette::Accent, 0.44f);
+}
+
 void Ad(PictureCanvas& canvas) {
     // A little screen with a play button: watching a clip multiplies the reward.
     const Shape screen = Shape::RoundedBox({0, -0.05f}, {0.8f, 0.58f}, 0.16f);
@@ -236,13 +273,17 @@ void Confetti(PictureCanvas& canvas) {
     canvas.Fill(Shape::Capsule({-0.05f, -0.7f}, {0.12f, 0.7f}, 0.025f), Color::FromHex("#EDE8F2"));
 }
 
-constexpr std::array<Drawing, 14> Icons{{
+constexpr std::array<Drawing, 18> Icons{{
     {"icon_coin", Coin},
     {"icon_gem", Gem},
     {"icon_like", Like},
     {"icon_retry", Retry},
     {"icon_wardrobe", Wardrobe},
     {"icon_arrow", Arrow},
+    {"icon_gear", Gear},
+    {"icon_pause", PauseBars},
+    {"toggle_off", ToggleOff},
+    {"toggle_on", ToggleOn},
     {"icon_ad", Ad},
     {"icon_free", Free},
     {"hint_drag_hand", DragHint},

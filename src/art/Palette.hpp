@@ -23,6 +23,17 @@ inline const Color White = Color::FromHex("#FFFFFF");
 inline const Color Panel = Color::FromHex("#FFFFFFEB");
 inline const Color Blush = Color::FromHex("#FF9EB1");
 
+// Colours that carry text, dark enough to read (4.5:1 against what is behind them).
+// Buttons with white captions, and their darker bottom edge.
+inline const Color ButtonFill = Color::FromHex("#D6336C");
+inline const Color ButtonEdge = Color::FromHex("#B8285A");
+// Coin amounts on white.
+inline const Color CoinText = Color::FromHex("#9A6700");
+// The like counter's digits.
+inline const Color LikeText = Color::FromHex("#D81B60");
+// Pink captions on the light canvas.
+inline const Color CaptionPink = Color::FromHex("#C9305F");
+
 // Sky gradients of the three environments, top then bottom.
 inline const std::array<std::array<Color, 2>, 3> Skies = {{
     {Color::FromHex("#FFE5D9"), Color::FromHex("#FFCAD4")},

@@ -204,6 +204,10 @@ const char* AutoplayBot::MomentName(Moment moment) {
         return "win";
     case Moment::Wardrobe:
         return "wardrobe";
+    case Moment::Settings:
+        return "settings";
+    case Moment::Paused:
+        return "paused";
     }
     return "moment";
 }
@@ -309,11 +313,53 @@ Engine::Status AutoplayBot::VisitWardrobe() {
         return Engine::Status::Failure("the wardrobe did not open from its button '" +
                                        _options.Names.WardrobeButton + "'");
     }
+    // The mascot dressed for its picture: the first dress and the hat, one press each.
+    for (const std::string* control : {&_options.Names.DressRightButton, &_options.Names.HatToggle}) {
+        Tap(*control);
+        for (int frame = 0; frame < RetapFrames; ++frame)
+            runner.StepFrame();
+    }
     Tell(Moment::Wardrobe);
     if (!stepUntil([&] { return !ScreenShown(_runtime, screen); }, &_options.Names.WardrobeCloseButton) ||
         !stepUntil([&] { return !ScreenDrawn(_runtime, screen); }, nullptr))
         return Engine::Status::Failure("the wardrobe did not close from its button '" +
                                        _options.Names.WardrobeCloseButton + "'");
+    return Engine::Status::Success();
+}
+
+Engine::Status AutoplayBot::VisitCards() {
+    Engine::HeadlessRunner runner(_runtime);
+    const auto stepUntil = [&](const std::function<bool()>& done, const std::string* control) {
+        _framesSinceTap = NeverTapped;
+        for (int frame = 0; frame <= _options.FramesPerStep; ++frame) {
+            if (done())
+                return true;
+            if (_runtime.IsQuitRequested())
+                return false;
+            if (control != nullptr)
+                TapEvery(*control, RetapFrames);
+            runner.StepFrame();
+            ++_framesSinceTap;
+        }
+        return false;
+    };
+    const ControlNames& names = _options.Names;
+    const std::pair<const std::string*, const std::string*> cards[] = {
+        {&names.SettingsButton, &names.SettingsScreen}, {&names.PauseButton, &names.PauseCard}};
+    const std::string* closers[] = {&names.SettingsCloseButton, &names.ResumeButton};
+    const Moment moments[] = {Moment::Settings, Moment::Paused};
+    for (size_t i = 0; i < std::size(cards); ++i) {
+        const std::string& screen = *cards[i].second;
+        if (!stepUntil([&] { return ScreenDrawn(_runtime, screen); }, cards[i].first) ||
+            !stepUntil([&] { return ScreenShown(_runtime, screen); }, nullptr))
+            return Engine::Status::Failure("'" + screen + "' did not open from its button '" +
+                                           *cards[i].first + "'");
+        Tell(moments[i]);
+        if (!stepUntil([&] { return !ScreenShown(_runtime, screen); }, closers[i]) ||
+            !stepUntil([&] { return !ScreenDrawn(_runtime, screen); }, nullptr))
+            return Engine::Status::Failure("'" + screen + "' did not close from its button '" + *closers[i] +
+                                           "'");
+    }
     return Engine::Status::Success();
 }
 

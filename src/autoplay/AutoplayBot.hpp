@@ -29,9 +29,19 @@ public:
     enum class Step { Boot, StepOne, StepTwoButton, StepTwo, StepThree, WinScreen, NextLevel };
 
     // The moments of the first level played that are worth a picture, in the order they come; the
-    // wardrobe comes only from VisitWardrobe.
-    enum class Moment { Loading, Dipped, Print, Reveal, StepThreeCounting, WinScreen, Wardrobe };
-    static constexpr int MomentCount = 7;
+    // wardrobe comes only from VisitWardrobe, the settings and the pause card only from VisitCards.
+    enum class Moment {
+        Loading,
+        Dipped,
+        Print,
+        Reveal,
+        StepThreeCounting,
+        WinScreen,
+        Wardrobe,
+        Settings,
+        Paused
+    };
+    static constexpr int MomentCount = 9;
 
     // The scene objects of the controls the bot presses, by object name.
     struct ControlNames {
@@ -43,6 +53,15 @@ public:
         std::string WardrobeButton = "WardrobeButton";
         std::string WardrobeScreen = "WardrobeScreen";
         std::string WardrobeCloseButton = "CloseButton";
+        // The wardrobe's choices the visit dresses the mascot with: the first dress and the hat.
+        std::string DressRightButton = "DressRightBtn";
+        std::string HatToggle = "HatToggle";
+        std::string SettingsButton = "SettingsButton";
+        std::string SettingsScreen = "SettingsScreen";
+        std::string SettingsCloseButton = "SettingsCloseButton";
+        std::string PauseButton = "PauseButton";
+        std::string PauseCard = "PauseCard";
+        std::string ResumeButton = "ResumeButton";
         // Shown on the canvas at the print.
         std::string PrintedHand = "PrintedHand";
     };
@@ -87,6 +106,9 @@ public:
     // After Play: opens the wardrobe through its HUD button, tells OnMoment once it has faded in, and
     // closes it again, stepping frames itself. The error names what did not happen.
     Engine::Status VisitWardrobe();
+    // After Play: opens the settings card, then the pause card, through their HUD buttons, tells OnMoment
+    // of each once it is up, and closes each again.
+    Engine::Status VisitCards();
 
     Step CurrentStep() const { return _step; }
     static const char* StepName(Step step);

@@ -82,6 +82,11 @@ void DefaultAssets::Register(Engine::AssetRegistry& registry) {
     AddClip(registry, "snap_horizontal_2", "snap", 987.77f, 0.12f);
     AddClip(registry, "snap_vertical_1", "snap", 740.0f, 0.12f);
     AddClip(registry, "snap_vertical_2", "snap", 698.46f, 0.12f);
+    // The sounds that answer the player: buttons, dips into paint, the like counter, landing coins.
+    AddClip(registry, "ui_click", "snap", 900.0f, 0.08f);
+    AddClip(registry, "paint_splash", "splash", 0.0f, 0.35f);
+    AddClip(registry, "like_tick", "tick", 1900.0f, 0.05f);
+    AddClip(registry, "coins_land", "chime", 1567.98f, 0.45f);
 }
 
 } // namespace Velto::Data

@@ -292,6 +292,10 @@ void GameManager::FinishLevelPick() {
 }
 
 void GameManager::HapticFeedback(HapticFeedbackType type) {
+    // The player's vibration switch; a profile without the sound record vibrates.
+    const auto& audio = Velto::Player::Profile::Instance().State().Audio;
+    if (audio.has_value() && !audio->UseVibration)
+        return;
     _hapticFeedback.Trigger(type);
 }
 

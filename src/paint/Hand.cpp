@@ -1,5 +1,6 @@
 #include "paint/Hand.hpp"
 
+#include "audio/GameSounds.hpp"
 #include "game/GameManager.hpp"
 #include "paint/PaintManager.hpp"
 #include "platform/GameObject.hpp"
@@ -81,8 +82,10 @@ void Hand::StopHand() {
 
 void Hand::OnTriggerEnter(Engine::Collider& other) {
     const Engine::GameObject& object = other.GetGameObject();
-    if (IsOnLayer(object, "Paint"))
+    if (IsOnLayer(object, "Paint")) {
         GameManager::Instance().HapticFeedback(_paintHaptic);
+        Velto::Audio::GameSounds::PlayInGame(Velto::Audio::GameSounds::Splash);
+    }
     if (IsOnLayer(object, "Limit"))
         StopHand();
     if (IsOnLayer(object, "StepTwoTrigger"))

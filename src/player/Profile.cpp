@@ -35,7 +35,8 @@ std::string PlainWords(Engine::StoreProblem problem) {
 
 } // namespace
 
-Profile::Profile(Setup setup) : _verbose(setup.Verbose), _state(std::move(setup.InitialState)) {}
+Profile::Profile(Setup setup)
+    : _verbose(setup.Verbose), _initialState(setup.InitialState), _state(std::move(setup.InitialState)) {}
 
 void Profile::OnSingletonAwake() {
     LoadLocal();
@@ -72,8 +73,11 @@ void Profile::LoadLocal() {
         } else if (Encryption::VerifyHash(text, hash)) {
             if (Adopt(text, "stored", "Init existing local save."))
                 PlayerEvents::TriggerOnLoadProfile(text);
+            else if (text != "null")
+                Tell(RejectedNotice);
         } else {
             Warn("Profile Hash key is invalid! Data will be cleared.");
+            Tell(RejectedNotice);
             store.Delete(DataKey);
             store.Delete(HashKey);
         }
@@ -85,6 +89,19 @@ void Profile::LoadLocal() {
         PlayerEvents::TriggerOnLoadProfile(ProfileJsonWriter::Write(_state));
         _isInit = true;
     }
+}
+
+void Profile::ResetProgress() {
+    // The player's own switches and outfit are not progress: they stay as they are.
+    ProfileState fresh = _initialState;
+    fresh.Audio = _state.Audio;
+    fresh.Outfit = _state.Outfit;
+    ProfileMigrator::Release(_state);
+    _state = std::move(fresh);
+    _isNew = true;
+    _isInit = true;
+    Say("Progress reset to a new game save");
+    SaveLocal();
 }
 
 void Profile::SaveLocal() {

@@ -14,6 +14,9 @@ class Profile final : public Velto::Core::IndestructibleSingletonBehaviour<Profi
 public:
     static constexpr const char* DataKey = "profile_data";
     static constexpr const char* HashKey = "profile_hash";
+    // Told once when the stored profile is refused (its hash or its text), instead of a silent day 1.
+    static constexpr const char* RejectedNotice =
+        "Your saved progress could not be restored; a new game starts at day 1.";
     static constexpr const char* DebugTag = "<color=#008080ff><b>Profile ► </b></color>";
 
     // Scene data: whether the profile logs its steps, and the profile a new player starts with.
@@ -34,6 +37,8 @@ public:
     void Init();
     void LoadLocal();
     void SaveLocal();
+    // Starts again from the new player's profile (keeping the sound switches and the outfit) and saves it.
+    void ResetProgress();
     // Replaces the profile by jsonProfile (not checked against any hash) and saves it; an empty or null text
     // keeps the current profile and saves that.
     void LoadRemote(const std::string& jsonProfile);
@@ -67,6 +72,7 @@ private:
     void Warn(const std::string& text) const;
 
     bool _verbose = false;
+    ProfileState _initialState;
     ProfileState _state;
     bool _isInit = false;
     // The profile in use was not taken from a save.

@@ -76,6 +76,9 @@ public:
             if (key == "Inventory") {
                 return ReadRecord(member, state.Inventory, &TreeReader::ReadInventory);
             }
+            if (key == "Outfit") {
+                return ReadRecord(member, state.Outfit, &TreeReader::ReadOutfit);
+            }
             if (key == "Version") {
                 return ReadInt(member, state.Version);
             }
@@ -155,6 +158,33 @@ private:
             }
             if (key == "UseMusic") {
                 return ReadBool(member, audio.UseMusic);
+            }
+            if (key == "UseVibration") {
+                return ReadBool(member, audio.UseVibration);
+            }
+            return true;
+        });
+    }
+
+    bool ReadOutfit(const Json& value, OutfitState& outfit) {
+        return ReadObject(value, [&](std::string_view key, const Json& member) {
+            if (key == "Dress") {
+                return ReadInt(member, outfit.Dress);
+            }
+            if (key == "Shirt") {
+                return ReadInt(member, outfit.Shirt);
+            }
+            if (key == "Pant") {
+                return ReadInt(member, outfit.Pant);
+            }
+            if (key == "Hat") {
+                return ReadBool(member, outfit.Hat);
+            }
+            if (key == "Watch") {
+                return ReadBool(member, outfit.Watch);
+            }
+            if (key == "Shoes") {
+                return ReadBool(member, outfit.Shoes);
             }
             return true;
         });

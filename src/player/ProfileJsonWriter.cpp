@@ -148,6 +148,17 @@ void AppendAudio(std::string& out, const std::optional<Velto::Audio::AudioState>
     ObjectWriter object(out);
     AppendBool(object.Member("UseSfx"), audio->UseSfx);
     AppendBool(object.Member("UseMusic"), audio->UseMusic);
+    AppendBool(object.Member("UseVibration"), audio->UseVibration);
+}
+
+void AppendOutfit(std::string& out, const OutfitState& outfit) {
+    ObjectWriter object(out);
+    AppendInt(object.Member("Dress"), outfit.Dress);
+    AppendInt(object.Member("Shirt"), outfit.Shirt);
+    AppendInt(object.Member("Pant"), outfit.Pant);
+    AppendBool(object.Member("Hat"), outfit.Hat);
+    AppendBool(object.Member("Watch"), outfit.Watch);
+    AppendBool(object.Member("Shoes"), outfit.Shoes);
 }
 
 void AppendItem(std::string& out, const Velto::Inventory::ItemState& item) {
@@ -175,6 +186,7 @@ std::string ProfileJsonWriter::Write(const ProfileState& state) {
         AppendStats(object.Member("Stats"), state.Stats);
         AppendAudio(object.Member("Audio"), state.Audio);
         AppendInventory(object.Member("Inventory"), state.Inventory);
+        AppendOutfit(object.Member("Outfit"), state.Outfit);
         AppendInt(object.Member("Version"), state.Version);
     }
     return out;

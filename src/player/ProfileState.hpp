@@ -7,6 +7,7 @@
 #include "currency/WalletState.hpp"
 #include "inventory/InventoryState.hpp"
 #include "player/AudioState.hpp"
+#include "player/OutfitState.hpp"
 #include "player/Stats.hpp"
 
 namespace Velto::Player {
@@ -20,6 +21,8 @@ public:
     // start on. Written as null while absent.
     std::optional<Velto::Audio::AudioState> Audio;
     Velto::Inventory::InventoryState Inventory;
+    // Written after the older records; a save without it reads as the plain outfit.
+    OutfitState Outfit;
     // Save format version, for upgrading old saves.
     int32_t Version = 0;
 

@@ -15,7 +15,9 @@
 #include "platform/ui/Text.hpp"
 #include "scenes/Motion.hpp"
 #include "scenes/UiParts.hpp"
+#include "ui/GamePause.hpp"
 #include "ui/MenuScreenType.hpp"
+#include "ui/RouteHint.hpp"
 #include "ui/SaveNotice.hpp"
 #include "ui/Step3UI.hpp"
 #include "ui/Tutorial.hpp"
@@ -61,7 +63,7 @@ Velto::UI::UIManager& GameHud::Build(Engine::Scene& scene) {
     GameObject& top = UiParts::Fill(hud, "LevelCanvas");
     setup.LevelCanvas = &top.AddComponent<Engine::CanvasGroup>();
     GameObject& pill = UiParts::Rect(top, "LevelPill", UiParts::TopCentre, {0, -70}, {220, 72});
-    UiParts::Picture(pill, "", UiParts::Accent()).RaycastTarget = false;
+    UiParts::Picture(pill, "", Velto::Art::Palette::ButtonFill).RaycastTarget = false;
     setup.LevelNumber = &UiParts::Label(UiParts::Fill(pill, "LevelNumber"), "1", 40, UiParts::White());
     Steps steps = BuildStepIndicator(top);
     setup.DayNumberText =
@@ -79,6 +81,11 @@ Velto::UI::UIManager& GameHud::Build(Engine::Scene& scene) {
     setup.RetryButtonObject = &retry;
     GameObject& wardrobe = UiParts::Rect(hud, "WardrobeButton", UiParts::TopLeft, {70, -175}, {80, 80});
     UiParts::Picture(wardrobe, "icon_wardrobe", UiParts::White());
+    GameObject& gear = UiParts::Rect(hud, "SettingsButton", UiParts::TopLeft, {165, -175}, {80, 80});
+    UiParts::Picture(gear, "icon_gear", UiParts::White());
+    // Under the currencies, on the right.
+    GameObject& pause = UiParts::Rect(hud, "PauseButton", UiParts::TopRight, {-60, -215}, {80, 80});
+    UiParts::Picture(pause, "icon_pause", UiParts::White());
 
     // The goal hand card slides in from the left to its place at the top left.
     const Engine::Vector2 goalPlace{100, -330};
@@ -109,7 +116,7 @@ Velto::UI::UIManager& GameHud::Build(Engine::Scene& scene) {
     setup.TapAndHold = &hold.AddComponent<TapAndHold>();
     Engine::Text& reveal =
         UiParts::Label(UiParts::Rect(stepTwo, "TapToReveal", UiParts::BottomCentre, {0, 260}, {600, 90}),
-                       "TAP TO REVEAL", 54, UiParts::Accent());
+                       "TAP TO REVEAL", 54, Velto::Art::Palette::CaptionPink);
     reveal.SetEnabled(false);
     setup.TapToReveal = &reveal;
 
@@ -119,13 +126,20 @@ Velto::UI::UIManager& GameHud::Build(Engine::Scene& scene) {
     UiParts::Label(onboarding, "DRAG THE HAND THROUGH THE PAINT", 32, UiParts::Ink());
     setup.Onboarding = &onboarding;
     BuildHints(hud);
+    BuildRouteHint(scene, hud, stepOne);
 
     // The manager sits on the HUD's root so it collects every hint below it.
     auto& ui = hud.AddComponent<Velto::UI::UIManager>(setup);
     nextButton.OnClick.AddListener(ui, [&ui] { ui.SwitchToStepTwo(); });
     retry.AddComponent<Engine::Button>().OnClick.AddListener(ui, [&ui] { ui.RestartLevel(); });
     wardrobe.AddComponent<Engine::Button>().OnClick.AddListener(
+        ui, [&ui] { ui.ShowMenu(Velto::UI::MenuScreenType::Wardrobe); });
+    gear.AddComponent<Engine::Button>().OnClick.AddListener(
         ui, [&ui] { ui.ShowMenu(Velto::UI::MenuScreenType::Settings); });
+    pause.AddComponent<Engine::Button>().OnClick.AddListener(ui, [] {
+        if (Velto::UI::GamePause::Exists())
+            Velto::UI::GamePause::Instance().ShowCard(true);
+    });
     return ui;
 }
 
@@ -190,6 +204,20 @@ void GameHud::BuildHints(GameObject& hud) {
     tap.SetActive(false);
 }
 
+void GameHud::BuildRouteHint(Engine::Scene& scene, GameObject& hud, GameObject& stepOne) {
+    GameObject& pointer = UiParts::Rect(hud, "RouteHint", UiParts::Centre, {0, 0}, {130, 130});
+    UiParts::Picture(pointer, "hint_drag_hand", UiParts::White()).RaycastTarget = false;
+    pointer.SetActive(false);
+    Velto::UI::RouteHint::Setup setup;
+    setup.Hand = scene.Find("Hand");
+    for (int bucket = 1; GameObject* found = scene.Find("PaintBucket" + std::to_string(bucket)); ++bucket)
+        setup.Buckets.push_back(found);
+    setup.Zone = scene.Find("StepTwoZone");
+    setup.StepOnePanel = &stepOne;
+    setup.Pointer = &pointer;
+    hud.AddComponent<Velto::UI::RouteHint>(setup);
+}
+
 void GameHud::BuildStepThree(GameObject& panel) {
     // The painting as a post: a white card, the heart with the likes racing up, then the money.
     // The painting shows through the card's open middle; the likes and the money sit on its lower strip.
@@ -204,7 +232,7 @@ void GameHud::BuildStepThree(GameObject& panel) {
         .RaycastTarget = false;
     Engine::Text& likeCounter =
         UiParts::Label(UiParts::Rect(likes, "LikeCounter", UiParts::Centre, {30, 0}, {280, 70}), "0", 44,
-                       Velto::Art::Palette::Like);
+                       Velto::Art::Palette::LikeText);
 
     GameObject& reward = UiParts::Rect(card, "Reward", UiParts::BottomCentre, {0, 70}, {400, 70});
     Engine::TweenAnimationSetup grow;
@@ -217,7 +245,7 @@ void GameHud::BuildStepThree(GameObject& panel) {
     grow.AutoKill = false;
     Engine::TweenAnimation& rewardTween = Motion::Add(reward, grow);
     Engine::Text& money =
-        UiParts::Label(UiParts::Fill(reward, "MoneyWon"), "+ 0", 44, Velto::Art::Palette::Coin);
+        UiParts::Label(UiParts::Fill(reward, "MoneyWon"), "+ 0", 44, Velto::Art::Palette::CoinText);
     // The bills fly into this counter as the money counts up.
     reward.AddComponent<Velto::Currency::CurrencyDisplay>(
         Velto::Currency::CurrencyDisplay::Setup{&money, nullptr});

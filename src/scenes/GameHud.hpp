@@ -35,6 +35,8 @@ private:
     };
     static Steps BuildStepIndicator(Engine::GameObject& top);
     static void BuildHints(Engine::GameObject& hud);
+    // The first level's pointer along the lane past the unused buckets to the step-two zone.
+    static void BuildRouteHint(Engine::Scene& scene, Engine::GameObject& hud, Engine::GameObject& stepOne);
     static void BuildStepThree(Engine::GameObject& panel);
 };
 

@@ -16,6 +16,7 @@
 #include "scenes/PictureBinder.hpp"
 #include "scenes/PrintStage.hpp"
 #include "scenes/SceneMusic.hpp"
+#include "scenes/SettingsCards.hpp"
 #include "scenes/TableStage.hpp"
 
 namespace Pello {
@@ -31,6 +32,11 @@ void GameScene::Build(Engine::Scene& scene) {
     CameraRig::Build(scene);
     Velto::UI::UIManager& hud = GameHud::Build(scene);
     GameScreens::Build(scene);
+    // The HUD's own buttons and the screens over it click; the cards below add their own.
+    for (const char* name : {GameHud::CanvasName, "WinScreen", "WardrobeScreen"})
+        if (Engine::GameObject* root = scene.Find(name))
+            SettingsCards::AddClickSounds(*root);
+    SettingsCards::Build(scene);
 
     scene.CreateObject("EnvironmentManager").AddComponent<EnvironmentManager>(std::move(parts.Environment));
     scene.CreateObject("PaintManager").AddComponent<PaintManager>(std::move(parts.Paint));

@@ -137,7 +137,7 @@ void GameScreens::BuildLocationProgressBar(GameObject& popups) {
 void GameScreens::BuildTransition(GameObject& popups) {
     GameObject& root = PopupRoot(popups, "TransitionPopup", 30);
     GameObject& word = UiParts::Rect(root, "Word", UiParts::Centre, {0, 260}, {600, 140});
-    Engine::Text& label = UiParts::Label(word, "", 84, UiParts::Accent());
+    Engine::Text& label = UiParts::Label(word, "", 84, Velto::Art::Palette::CaptionPink);
     // The word pops as it flashes.
     Motion::Pop(word, 0.7f, 0.3f);
     auto& popup = root.AddComponent<TransitionPopup>();
@@ -210,8 +210,7 @@ void GameScreens::BuildWardrobe(Engine::Scene& scene) {
         if (GameObject* level = scene.Find(name))
             setup.LevelGroups.push_back(level->GetComponent<Engine::CanvasGroup>());
     auto& screen = root.AddComponent<WardrobeMenu>(setup);
-    // The menu keys are the game's fixed set and none is a wardrobe; no other screen registers Settings.
-    screen.MenuScreenType = Velto::UI::MenuScreenType::Settings;
+    screen.MenuScreenType = Velto::UI::MenuScreenType::Wardrobe;
     closeButton.OnClick.AddListener(screen, [&screen] { screen.Close(); });
 }
 

@@ -42,7 +42,8 @@ struct SnapshotLevels {
 };
 constexpr SnapshotLevels MenuLevels{"Menu", 0.0f, -10.0f, 0.0f};
 constexpr SnapshotLevels GameLevels{"Game", -6.0f, 0.0f, -3.0f};
-constexpr SnapshotLevels PauseLevels{"Pause", -20.0f, -80.0f, 0.0f};
+// Music and the game's sounds fade out while paused; the interface's clicks still answer on the cards.
+constexpr SnapshotLevels PauseLevels{"Pause", -80.0f, -80.0f, 0.0f};
 // Seconds of real time for a move between snapshots.
 constexpr float SnapshotTransitionSeconds = 0.5f;
 
@@ -85,7 +86,7 @@ void StartupScene::BuildBootScreen(Engine::Scene& scene) {
     UiParts::ScreenCanvas(canvasObject);
     UiParts::Picture(UiParts::Backdrop(canvasObject, "Background"), "", Engine::Color::FromHex("#FFE5D9"));
     Engine::GameObject& title = UiParts::Rect(canvasObject, "Title", {0.5f, 0.6f}, {0, 0}, {640, 160});
-    UiParts::Label(title, "Pello Paint", 96, UiParts::Accent());
+    UiParts::Label(title, "Pello Paint", 96, UiParts::Ink());
     Engine::GameObject& loading = UiParts::Rect(canvasObject, "Loading", {0.5f, 0.25f}, {0, 0}, {480, 80});
     Engine::Text& label = UiParts::Label(loading, Boot::LoadingWord, 48, UiParts::Ink());
     canvasObject.AddComponent<Boot>(Boot::Setup{MinimumBootSeconds, &label, 0.25f});

@@ -65,7 +65,7 @@ Engine::Image& UiParts::Picture(Engine::GameObject& object, const std::string& s
 }
 
 Engine::Button& UiParts::CaptionButton(Engine::GameObject& object, const std::string& caption, int fontSize) {
-    Picture(object, "", Accent());
+    Picture(object, "", Velto::Art::Palette::ButtonFill);
     Engine::Button& button = object.AddComponent<Engine::Button>();
     Label(Fill(object, "Caption"), caption, fontSize, White());
     return button;

@@ -7,7 +7,14 @@
 
 namespace Velto::UI {
 
-enum class MenuScreenType : int32_t { Unassigned = -1, Play = 0, Settings = 1, Victory = 2, Defeat = 3 };
+enum class MenuScreenType : int32_t {
+    Unassigned = -1,
+    Play = 0,
+    Settings = 1,
+    Victory = 2,
+    Defeat = 3,
+    Wardrobe = 4
+};
 
 } // namespace Velto::UI
 
@@ -18,5 +25,6 @@ template <> struct Velto::Core::EnumMembers<Velto::UI::MenuScreenType> {
         {Velto::UI::MenuScreenType::Settings, "Settings"},
         {Velto::UI::MenuScreenType::Victory, "Victory"},
         {Velto::UI::MenuScreenType::Defeat, "Defeat"},
+        {Velto::UI::MenuScreenType::Wardrobe, "Wardrobe"},
     };
 };

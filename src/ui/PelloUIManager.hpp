@@ -1,9 +1,10 @@
 // The wardrobe screen: steppers choose the mascot's dress and, for the custom outfit, its shirt and pants;
 // toggles put the hat, the watch and the shoes on or off. Every choice shows as a label and as the matching
-// outfit pieces switched on. Choices live only as long as the screen; nothing is saved.
+// outfit pieces switched on. The outfit is kept in the saved profile and put back on at start.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/EnumMembers.hpp"
 #include "platform/GameObject.hpp"
@@ -20,8 +21,13 @@ public:
     enum class ShirtType : int32_t { None = 0, ShirtA = 1, ShirtB = 2, ShirtC = 3, Count = 4 };
     enum class PantType : int32_t { None = 0, PantA = 1, PantB = 2, PantC = 3, PantD = 4, Count = 5 };
 
-    // Shows the pointer, wires the controls and shows the current choices.
+    // Shows the pointer, puts the saved outfit back on, wires the controls and shows the current choices.
     void Start() override;
+
+    // The names the player reads for a choice ("Dress A", "Custom"), never the code's own.
+    static std::string DisplayName(DressType dress);
+    static std::string DisplayName(ShirtType shirt);
+    static std::string DisplayName(PantType pant);
 
     // Scene data: the mascot's outfit pieces.
     Engine::Ref<Engine::GameObject> PelloHatGO, PelloShoesGO, PelloWatchGO;
@@ -50,6 +56,9 @@ private:
     void UpdatePelloHatState();
     void UpdatePelloWatchState();
     void UpdatePelloShoesState();
+    // The outfit as the saved profile keeps it, and back.
+    void RestoreOutfit();
+    void KeepOutfit() const;
 
     void BindStepper(const Engine::Ref<Engine::Button>& button, void (PelloUIManager::*apply)(int),
                      int change);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "audio/GameSounds.hpp"
 #include "core/LevelAttempt.hpp"
 #include "currency/CurrencyType.hpp"
 #include "data/DataManager.hpp"
@@ -71,6 +72,8 @@ Engine::Routine Step3UI::LikesHaptic() {
     _likesHaptic = true;
     while (_likesHaptic) {
         GameManager::Instance().HapticFeedback(_likesHapticType);
+        // Soft, and no faster than the haptic's own beat, so the count never buzzes.
+        Velto::Audio::GameSounds::PlayInUI(Velto::Audio::GameSounds::LikeTick, 0.35f);
         co_await Engine::WaitForSeconds{_likesHapticFrequency};
     }
 }
@@ -113,5 +116,6 @@ void Step3UI::AddBills(Velto::Currency::CurrencyDisplay* currencyDisplay) {
 
 void Step3UI::AddMoneyAndEnableDayButton() {
     GameManager::Instance().SetCurrency(Velto::Currency::CurrencyType::Soft, _moneyCurrentValue);
+    Velto::Audio::GameSounds::PlayInUI(Velto::Audio::GameSounds::Coins, 0.8f);
     LevelAttempt::Show(_nextDayButton);
 }

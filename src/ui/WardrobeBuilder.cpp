@@ -31,9 +31,9 @@ constexpr float RowHeight = 110;
 constexpr float ArrowSize = 100;
 constexpr float ArrowX = 240;
 constexpr float LabelWidth = 340;
-constexpr float ToggleWidth = 170;
+constexpr float ToggleWidth = 196;
 constexpr float ToggleHeight = 100;
-constexpr float ToggleSpacing = 200;
+constexpr float ToggleSpacing = 216;
 constexpr float ToggleIconSize = 60;
 
 const Engine::Color Ink = Velto::Art::Palette::Outline;
@@ -85,7 +85,7 @@ Engine::Image& AddPanel(GameObject& object) {
 Engine::Button& AddArrow(GameObject& row, const std::string& name, float x, const char* glyph) {
     GameObject& object = Place(row, name, {x, RowHeight * 0.5f}, {ArrowSize, ArrowSize});
     Engine::Image& image = object.AddComponent<Engine::Image>();
-    image.SetColor(Accent);
+    image.SetColor(Velto::Art::Palette::ButtonFill);
     Engine::Button& button = object.AddComponent<Engine::Button>();
     button.TargetGraphic = image;
     AddLabel(Stretch(object, "Glyph"), glyph, 56).SetColor(Engine::Color{1, 1, 1, 1});
@@ -129,7 +129,7 @@ Engine::Toggle& AddToggle(GameObject& row, const std::string& name, const std::s
     iconImage.RaycastTarget = false;
     AddLabel(Place(object, "Label", {ToggleIconSize * 0.5f + 6, ToggleHeight * 0.5f},
                    {ToggleWidth - ToggleIconSize - 24, ToggleHeight}),
-             name, 30);
+             name, 28);
     Engine::Toggle& toggle = object.AddComponent<Engine::Toggle>();
     toggle.TargetGraphic = background;
     toggle.Checkmark = checkmark;

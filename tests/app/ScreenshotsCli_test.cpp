@@ -58,9 +58,9 @@ TEST(ScreenshotsCli, TheFirstLevelsMomentsArePicturedAndTheRunPlaysAsWithoutPict
     ASSERT_EQ(levels.size(), 1u) << without.Output;
     EXPECT_EQ(JsonObjects(with.Output), levels) << "pictures must not change what the bot plays";
 
-    const std::vector<std::string> names = {"01_loading.png", "02_dipped.png",     "03_print.png",
-                                            "04_reveal.png",  "05_step_three.png", "06_win.png",
-                                            "07_wardrobe.png"};
+    const std::vector<std::string> names = {"01_loading.png",  "02_dipped.png",     "03_print.png",
+                                            "04_reveal.png",   "05_step_three.png", "06_win.png",
+                                            "07_wardrobe.png", "08_settings.png",   "09_paused.png"};
     std::vector<Engine::FrameImage> images;
     for (const std::string& name : names) {
         SCOPED_TRACE(name);

@@ -44,7 +44,7 @@ bool AnimalFadedIn() {
 bool WardrobeOpen() {
     const Velto::UI::MenuScreen* menu =
         Velto::UI::UIManager::Exists() ? Velto::UI::UIManager::Instance().GetCurrentMenu() : nullptr;
-    return menu != nullptr && menu->MenuScreenType == Velto::UI::MenuScreenType::Settings;
+    return menu != nullptr && menu->MenuScreenType == Velto::UI::MenuScreenType::Wardrobe;
 }
 
 // Whether the frame shows the moment, judged from the game's own state.
@@ -71,8 +71,18 @@ bool Shows(Moment moment, const AutoplayBot& bot) {
     }
     case Moment::WinScreen:
         return AutoplayBot::ControlPoint(names.ContinueButton).has_value();
-    case Moment::Wardrobe:
-        return WardrobeOpen();
+    case Moment::Wardrobe: {
+        // Dressed for the picture: the hat on.
+        const Engine::GameObject* hat =
+            Engine::Runtime::Current().Scenes().GetActiveScene()->Find("PelloHat");
+        return WardrobeOpen() && hat != nullptr && hat->IsActiveInHierarchy();
+    }
+    case Moment::Settings: {
+        const Velto::UI::MenuScreen* menu = Velto::UI::UIManager::Instance().GetCurrentMenu();
+        return menu != nullptr && menu->MenuScreenType == Velto::UI::MenuScreenType::Settings;
+    }
+    case Moment::Paused:
+        return AutoplayBot::ControlPoint(names.ResumeButton).has_value();
     }
     return false;
 }
@@ -95,10 +105,13 @@ TEST(AutoplayMoments, TheFirstLevelsMomentsComeOnceEachInOrderAtAFrameThatShowsT
     auto visit = bot->VisitWardrobe();
     ASSERT_TRUE(visit.Ok()) << visit.Error();
     EXPECT_FALSE(WardrobeOpen()) << "the visit closes the wardrobe again";
+    auto cards = bot->VisitCards();
+    ASSERT_TRUE(cards.Ok()) << cards.Error();
+    EXPECT_FALSE(AutoplayBot::ControlPoint(AutoplayBot::ControlNames{}.ResumeButton).has_value());
 
     const std::vector<Moment> expected = {
-        Moment::Loading,           Moment::Dipped,    Moment::Print,   Moment::Reveal,
-        Moment::StepThreeCounting, Moment::WinScreen, Moment::Wardrobe};
+        Moment::Loading,   Moment::Dipped,   Moment::Print,    Moment::Reveal, Moment::StepThreeCounting,
+        Moment::WinScreen, Moment::Wardrobe, Moment::Settings, Moment::Paused};
     ASSERT_EQ(told.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(AutoplayBot::MomentName(expected[i]));

@@ -16,11 +16,16 @@ using Velto::Player::ProfileState;
 
 namespace {
 
-// The profile text with its Stats, Audio and Version members replaced; everything else as written fresh.
+// The outfit of a save from before the wardrobe was kept: the plain one.
+const std::string PlainOutfit = R"({"Dress":0,"Shirt":0,"Pant":0,"Hat":false,"Watch":false,"Shoes":false})";
+
+// The profile text with its Stats, Audio, Version and Outfit members replaced; everything else as written
+// fresh.
 std::string ProfileText(std::string_view stats, std::string_view audio = "null",
-                        std::string_view version = "0") {
+                        std::string_view version = "0", std::string_view outfit = PlainOutfit) {
     return std::string(R"({"WalletState":{"Currencies":[]},"Stats":)") + std::string(stats) + R"(,"Audio":)" +
-           std::string(audio) + R"(,"Inventory":{"Items":[]},"Version":)" + std::string(version) + "}";
+           std::string(audio) + R"(,"Inventory":{"Items":[]},"Outfit":)" + std::string(outfit) +
+           R"(,"Version":)" + std::string(version) + "}";
 }
 
 const std::string FreshStats =
@@ -85,13 +90,24 @@ TEST(ProfileJsonReader, AcceptedTextsReadAsTheGameWouldSaveThem) {
         R"("SetInitialCurrency":true,"AdditiveGameLevel":12,"ClaimedFreeCoins":true,"CurrentUnlockPercentage":7,)"
         R"("OnboardingComplete":false})";
     const std::string wallet = R"({"WalletState":{"Currencies":[{"Name":"Coins","Type":0,"Amount":10}]})";
-    const std::string walletTail =
-        R"(,"Stats":)" + FreshStats + R"(,"Audio":null,"Inventory":{"Items":[]},"Version":0})";
+    const std::string walletTail = R"(,"Stats":)" + FreshStats +
+                                   R"(,"Audio":null,"Inventory":{"Items":[]},"Outfit":)" + PlainOutfit +
+                                   R"(,"Version":0})";
     const Row rows[] = {
         {"empty object keeps every default", "{}", FreshText},
         {"missing member keeps its default", ProfileText(statsWithoutOnboarding), ProfileText(statsStored)},
         {"members in another order", R"({"Version":3,"Audio":{"UseMusic":true,"UseSfx":true},"Stats":{}})",
-         ProfileText(FreshStats, R"({"UseSfx":true,"UseMusic":true})", "3")},
+         ProfileText(FreshStats, R"({"UseSfx":true,"UseMusic":true,"UseVibration":true})", "3")},
+        {"vibration switched off is kept",
+         R"({"Audio":{"UseSfx":true,"UseMusic":false,"UseVibration":false}})",
+         ProfileText(FreshStats, R"({"UseSfx":true,"UseMusic":false,"UseVibration":false})")},
+        {"a saved outfit reads back",
+         R"({"Outfit":{"Dress":3,"Shirt":2,"Pant":4,"Hat":true,"Watch":false,"Shoes":true}})",
+         ProfileText(FreshStats, "null", "0",
+                     R"({"Dress":3,"Shirt":2,"Pant":4,"Hat":true,"Watch":false,"Shoes":true})")},
+        {"a partial outfit keeps the plain pieces", R"({"Outfit":{"Hat":true}})",
+         ProfileText(FreshStats, "null", "0",
+                     R"({"Dress":0,"Shirt":0,"Pant":0,"Hat":true,"Watch":false,"Shoes":false})")},
         {"missing Audio stays absent", R"({"Version":1})", ProfileText(FreshStats, "null", "1")},
         {"unknown string, number, float, bool, null, array and object members",
          R"({"A":"x","B":-4,"C":1.5e300,"D":true,"E":null,"F":[1,[{}],"s"],"G":{"Version":9,"H":{"I":[]}},"Version":2})",
@@ -100,8 +116,9 @@ TEST(ProfileJsonReader, AcceptedTextsReadAsTheGameWouldSaveThem) {
          R"({"WalletState":{"Future":[1],"Currencies":[{"Name":"Coins","Glow":{"x":1},"Type":0,"Amount":10}]},)"
          R"("Stats":{"NewFlag":"yes"},"Audio":{"Volume":0.5}})",
          wallet + R"(,"Stats":)" + FreshStats +
-             R"(,"Audio":{"UseSfx":false,"UseMusic":false},)"
-             R"("Inventory":{"Items":[]},"Version":0})"},
+             R"(,"Audio":{"UseSfx":false,"UseMusic":false,"UseVibration":true},)"
+             R"("Inventory":{"Items":[]},"Outfit":)" +
+             PlainOutfit + R"(,"Version":0})"},
         {"names match case-sensitively", R"({"version":5,"stats":{"CurrentGameLevel":"x"}})", FreshText},
         {"null Audio and Name",
          R"({"WalletState":{"Currencies":[{"Name":null,"Type":1,"Amount":2}]},"Audio":null})",
@@ -115,7 +132,8 @@ TEST(ProfileJsonReader, AcceptedTextsReadAsTheGameWouldSaveThem) {
          R"({"WalletState":{"Currencies":[{"Type":7}]},"Inventory":{"Items":[{"Type":0},{"Type":-2147483648}]}})",
          R"({"WalletState":{"Currencies":[{"Name":null,"Type":7,"Amount":0}]},"Stats":)" + FreshStats +
              R"(,"Audio":null,"Inventory":{"Items":[{"Id":0,"Level":0,"Amount":0,"Slot":0,"Type":0},)"
-             R"({"Id":0,"Level":0,"Amount":0,"Slot":0,"Type":-2147483648}]},"Version":0})"},
+             R"({"Id":0,"Level":0,"Amount":0,"Slot":0,"Type":-2147483648}]},"Outfit":)" +
+             PlainOutfit + R"(,"Version":0})"},
         {"ends of the 32-bit range", R"({"Stats":{"RandomLevels":[2147483647,-2147483648,-0]}})",
          ProfileText(
              R"({"CurrentGameLevel":0,"TutorialComplete":false,"RandomLevels":[2147483647,-2147483648,0],)"

@@ -28,7 +28,8 @@ TEST(ProfileJsonWriter, FreshProfileHasEveryMemberInOrderAndNoWhitespace) {
         R"({"WalletState":{"Currencies":[]},"Stats":{"CurrentGameLevel":0,"TutorialComplete":false,)"
         R"("RandomLevels":[],"ShuffleLevels":false,"SetInitialCurrency":false,"AdditiveGameLevel":0,)"
         R"("ClaimedFreeCoins":false,"CurrentUnlockPercentage":0,"OnboardingComplete":false},"Audio":null,)"
-        R"("Inventory":{"Items":[]},"Version":0})");
+        R"("Inventory":{"Items":[]},"Outfit":{"Dress":0,"Shirt":0,"Pant":0,"Hat":false,"Watch":false,)"
+        R"("Shoes":false},"Version":0})");
 }
 
 TEST(ProfileJsonWriter, FilledProfileWritesEnumsAsNumbersAndMissingNamesAsNull) {
@@ -47,6 +48,7 @@ TEST(ProfileJsonWriter, FilledProfileWritesEnumsAsNumbersAndMissingNamesAsNull) 
     state.Audio = Velto::Audio::AudioState{true, false};
     state.Inventory.Items.push_back(ItemState{4, 2, 1, 3, InventoryType::HoopSkin});
     state.Inventory.Items.push_back(ItemState{});
+    state.Outfit = Velto::Player::OutfitState{3, 2, 4, true, false, true};
     state.Version = 1;
 
     EXPECT_EQ(
@@ -55,9 +57,11 @@ TEST(ProfileJsonWriter, FilledProfileWritesEnumsAsNumbersAndMissingNamesAsNull) 
         R"({"Name":"G\u00E9m","Type":1,"Amount":-5},{"Name":null,"Type":7,"Amount":-2147483648}]},)"
         R"("Stats":{"CurrentGameLevel":3,"TutorialComplete":true,"RandomLevels":[2,0,-1,2147483647],)"
         R"("ShuffleLevels":true,"SetInitialCurrency":false,"AdditiveGameLevel":41,"ClaimedFreeCoins":false,)"
-        R"("CurrentUnlockPercentage":100,"OnboardingComplete":true},"Audio":{"UseSfx":true,"UseMusic":false},)"
+        R"("CurrentUnlockPercentage":100,"OnboardingComplete":true},"Audio":{"UseSfx":true,"UseMusic":false,)"
+        R"("UseVibration":true},)"
         R"("Inventory":{"Items":[{"Id":4,"Level":2,"Amount":1,"Slot":3,"Type":2},)"
-        R"({"Id":0,"Level":0,"Amount":0,"Slot":0,"Type":0}]},"Version":1})");
+        R"({"Id":0,"Level":0,"Amount":0,"Slot":0,"Type":0}]},)"
+        R"("Outfit":{"Dress":3,"Shirt":2,"Pant":4,"Hat":true,"Watch":false,"Shoes":true},"Version":1})");
 }
 
 TEST(ProfileJsonWriter, EscapesEverythingOutsidePrintableAscii) {

@@ -179,7 +179,7 @@ TEST_F(GameSceneControlsTest, TheWardrobeButtonOpensTheWardrobeAndItsCloseButton
     Click({"HUD", "WardrobeButton"});
     Velto::UI::UIManager& ui = Velto::UI::UIManager::Instance();
     ASSERT_NE(ui.GetCurrentMenu(), nullptr);
-    EXPECT_EQ(ui.GetCurrentMenu()->MenuScreenType, Velto::UI::MenuScreenType::Settings);
+    EXPECT_EQ(ui.GetCurrentMenu()->MenuScreenType, Velto::UI::MenuScreenType::Wardrobe);
 
     // The mascot stands in front of the game's own camera, between the title bar and the choosers, with
     // the backdrop behind it, from the frame the wardrobe opens.

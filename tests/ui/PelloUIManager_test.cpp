@@ -109,7 +109,7 @@ TEST_F(PelloUIManagerTest, DressStepperStopsAtBothEnds) {
         EXPECT_EQ(ChoosersShown(), step.Choosers) << Labels()[0];
         EXPECT_NE(Labels()[0], "Count");
     }
-    EXPECT_EQ(Labels()[0], "DressB");
+    EXPECT_EQ(Labels()[0], "Dress B");
 }
 
 TEST_F(PelloUIManagerTest, ShirtAndPantsSteppersStopAtBothEndsAndNeverShowCount) {
@@ -122,7 +122,7 @@ TEST_F(PelloUIManagerTest, ShirtAndPantsSteppersStopAtBothEndsAndNeverShowCount)
         Tap(*manager.PantRightBtn);
         pants.push_back(Labels()[2]);
     }
-    EXPECT_EQ(pants, (Strings{"PantA", "PantB", "PantC", "PantD", "PantD", "PantD"}));
+    EXPECT_EQ(pants, (Strings{"Pants A", "Pants B", "Pants C", "Pants D", "Pants D", "Pants D"}));
     EXPECT_EQ(Worn(), Strings{"PelloPantD"});
 
     Strings shirts;
@@ -130,7 +130,7 @@ TEST_F(PelloUIManagerTest, ShirtAndPantsSteppersStopAtBothEndsAndNeverShowCount)
         Tap(*manager.ShirtRightBtn);
         shirts.push_back(Labels()[1]);
     }
-    EXPECT_EQ(shirts, (Strings{"ShirtA", "ShirtB", "ShirtC", "ShirtC", "ShirtC"}));
+    EXPECT_EQ(shirts, (Strings{"Shirt A", "Shirt B", "Shirt C", "Shirt C", "Shirt C"}));
     EXPECT_EQ(Worn(), (Strings{"PelloShirtC", "PelloPantD"}));
 
     Tap(*manager.ShirtLeftBtn, 5);
@@ -149,7 +149,7 @@ TEST_F(PelloUIManagerTest, ChoosersAndPiecesOnlyForTheCustomOutfitWhichKeepsItsC
 
     Tap(*manager.DressRightBtn, 3);
     Tap(*manager.ShirtRightBtn, 2);
-    EXPECT_EQ(Labels(), (Strings{"Custom", "ShirtB", "None"}));
+    EXPECT_EQ(Labels(), (Strings{"Custom", "Shirt B", "None"}));
     EXPECT_EQ(Worn(), Strings{"PelloShirtB"}) << "shirt B alone";
     EXPECT_TRUE(ChoosersShown());
     Tap(*manager.PantRightBtn, 3);
@@ -159,7 +159,7 @@ TEST_F(PelloUIManagerTest, ChoosersAndPiecesOnlyForTheCustomOutfitWhichKeepsItsC
     EXPECT_EQ(manager.CurDressType, Dress::DressA);
     EXPECT_EQ(Worn(), Strings{"PelloDressA"}) << "a dress hides every shirt and pants";
     EXPECT_FALSE(ChoosersShown());
-    EXPECT_EQ(Labels(), (Strings{"DressA", "ShirtB", "PantC"})) << "the choices stay stored";
+    EXPECT_EQ(Labels(), (Strings{"Dress A", "Shirt B", "Pants C"})) << "the choices stay stored";
 
     Tap(*manager.DressRightBtn, 2);
     EXPECT_EQ(Worn(), (Strings{"PelloShirtB", "PelloPantC"})) << "and come back with the custom outfit";

@@ -13,7 +13,7 @@ public:
     virtual bool IsOpen() const = 0;
     // Frames per second the output expects.
     virtual int GetSampleRate() const = 0;
-    // Interleaved stereo floats in [-1, 1]. Never blocks: what the device cannot take now is dropped.
+    // Interleaved stereo floats in [-1, 1]. Never blocks and never drops: a queue grows instead.
     virtual void Submit(const float* stereo, int frames) = 0;
     virtual std::string Describe() const = 0;
 };

@@ -37,15 +37,32 @@ bool AudioSource::CanPlay(const char* operation) const {
     return false;
 }
 
+void AudioSource::CutVoices() {
+    if (_playing && !_paused && _main.Position > 0.0) {
+        _tails.push_back(_main);
+        _tails.back().FadeLeft = CutFadeFrames;
+    }
+    for (Voice& voice : _oneShots) {
+        voice.FadeLeft = CutFadeFrames;
+        _tails.push_back(voice);
+    }
+}
+
 void AudioSource::Play() {
     if (!CanPlay("Play") || _clip.IsAbsent())
         return;
+    // A sound restarted over itself fades out under the new start rather than breaking off.
+    if (_playing && !_paused && _main.Position > 0.0) {
+        _tails.push_back(_main);
+        _tails.back().FadeLeft = CutFadeFrames;
+    }
     _main = Voice{_clip, 0.0, 1.0f, Loop};
     _playing = true;
     _paused = false;
 }
 
 void AudioSource::Stop() {
+    CutVoices();
     _playing = false;
     _paused = false;
     _main.Position = 0.0;
@@ -91,22 +108,33 @@ float AudioSource::GetEffectiveGain() const {
     return _volume * (group != nullptr ? group->GetEffectiveGain() : 1.0f);
 }
 
-bool AudioSource::RenderVoice(Voice& voice, float* output, int frames, int outputRate, float gain) {
+bool AudioSource::RenderVoice(Voice& voice, float* output, int frames, int outputRate, float gainFrom,
+                              float gainTo) {
     const AudioClip* clip = voice.Clip.Get();
     if (clip == nullptr || clip->GetFrameCount() == 0)
         return false;
     const double length = static_cast<double>(clip->GetFrameCount());
     const double step = static_cast<double>(clip->GetFrequency()) / outputRate;
-    if (output == nullptr || gain <= 0.0f) {
+    const bool fading = voice.FadeLeft >= 0;
+    if (output == nullptr || (gainFrom <= 0.0f && gainTo <= 0.0f)) {
+        if (fading)
+            return false;
         voice.Position += step * frames;
     } else {
-        const float level = gain * voice.VolumeScale;
+        const float from = gainFrom * voice.VolumeScale;
+        const float change = (gainTo - gainFrom) * voice.VolumeScale / static_cast<float>(frames);
         const bool stereo = clip->GetChannels() == 2;
         for (int i = 0; i < frames; ++i) {
             if (voice.Position >= length) {
                 if (!voice.Loops)
                     break;
                 voice.Position = std::fmod(voice.Position, length);
+            }
+            float level = from + change * static_cast<float>(i + 1);
+            if (fading) {
+                if (voice.FadeLeft <= 0)
+                    return false;
+                level *= static_cast<float>(voice.FadeLeft--) / CutFadeFrames;
             }
             const int64_t frame = static_cast<int64_t>(voice.Position);
             const float left = clip->GetSample(frame, 0);
@@ -116,6 +144,8 @@ bool AudioSource::RenderVoice(Voice& voice, float* output, int frames, int outpu
             frameOut[1] += right * level;
             voice.Position += step;
         }
+        if (fading && voice.FadeLeft <= 0)
+            return false;
     }
     if (voice.Position < length)
         return true;
@@ -129,15 +159,24 @@ void AudioSource::Render(float* output, int frames, int outputRate) {
     if (frames <= 0 || outputRate <= 0)
         return;
     const float gain = GetEffectiveGain();
+    // A source that starts sounding starts at its gain; one that sounded ramps from where it was.
+    const float from = _lastGain.value_or(gain);
+    std::erase_if(_tails,
+                  [&](Voice& voice) { return !RenderVoice(voice, output, frames, outputRate, from, from); });
+    const bool sounding = (_playing && !_paused) || !_oneShots.empty();
     if (_playing && !_paused) {
         _main.Loops = Loop;
-        if (!RenderVoice(_main, output, frames, outputRate, gain)) {
+        if (!RenderVoice(_main, output, frames, outputRate, from, gain)) {
             _playing = false;
             _main.Position = 0.0;
         }
     }
     std::erase_if(_oneShots,
-                  [&](Voice& voice) { return !RenderVoice(voice, output, frames, outputRate, gain); });
+                  [&](Voice& voice) { return !RenderVoice(voice, output, frames, outputRate, from, gain); });
+    if (sounding)
+        _lastGain = gain;
+    else
+        _lastGain.reset();
 }
 
 void AudioSource::OnEnable() {
@@ -148,6 +187,9 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {
     Stop();
+    // Nothing renders a disabled source: its tails would otherwise sound when it is enabled again.
+    _tails.clear();
+    _lastGain.reset();
     LeaveRegistry<AudioSystem>(*this);
 }
 

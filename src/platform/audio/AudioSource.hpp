@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/Behaviour.hpp"
@@ -64,9 +65,16 @@ private:
         double Position = 0.0;
         float VolumeScale = 1.0f;
         bool Loops = false;
+        // A voice that was cut: output frames left of its fade to silence; -1 while it is not fading.
+        int FadeLeft = -1;
     };
-    // Returns false once the voice has ended.
-    static bool RenderVoice(Voice& voice, float* output, int frames, int outputRate, float gain);
+    // Frames over which a cut voice fades out (about 5 ms), so stopping or restarting never clicks.
+    static constexpr int CutFadeFrames = 220;
+    // Returns false once the voice has ended. The gain moves from gainFrom to gainTo across the frames.
+    static bool RenderVoice(Voice& voice, float* output, int frames, int outputRate, float gainFrom,
+                            float gainTo);
+    // The voices that are sounding become fading tails.
+    void CutVoices();
     bool CanPlay(const char* operation) const;
 
     Ref<AudioClip> _clip;
@@ -76,6 +84,10 @@ private:
     bool _playing = false;
     bool _paused = false;
     std::vector<Voice> _oneShots;
+    std::vector<Voice> _tails;
+    // The gain the last rendered frames ended on: a change of volume, mute or mixer level ramps from it
+    // across the next block instead of jumping; none while nothing sounded.
+    std::optional<float> _lastGain;
 };
 
 } // namespace Engine

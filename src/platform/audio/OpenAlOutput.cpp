@@ -1,9 +1,11 @@
-// Streams the mix to the default OpenAL device through a short queue of buffers.
+// Streams the mix to the default OpenAL device through a queue of buffers that grows rather than drops, so
+// no frame's sound is ever thrown away. The stream starts behind a margin of silence: the game then
+// submits each frame's time as it passes and the device always has the margin left to play, so a slow
+// frame or a scene load shorter than the margin does not starve it.
 #include <AL/al.h>
 #include <AL/alc.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -16,12 +18,13 @@ namespace {
 
 class OpenAlOutput final : public IAudioOutput {
 public:
-    // About a tenth of a second of sound queued at most, so the game never runs far ahead of the device.
-    static constexpr int BufferCount = 6;
+    // Buffers made up front; more are made when a long frame needs them.
+    static constexpr int BufferCount = 8;
 
     OpenAlOutput(ALCdevice* device, ALCcontext* context, int sampleRate)
         : _device(device), _context(context), _sampleRate(sampleRate) {
         alGenSources(1, &_source);
+        _buffers.resize(BufferCount);
         alGenBuffers(BufferCount, _buffers.data());
         _free.assign(_buffers.begin(), _buffers.end());
     }
@@ -30,7 +33,7 @@ public:
         alSourceStop(_source);
         alSourcei(_source, AL_BUFFER, 0);
         alDeleteSources(1, &_source);
-        alDeleteBuffers(BufferCount, _buffers.data());
+        alDeleteBuffers(static_cast<ALsizei>(_buffers.size()), _buffers.data());
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(_context);
         alcCloseDevice(_device);
@@ -43,26 +46,22 @@ public:
         return std::string("OpenAL device '") + (name != nullptr ? name : "?") + "'";
     }
 
+    // A quarter of a second: longer than any scene load the game makes, short enough not to lag a tap.
+    static constexpr double MarginSeconds = 0.25;
+
     void Submit(const float* stereo, int frames) override {
         if (frames <= 0)
             return;
-        ALint processed = 0;
-        alGetSourcei(_source, AL_BUFFERS_PROCESSED, &processed);
-        while (processed-- > 0) {
-            ALuint buffer = 0;
-            alSourceUnqueueBuffers(_source, 1, &buffer);
-            _free.push_back(buffer);
+        Reclaim();
+        if (!_primed) {
+            _primed = true;
+            _pcm.assign(static_cast<size_t>(MarginSeconds * _sampleRate) * 2, 0);
+            Queue();
         }
-        if (_free.empty())
-            return;
         _pcm.resize(static_cast<size_t>(frames) * 2);
         for (size_t i = 0; i < _pcm.size(); ++i)
             _pcm[i] = static_cast<int16_t>(std::lround(std::clamp(stereo[i], -1.0f, 1.0f) * 32767.0f));
-        const ALuint buffer = _free.back();
-        _free.pop_back();
-        alBufferData(buffer, AL_FORMAT_STEREO16, _pcm.data(),
-                     static_cast<ALsizei>(_pcm.size() * sizeof(int16_t)), _sampleRate);
-        alSourceQueueBuffers(_source, 1, &buffer);
+        Queue();
         ALint state = 0;
         alGetSourcei(_source, AL_SOURCE_STATE, &state);
         if (state != AL_PLAYING)
@@ -70,12 +69,39 @@ public:
     }
 
 private:
+    // Takes back the buffers the device has played.
+    void Reclaim() {
+        ALint processed = 0;
+        alGetSourcei(_source, AL_BUFFERS_PROCESSED, &processed);
+        while (processed-- > 0) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(_source, 1, &buffer);
+            _free.push_back(buffer);
+        }
+    }
+
+    // _pcm into a free buffer (a new one when all are queued) at the end of the queue.
+    void Queue() {
+        if (_free.empty()) {
+            ALuint made = 0;
+            alGenBuffers(1, &made);
+            _buffers.push_back(made);
+            _free.push_back(made);
+        }
+        const ALuint buffer = _free.back();
+        _free.pop_back();
+        alBufferData(buffer, AL_FORMAT_STEREO16, _pcm.data(),
+                     static_cast<ALsizei>(_pcm.size() * sizeof(int16_t)), _sampleRate);
+        alSourceQueueBuffers(_source, 1, &buffer);
+    }
+
     ALCdevice* _device;
     ALCcontext* _context;
     int _sampleRate;
     ALuint _source = 0;
-    std::array<ALuint, BufferCount> _buffers{};
+    std::vector<ALuint> _buffers;
     std::vector<ALuint> _free;
+    bool _primed = false;
     std::vector<int16_t> _pcm;
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <cmath>
 
 #include "AudioTestSupport.hpp"
@@ -94,11 +97,57 @@ TEST_F(AudioSourceTest, MixCarriesVolumeMuteAndGroupGain) {
         Mixed.clear();
         Runner->StepFrame();
         ASSERT_EQ(Mixed.size(), 735u * 2) << c.What;
-        EXPECT_NEAR(Mixed[100], c.Expected, 1e-4f) << c.What;
-        EXPECT_NEAR(Mixed[101], c.Expected, 1e-4f) << c.What << " (right channel)";
+        // A change ramps across the frame's block and has arrived by its end.
+        EXPECT_NEAR(Mixed[Mixed.size() - 2], c.Expected, 1e-4f) << c.What;
+        EXPECT_NEAR(Mixed[Mixed.size() - 1], c.Expected, 1e-4f) << c.What << " (right channel)";
     }
     EXPECT_TRUE(source.IsPlaying()) << "a muted source keeps time";
     EXPECT_NEAR(source.GetTime(), 5.0 / 60.0, 1e-3);
+}
+
+// The largest step between neighbouring frames of the left channel.
+float LargestStep(const std::vector<float>& mixed) {
+    float largest = 0.0f;
+    for (size_t i = 2; i < mixed.size(); i += 2)
+        largest = std::max(largest, std::abs(mixed[i] - mixed[i - 2]));
+    return largest;
+}
+
+TEST_F(AudioSourceTest, VolumeChangesStopsAndRestartsGlideInsteadOfJumping) {
+    Record();
+    auto clip = Constant(2.0, 0.5f);
+    auto& source = GameObject::Create("sfx").AddComponent<AudioSource>();
+    source.SetClip(clip.get());
+    source.Play();
+    Runner->StepFrame();
+    EXPECT_NEAR(Mixed[0], 0.5f, 1e-6f) << "a sound that starts starts at its level";
+
+    // Full to silent in one frame: a ramp over the 735 frames of the block, not a step of 0.5.
+    Mixed.clear();
+    source.SetVolume(0.0f);
+    Runner->StepFrame();
+    EXPECT_LT(LargestStep(Mixed), 0.5f / 735 * 1.5f);
+    EXPECT_NEAR(Mixed[Mixed.size() - 2], 0.0f, 1e-6f);
+
+    // Stopped at full level: a fade of about 5 ms to silence.
+    source.SetVolume(1.0f);
+    Runner->StepFrame();
+    Mixed.clear();
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying()) << "stopped at once for the game";
+    Runner->StepFrame();
+    EXPECT_NEAR(Mixed[0], 0.5f, 0.01f);
+    EXPECT_LT(LargestStep(Mixed), 0.01f);
+    EXPECT_EQ(Mixed[2 * 230], 0.0f) << "silent after the fade";
+
+    // Restarted over itself: the old sound fades under the new start.
+    source.Play();
+    Runner->StepFrame();
+    Mixed.clear();
+    source.Play();
+    Runner->StepFrame();
+    EXPECT_NEAR(Mixed[0], 1.0f, 0.01f) << "old and new together for the fade";
+    EXPECT_NEAR(Mixed[2 * 300], 0.5f, 1e-6f) << "then the new one alone";
 }
 
 TEST_F(AudioSourceTest, OneShotsLayerOverTheClipWithoutReplacingIt) {
