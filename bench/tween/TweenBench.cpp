@@ -29,6 +29,19 @@ constexpr float LoopSeconds = 60.0f;
 constexpr uint16_t LoopMilliseconds = 60000;
 constexpr int32_t FrameMilliseconds = 16;
 
+// Steps the engine's frames as the measured loop, counting the heap allocations of each steady frame.
+void StepSteadyFrames(benchmark::State& state, Engine::Runtime& runtime, std::vector<float>& values) {
+    runtime.Step(FrameSeconds);
+    const unsigned long long before = PelloBench::HeapAllocations();
+    for (auto _ : state) {
+        runtime.Step(FrameSeconds);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(PelloBench::HeapAllocations() - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * TweenCount);
+}
+
 // Both forms of our float tween: written in place, or through a getter and setter pair.
 void PelloFloatTweens(benchmark::State& state, bool throughSetter) {
     Engine::Runtime runtime;
@@ -43,15 +56,7 @@ void PelloFloatTweens(benchmark::State& state, bool throughSetter) {
                           : Engine::Tweens::ToFloat(*value, 1.0f, LoopSeconds);
         tween.SetLoops(-1);
     }
-    runtime.Step(FrameSeconds);
-    const unsigned long long before = PelloBench::HeapAllocations();
-    for (auto _ : state) {
-        runtime.Step(FrameSeconds);
-        benchmark::DoNotOptimize(values.data());
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(PelloBench::HeapAllocations() - before) / static_cast<double>(state.iterations());
-    state.SetItemsProcessed(state.iterations() * TweenCount);
+    StepSteadyFrames(state, runtime, values);
 }
 
 void TweenyFloatTweens(benchmark::State& state) {
@@ -104,15 +109,7 @@ void PelloMixedTweens(benchmark::State& state) {
             .SetEase(kind.Ease)
             .SetLoops(-1, kind.Yoyo ? Engine::LoopType::Yoyo : Engine::LoopType::Restart);
     }
-    runtime.Step(FrameSeconds);
-    const unsigned long long before = PelloBench::HeapAllocations();
-    for (auto _ : state) {
-        runtime.Step(FrameSeconds);
-        benchmark::DoNotOptimize(values.data());
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(PelloBench::HeapAllocations() - before) / static_cast<double>(state.iterations());
-    state.SetItemsProcessed(state.iterations() * TweenCount);
+    StepSteadyFrames(state, runtime, values);
 }
 
 tweeny::tween<float> TweenyOf(const MixedTween& kind) {
