@@ -104,6 +104,16 @@ void main() {
 }
 )";
 
+// The sky on the far plane, behind whatever was drawn before it.
+inline constexpr const char* SkyVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+out vec2 vUv;
+void main() {
+    vUv = aPosition * 0.5 + 0.5;
+    gl_Position = vec4(aPosition, 1.0, 1.0);
+}
+)";
+
 inline constexpr const char* SkyFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;

@@ -31,16 +31,27 @@ struct ViewMatrices {
 
 class WorldPass {
 public:
+    WorldPass() = default;
+    ~WorldPass();
+    WorldPass(const WorldPass&) = delete;
+    WorldPass& operator=(const WorldPass&) = delete;
     bool Build(std::string& error);
 
     // The camera's matrices for a picture of the given aspect (width over height).
     static ViewMatrices MatricesFor(const Camera& camera, float aspect);
 
-    // Into the bound framebuffer, whose depth was cleared.
-    void Draw(Runtime& runtime, const ViewMatrices& view, GpuTextureCache& textures, GpuMeshCache& meshes,
-              RenderStats& stats);
+    // Clears the bound framebuffer and draws the camera's view into it (only the sky without a camera).
+    void Draw(Runtime& runtime, const Camera* camera, float aspect, GpuTextureCache& textures,
+              GpuMeshCache& meshes, RenderStats& stats);
+
+    // Whether a box in world space can be seen at all: false only when it lies wholly outside one of the
+    // view's planes.
+    static bool InView(const ViewMatrices& view, const Vector3& low, const Vector3& high);
 
 private:
+    // The camera's background as a soft vertical gradient, behind everything drawn so far (it lies on
+    // the far plane), so only the pixels the opaque meshes left open are shaded.
+    void DrawSky(const Color& top, RenderStats& stats);
     // This frame's visible meshes into the opaque and the see-through list, in one walk of the renderers.
     void CollectMeshes(Runtime& runtime, const ViewMatrices& view);
     // One of the lists CollectMeshes filled; the see-through one far to near.
@@ -66,6 +77,8 @@ private:
     };
 
     ShaderProgram _mesh;
+    ShaderProgram _sky;
+    GLuint _skyArray = 0, _skyBuffer = 0;
     ShaderProgram _batchProgram;
     QuadBatch _batch;
     // Working lists kept between frames so a drawn frame allocates nothing once they have grown.

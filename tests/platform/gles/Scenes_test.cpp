@@ -149,7 +149,16 @@ TEST_F(SceneRenderTest, LitCubeWithShadowOnTheTable) {
     const Vector2 open = Project({2.0f, 0, -2.5f}, 360, 640);
     EXPECT_LT(Luminance(MeanColor(image, int(shade.x), int(shade.y))),
               Luminance(MeanColor(image, int(open.x), int(open.y))) - 0.03f);
-    EXPECT_GT(DistinctColors(image, 0, 0, 360, 640), 40);
+
+    // Drawn with four samples a pixel, the edges blend into what is behind them.
+    Engine::GlesRenderer::Settings smooth;
+    smooth.Samples = 4;
+    std::string error;
+    Renderer = Engine::GlesRenderer::Create(smooth, error);
+    ASSERT_NE(Renderer, nullptr) << error;
+    const FrameImage smoothed = RenderFrame();
+    EXPECT_EQ(Renderer->Samples(), 4);
+    EXPECT_GT(DistinctColors(smoothed, 0, 0, 360, 640), 40);
 }
 
 TEST_F(SceneRenderTest, SpriteWithAlphaOverATexturedQuad) {
