@@ -69,7 +69,12 @@ WorldPass::~WorldPass() {
 }
 
 bool WorldPass::Build(std::string& error) {
-    if (!_mesh.Build("mesh", Shaders::MeshVertex, Shaders::MeshFragment, error) ||
+    const std::string fragment = Shaders::MeshFragment;
+    const size_t afterVersion = fragment.find('\n') + 1;
+    const std::string textured =
+        fragment.substr(0, afterVersion) + "#define TEXTURED\n" + fragment.substr(afterVersion);
+    if (!_texturedMesh.Build("textured mesh", Shaders::MeshVertex, textured.c_str(), error) ||
+        !_plainMesh.Build("mesh", Shaders::MeshVertex, Shaders::MeshFragment, error) ||
         !_batchProgram.Build("world quads", Shaders::BatchVertex, Shaders::BatchFragment, error) ||
         !_sky.Build("sky", Shaders::SkyVertex, Shaders::SkyFragment, error))
         return false;
@@ -213,14 +218,17 @@ void WorldPass::DrawMeshes(Runtime& runtime, const ViewMatrices& view, GpuTextur
                          [](const Item& a, const Item& b) { return a.Distance < b.Distance; });
 
     RenderWorld& world = runtime.Service<RenderWorld>();
-    _mesh.Use();
     const SceneLight light = FindLight(world);
-    glUniformMatrix4fv(_mesh.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.ViewProjection));
-    glUniform3fv(_mesh.Uniform("uLightDirection"), 1, glm::value_ptr(light.Direction));
-    glUniform3fv(_mesh.Uniform("uLightColor"), 1, glm::value_ptr(light.Color));
-    glUniform3f(_mesh.Uniform("uSkyAmbient"), 0.63f, 0.63f, 0.70f);
-    glUniform3f(_mesh.Uniform("uGroundAmbient"), 0.60f, 0.52f, 0.50f);
-    glUniform1i(_mesh.Uniform("uTexture"), 0);
+    for (ShaderProgram* program : {&_texturedMesh, &_plainMesh}) {
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(view.ViewProjection));
+        glUniform3fv(program->Uniform("uLightDirection"), 1, glm::value_ptr(light.Direction));
+        glUniform3fv(program->Uniform("uLightColor"), 1, glm::value_ptr(light.Color));
+        glUniform3f(program->Uniform("uSkyAmbient"), 0.63f, 0.63f, 0.70f);
+        glUniform3f(program->Uniform("uGroundAmbient"), 0.60f, 0.52f, 0.50f);
+        glUniform1i(program->Uniform("uTexture"), 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     for (const Item& item : items) {
         const GpuMeshCache::Bound bound = meshes.Bind(*item.Renderer->GetMesh());
@@ -237,9 +245,7 @@ void WorldPass::DrawMeshes(Runtime& runtime, const ViewMatrices& view, GpuTextur
         } else {
             glDisable(GL_CULL_FACE);
         }
-        glUniformMatrix4fv(_mesh.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(_mesh.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        DrawSurface(item.Look, indexCount, textures, stats);
+        DrawSurface(item.Look, indexCount, model, normalMatrix, textures, stats);
         // The mesh has one submesh, so every further slot draws it again over the slots before it: a
         // paint layer over a skin. Depth writes stay off for them, so an overlay's clear texels change
         // nothing, and the equal-or-less test lets each lie exactly on the surface drawn first.
@@ -248,7 +254,7 @@ void WorldPass::DrawMeshes(Runtime& runtime, const ViewMatrices& view, GpuTextur
             glDepthMask(GL_FALSE);
         for (int slot = 1; slot < slots; ++slot)
             if (const Material* overlay = item.Renderer->GetRenderMaterial(slot))
-                DrawSurface(overlay, indexCount, textures, stats);
+                DrawSurface(overlay, indexCount, model, normalMatrix, textures, stats);
         if (slots > 1 && !transparent)
             glDepthMask(GL_TRUE);
     }
@@ -256,11 +262,17 @@ void WorldPass::DrawMeshes(Runtime& runtime, const ViewMatrices& view, GpuTextur
     glBindVertexArray(0);
 }
 
-void WorldPass::DrawSurface(const Material* look, int indexCount, GpuTextureCache& textures,
-                            RenderStats& stats) {
+void WorldPass::DrawSurface(const Material* look, int indexCount, const Matrix4& model,
+                            const glm::mat3& normals, GpuTextureCache& textures, RenderStats& stats) {
     const Color color = look != nullptr ? look->GetColor() : Color{};
-    glUniform4f(_mesh.Uniform("uColor"), color.R, color.G, color.B, color.A);
-    textures.Bind(look != nullptr ? look->GetMainTexture() : nullptr);
+    const Texture* texture = look != nullptr ? look->GetMainTexture() : nullptr;
+    ShaderProgram& program = texture != nullptr ? _texturedMesh : _plainMesh;
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normals));
+    glUniform4f(program.Uniform("uColor"), color.R, color.G, color.B, color.A);
+    if (texture != nullptr)
+        textures.Bind(texture);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
     ++stats.DrawCalls;
 }

@@ -58,7 +58,8 @@ private:
     void DrawMeshes(Runtime& runtime, const ViewMatrices& view, GpuTextureCache& textures,
                     GpuMeshCache& meshes, RenderStats& stats, bool transparent);
     // One draw of the bound mesh in a material's colour and main texture (white where it has none).
-    void DrawSurface(const Material* look, int indexCount, GpuTextureCache& textures, RenderStats& stats);
+    void DrawSurface(const Material* look, int indexCount, const Matrix4& model, const glm::mat3& normals,
+                     GpuTextureCache& textures, RenderStats& stats);
     void DrawShadows(Runtime& runtime, RenderStats& stats);
     void DrawSprites(Runtime& runtime, const ViewMatrices& view, GpuTextureCache& textures,
                      RenderStats& stats);
@@ -76,7 +77,9 @@ private:
         float Distance;
     };
 
-    ShaderProgram _mesh;
+    // Lit meshes with a main texture, and without one (no sampling of a white texel per pixel).
+    ShaderProgram _texturedMesh;
+    ShaderProgram _plainMesh;
     ShaderProgram _sky;
     GLuint _skyArray = 0, _skyBuffer = 0;
     ShaderProgram _batchProgram;
