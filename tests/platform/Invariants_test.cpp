@@ -39,12 +39,14 @@ TEST_F(InvariantsDeathTest, ASecondRuntimeAtTheSameTimeAsserts) {
 }
 
 TEST_F(InvariantsDeathTest, TheValueOfAFailedResultOrAFailureWithoutAnErrorAsserts) {
+#if GTEST_HAS_DEATH_TEST
     auto failed = [] { return Result<int>::Failure("'x' is not a digit"); };
     EXPECT_DEATH((void)failed().Value(), "the value of a failed result");
     EXPECT_DEATH((void)Result<int>::Failure(""), "a failure without its error");
     EXPECT_DEATH((void)Result<int>::Unreadable(""), "a failure without its error");
     EXPECT_DEATH((void)Status::Failure(""), "a failure without its error");
     EXPECT_DEATH((void)(ErrorsOr<int, std::string>::Failure({}).Value()), "a failure without its errors");
+#endif
 }
 
 } // namespace
