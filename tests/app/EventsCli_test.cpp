@@ -178,6 +178,10 @@ nlohmann::json LastSummary(const std::string& output) {
 // the debug and sanitizer builds; PELLO_EVENTS_HUGE_MB sets another size (scripts/bench-events runs
 // 100 MB on the release build).
 TEST_F(EventsCli, AHugeLogIsReadInBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps what is freed and maps shadow memory, so the peak "
+                    "does not show the reader's own use; the debug build measures it";
+#endif
     const char* asked = std::getenv("PELLO_EVENTS_HUGE_MB");
     const long long megabytes = asked != nullptr ? std::atoll(asked) : 8;
     ASSERT_GE(megabytes, 4);
