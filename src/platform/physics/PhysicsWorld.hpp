@@ -24,7 +24,6 @@
 namespace Engine {
 
 class Collider;
-class GameObject;
 class MonoBehaviour;
 class Rigidbody;
 
@@ -75,10 +74,6 @@ private:
         Collider* Shape;
         Rigidbody* Body;
     };
-    struct LiveBody {
-        const GameObject* Object;
-        Rigidbody* Body;
-    };
     enum class Notice { Enter, Exit };
 
     void Integrate(Rigidbody& body, float step);
@@ -97,7 +92,6 @@ private:
     // Reused by every step, so a steady step allocates nothing.
     std::vector<Ref<Rigidbody>> _bodySnapshot;
     std::vector<Participant> _participants;
-    std::vector<LiveBody> _liveBodies;
     std::vector<Pair> _found;
     std::vector<Pair> _exits;
     std::vector<Pair> _enters;
