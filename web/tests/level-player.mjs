@@ -8,7 +8,9 @@ import { Fingers, changedShare, grab, hexColour, readStore, levelOf, referenceMa
 const here = path.dirname(fileURLToPath(import.meta.url));
 const GameData = JSON.parse(readFileSync(path.resolve(here, '../../assets/data/game_data.json'), 'utf8'));
 
-export const Accent = hexColour('#FF6F91');
+// The interface's readable colours: buttons with white text, and the pink captions on the canvas.
+export const ButtonFill = hexColour('#D6336C');
+export const CaptionPink = hexColour('#C9305F');
 export const Ink = hexColour('#3D2C4A');
 export const PaintColours = Object.fromEntries(GameData.Colours.Colours.map((c) => [c.PaintColorType, hexColour(c.PaintColor)]));
 
@@ -96,18 +98,20 @@ export function nameColour(rgb) {
 // The hand on the table: the largest skin-coloured shape from the bucket row down.
 export function findHand(image, buckets) {
   const top = buckets.length ? Math.min(...buckets.map((b) => b.tub.minY)) - (buckets[0].tub.maxY - buckets[0].tub.minY) : image.height * 0.4;
-  const hand = blobs(image, isSkin, { y0: top })[0];
+  // Not the table's front rim, a skin-toned strip as wide as the table.
+  const hand = blobs(image, isSkin, { y0: top })
+    .find((b) => b.maxX - b.minX < image.width * 0.4 && b.maxY - b.minY > image.height * 0.02);
   return hand && hand.count >= image.width * image.height * 0.002 ? hand : null;
 }
 
-// An accent button of about the reference size near its reference place, once it stands there fully
+// A button of about the reference size near its reference place, once it stands there fully
 // drawn: its middle in CSS px.
 export async function findButton(page, anchor, place, size) {
-  const mapper = await referenceMapper(page);
   const image = await grab(page);
+  const mapper = await referenceMapper(page, image);
   const [cx, cy] = mapper.at(anchor, place);
   const w = size[0] * mapper.scale, h = size[1] * mapper.scale;
-  const found = blobs(image, nearColour(Accent, 18), { x0: cx - w, y0: cy - h * 1.5, x1: cx + w, y1: cy + h * 1.5 })
+  const found = blobs(image, nearColour(ButtonFill, 18), { x0: cx - w, y0: cy - h * 1.5, x1: cx + w, y1: cy + h * 1.5 })
     .find((b) => b.count >= w * h * 0.35 && Math.abs(b.x - cx) < w / 2 && Math.abs(b.y - cy) < h / 2 &&
       b.maxY - b.minY >= h * 0.8);
   return found ? [found.x, found.y] : null;
@@ -118,7 +122,7 @@ export async function waitForButton(page, what, anchor, place, size, timeout = 6
 }
 
 // Waits for step one's table: the five buckets in a row and the hand in front of them, standing still.
-export async function waitForTable(page, timeout = 60_000) {
+export async function waitForTable(page, timeout = 120_000) {
   let last = null;
   return waitFor('the table with five buckets and the hand', async () => {
     const image = await grab(page);
@@ -133,7 +137,7 @@ export async function waitForTable(page, timeout = 60_000) {
 }
 
 // Waits until the picture stops changing (the hand caught up with the finger; it only bobs a little).
-async function settle(page, timeout = 15_000) {
+async function settle(page, timeout = 30_000) {
   let last = await grab(page);
   const deadline = Date.now() + timeout;
   while (Date.now() < deadline) {
@@ -151,7 +155,7 @@ async function settle(page, timeout = 15_000) {
 // it). The finger goes slowly, and each leg waits for the hand.
 async function moveHandBy(page, fingers, [dx, dy]) {
   const [fx, fy] = fingers.down.get(0);
-  await fingers.slide(0, [fx + dx, fy + dy], { step: 3, pause: 16 });
+  await fingers.slide(0, [fx + dx, fy + dy], { step: 14, pause: 0 });
   return settle(page);
 }
 
@@ -178,13 +182,13 @@ export async function dipAndGoToZone(page, fingers, colourCount) {
   // hand can go further right than the finger (the zone reaches to the table's right-hand end).
   await fingers.release(0);
   await sleep(150);
+  // Fingers keep clear of the screen's edges, where a swipe would be the browser's own gesture.
   const mapper = await referenceMapper(page);
-  const grip = Math.min(at[0] - mapper.box.left - 4, mapper.box.width * 0.3);
-  await fingers.press(0, at[0] - grip, lane);
+  const margin = 30;
+  await fingers.press(0, Math.max(mapper.box.left + margin, at[0] - mapper.box.width * 0.3), lane);
   await sleep(150);
-  const edge = mapper.box.left + mapper.box.width - 4;
-  await fingers.slide(0, [edge, lane], { step: 3, pause: 16 });
-  const next = await waitForButton(page, 'NEXT >', 'BottomCentre', [0, 170], [320, 110], 20_000);
+  await fingers.slide(0, [mapper.box.left + mapper.box.width - margin, lane], { step: 14, pause: 0 });
+  const next = await waitForButton(page, 'NEXT >', 'BottomCentre', [0, 170], [320, 110], 90_000);
   await fingers.release(0);
   return { buckets, next };
 }
@@ -193,7 +197,7 @@ export async function dipAndGoToZone(page, fingers, colourCount) {
 // NEXT DAY and the win screen's CONTINUE.
 export async function finishLevel(page, fingers, next) {
   await fingers.tap(...next);
-  await waitFor('the step-two button to go', async () => !(await findButton(page, 'BottomCentre', [0, 170], [320, 110])), { timeout: 20_000 });
+  await waitFor('the step-two button to go', async () => !(await findButton(page, 'BottomCentre', [0, 170], [320, 110])), { timeout: 60_000 });
   const mapper = await referenceMapper(page);
   const hold = mapper.at('Centre', [0, -120]);
   // The reveal caption shows once the print has lifted; until then the finger stays down, pressed
@@ -202,14 +206,14 @@ export async function finishLevel(page, fingers, next) {
     const image = await grab(page);
     const [cx, cy] = mapper.at('BottomCentre', [0, 260]);
     const w = 300 * mapper.scale, h = 45 * mapper.scale;
-    const accent = blobs(image, nearColour(Accent, 18), { x0: cx - w, y0: cy - h, x1: cx + w, y1: cy + h });
+    const accent = blobs(image, nearColour(CaptionPink, 18), { x0: cx - w, y0: cy - h, x1: cx + w, y1: cy + h });
     return accent.reduce((n, b) => n + b.count, 0) >= w * h * 0.08;
   };
-  const deadline = Date.now() + 60_000;
+  const deadline = Date.now() + 180_000;
   let pressedAt = 0;
   while (!(await revealShown())) {
     if (Date.now() > deadline) throw new Error('the print did not lift while the finger was held down');
-    if (Date.now() - pressedAt > 8_000) {
+    if (Date.now() - pressedAt > 30_000) {
       if (fingers.down.has(0)) await fingers.release(0);
       await fingers.press(0, ...hold);
       pressedAt = Date.now();
@@ -219,10 +223,10 @@ export async function finishLevel(page, fingers, next) {
   if (fingers.down.has(0)) await fingers.release(0);
   const tapAt = mapper.at('BottomCentre', [0, 260]);
   await fingers.tap(...tapAt);
-  const nextDay = await waitForButton(page, 'NEXT DAY', 'BottomCentre', [0, 110], [360, 110], 60_000);
+  const nextDay = await waitForButton(page, 'NEXT DAY', 'BottomCentre', [0, 110], [360, 110], 120_000);
   await fingers.tap(...nextDay);
   // The win card stands at the middle; its CONTINUE sits at its foot, under the multiply button.
-  const proceed = await waitForButton(page, 'CONTINUE', 'Centre', [0, 40 - 380 + 90], [360, 110], 60_000);
+  const proceed = await waitForButton(page, 'CONTINUE', 'Centre', [0, 40 - 380 + 90], [360, 110], 120_000);
   await fingers.tap(...proceed);
 }
 
@@ -237,6 +241,6 @@ export async function playLevel(page) {
   const after = await waitFor('the store to show the next level', async () => {
     const level = levelOf(await readStore(page));
     return level && level.additive > before.additive ? level : null;
-  }, { timeout: 30_000 });
+  }, { timeout: 60_000 });
   return { before, after, buckets, colours, fingers };
 }

@@ -299,14 +299,51 @@ export function changedShare(a, b, tolerance = 16, region) {
 
 // ---- The interface's reference layout mapped onto the canvas as the page shows it.
 
+// The part of the canvas the game draws its world and interface in: all of it, or inside the flat
+// dark bars of a letterbox when the page shows one (image in CSS px).
+export function drawnFrame(image) {
+  const flatRow = (y, colour) => {
+    for (let x = 0; x < image.width; x += 3) {
+      const [r, g, b] = pixel(image, x, y);
+      if (Math.abs(r - colour[0]) > 3 || Math.abs(g - colour[1]) > 3 || Math.abs(b - colour[2]) > 3) return false;
+    }
+    return true;
+  };
+  const flatColumn = (x, colour) => {
+    for (let y = 0; y < image.height; y += 3) {
+      const [r, g, b] = pixel(image, x, y);
+      if (Math.abs(r - colour[0]) > 3 || Math.abs(g - colour[1]) > 3 || Math.abs(b - colour[2]) > 3) return false;
+    }
+    return true;
+  };
+  const dark = ([r, g, b]) => r + g + b < 300;
+  let top = 0, bottom = image.height, left = 0, right = image.width;
+  const corner = pixel(image, 0, 0);
+  if (dark(corner)) {
+    while (top < image.height / 3 && flatRow(top, corner)) ++top;
+    while (left < image.width / 3 && flatColumn(left, corner)) ++left;
+  }
+  const far = pixel(image, image.width - 1, image.height - 1);
+  if (dark(far)) {
+    while (bottom > image.height * 2 / 3 && flatRow(bottom - 1, far)) --bottom;
+    while (right > image.width * 2 / 3 && flatColumn(right - 1, far)) --right;
+  }
+  return { left, top, width: right - left, height: bottom - top };
+}
+
 // Where a point of the 720x1280 reference canvas is on the page, in CSS px: the interface scales by
-// the smaller of the two ratios and each element keeps to its anchor's edge, so this holds for a
-// letterboxed page and for one that fills a tall screen alike.
-export async function referenceMapper(page) {
+// the smaller of the two ratios and each element keeps to its anchor's edge of the drawn frame, so
+// this holds for a letterboxed page and for one that fills a tall screen alike.
+export async function referenceMapper(page, image) {
+  const frame = drawnFrame(image || (await grab(page)));
   const box = await page.evaluate(() => {
     const r = document.getElementById('game').getBoundingClientRect();
-    return { left: r.left, top: r.top, width: r.width, height: r.height };
+    return { left: r.left, top: r.top };
   });
+  box.left += frame.left;
+  box.top += frame.top;
+  box.width = frame.width;
+  box.height = frame.height;
   const scale = Math.min(box.width / 720, box.height / 1280);
   const anchors = {
     TopLeft: [0, 1], TopCentre: [0.5, 1], TopRight: [1, 1], Centre: [0.5, 0.5],
@@ -320,6 +357,10 @@ export async function referenceMapper(page) {
       const width = box.width / scale, height = box.height / scale;
       const refX = ax * width + x, refYUp = ay * height + y;
       return [box.left + refX * scale, box.top + (height - refYUp) * scale];
+    },
+    rect(anchor, place, [w, h]) {
+      const [cx, cy] = this.at(anchor, place);
+      return { x0: cx - (w * scale) / 2, y0: cy - (h * scale) / 2, x1: cx + (w * scale) / 2, y1: cy + (h * scale) / 2 };
     },
   };
 }
