@@ -51,8 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (PendingNotificationsFile::Encode(again.Value().Notifications) != written)
         Fail("write -> read -> write changed the bytes", read.Error());
     // A whole file in the shortest form is the writer's form exactly, but for the version byte, which
-    // the reader ignores and the writer always writes as 0.
-    if (read.Ok() && written.size() == size && written.substr(1) != bytes.substr(1))
+    // the reader ignores and the writer always writes as 0. A file with records past the bound is not
+    // whole: the reader keeps the first ones and the writer writes just those.
+    if (read.Ok() && read.Value().Skipped == 0 && written.size() == size &&
+        written.substr(1) != bytes.substr(1))
         Fail("an accepted file of the same length wrote back differently", read.Error());
     return 0;
 }
