@@ -289,23 +289,27 @@ bool AutoplayBot::PrintShown() const {
     return renderer != nullptr && renderer->IsEnabled();
 }
 
+bool AutoplayBot::StepUntil(Engine::HeadlessRunner& runner, const std::function<bool()>& done,
+                            const std::string* control) {
+    _framesSinceTap = NeverTapped;
+    for (int frame = 0; frame <= _options.FramesPerStep; ++frame) {
+        if (done())
+            return true;
+        if (_runtime.IsQuitRequested())
+            return false;
+        if (control != nullptr)
+            TapEvery(*control, RetapFrames);
+        runner.StepFrame();
+        ++_framesSinceTap;
+    }
+    return false;
+}
+
 Engine::Status AutoplayBot::VisitWardrobe() {
     Engine::HeadlessRunner runner(_runtime);
     const std::string& screen = _options.Names.WardrobeScreen;
-    // Steps frames until done holds, pressing the control (when one is named) every so often meanwhile.
     const auto stepUntil = [&](const std::function<bool()>& done, const std::string* control) {
-        _framesSinceTap = NeverTapped;
-        for (int frame = 0; frame <= _options.FramesPerStep; ++frame) {
-            if (done())
-                return true;
-            if (_runtime.IsQuitRequested())
-                return false;
-            if (control != nullptr)
-                TapEvery(*control, RetapFrames);
-            runner.StepFrame();
-            ++_framesSinceTap;
-        }
-        return false;
+        return StepUntil(runner, done, control);
     };
     // A press goes out only until the screen starts to fade: one more would land on what it shows.
     if (!stepUntil([&] { return ScreenDrawn(_runtime, screen); }, &_options.Names.WardrobeButton) ||
@@ -330,18 +334,7 @@ Engine::Status AutoplayBot::VisitWardrobe() {
 Engine::Status AutoplayBot::VisitCards() {
     Engine::HeadlessRunner runner(_runtime);
     const auto stepUntil = [&](const std::function<bool()>& done, const std::string* control) {
-        _framesSinceTap = NeverTapped;
-        for (int frame = 0; frame <= _options.FramesPerStep; ++frame) {
-            if (done())
-                return true;
-            if (_runtime.IsQuitRequested())
-                return false;
-            if (control != nullptr)
-                TapEvery(*control, RetapFrames);
-            runner.StepFrame();
-            ++_framesSinceTap;
-        }
-        return false;
+        return StepUntil(runner, done, control);
     };
     const ControlNames& names = _options.Names;
     const std::pair<const std::string*, const std::string*> cards[] = {

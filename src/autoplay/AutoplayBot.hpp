@@ -18,6 +18,7 @@
 namespace Engine {
 class Collider;
 class GameObject;
+class HeadlessRunner;
 class Runtime;
 } // namespace Engine
 
@@ -105,6 +106,10 @@ public:
 
     // After Play: opens the wardrobe through its HUD button, tells OnMoment once it has faded in, and
     // closes it again, stepping frames itself. The error names what did not happen.
+    // Steps frames until done holds, pressing the control (when one is named) every so often meanwhile;
+    // false when the frames of a step ran out or the application quit.
+    bool StepUntil(Engine::HeadlessRunner& runner, const std::function<bool()>& done,
+                   const std::string* control);
     Engine::Status VisitWardrobe();
     // After Play: opens the settings card, then the pause card, through their HUD buttons, tells OnMoment
     // of each once it is up, and closes each again.
