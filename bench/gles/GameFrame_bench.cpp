@@ -118,18 +118,25 @@ struct GameFrame {
     Paintable* Brush = nullptr;
 };
 
-void DrawGameFrame(benchmark::State& state, bool painting) {
+// A context with a target of the benchmark's size and a renderer; false (the benchmark skipped with the
+// reason) when either cannot be had.
+bool CreateTarget(benchmark::State& state, std::unique_ptr<HeadlessGlContext>& context,
+                  std::unique_ptr<GlesRenderer>& renderer) {
     std::string error;
-    auto context = HeadlessGlContext::Create(Width, Height, error);
-    if (context == nullptr) {
+    context = HeadlessGlContext::Create(Width, Height, error);
+    if (context != nullptr)
+        renderer = GlesRenderer::Create(Engine::AssetFolder::PathOf({}, "fonts"), error);
+    if (renderer == nullptr)
         state.SkipWithError(error.c_str());
+    return renderer != nullptr;
+}
+
+void DrawGameFrame(benchmark::State& state, bool painting) {
+    std::unique_ptr<HeadlessGlContext> context;
+    std::unique_ptr<GlesRenderer> renderer;
+    if (!CreateTarget(state, context, renderer))
         return;
-    }
-    auto renderer = GlesRenderer::Create(Engine::AssetFolder::PathOf({}, "fonts"), error);
-    if (renderer == nullptr) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    std::string error;
     {
         Runtime runtime;
         HeadlessRunner runner(runtime);
@@ -176,8 +183,55 @@ void BM_GameFramePainting(benchmark::State& state) {
     DrawGameFrame(state, true);
 }
 
+// The renderer's fixed cost: a frame with only a camera (clear, sky, no canvas) against a bare clear of
+// the same target, alternating in one loop so both see the same machine load.
+void BM_CameraOnlyVersusClear(benchmark::State& state) {
+    std::unique_ptr<HeadlessGlContext> context;
+    std::unique_ptr<GlesRenderer> renderer;
+    if (!CreateTarget(state, context, renderer))
+        return;
+    {
+        Runtime runtime;
+        HeadlessRunner runner(runtime);
+        runner.SetScreenSize(Width, Height);
+        GameObject& camera = GameObject::Create("Main Camera");
+        camera.Tag = Camera::MainCameraTag;
+        camera.AddComponent<Camera>();
+        runner.StepFrame();
+        renderer->Render(runtime, context->Framebuffer(), Width, Height);
+        glFinish();
+        const auto timed = [](auto&& draw) {
+            const auto start = std::chrono::steady_clock::now();
+            draw();
+            glFinish();
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        double rendered = 0, cleared = 0;
+        long frames = 0;
+        for (auto _ : state) {
+            rendered += timed([&] { renderer->Render(runtime, context->Framebuffer(), Width, Height); });
+            cleared += timed([&] {
+                glBindFramebuffer(GL_FRAMEBUFFER, context->Framebuffer());
+                glViewport(0, 0, Width, Height);
+                glClearColor(1, 0.9f, 0.85f, 1);
+                glDepthMask(GL_TRUE);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            });
+            ++frames;
+        }
+        if (frames > 0) {
+            state.counters["camera_only_ms"] = rendered / frames * 1000.0;
+            state.counters["bare_clear_ms"] = cleared / frames * 1000.0;
+            state.counters["ratio"] = cleared > 0 ? rendered / cleared : 0.0;
+            state.counters["samples"] = renderer->Samples();
+        }
+    }
+    renderer.reset();
+}
+
 } // namespace
 
+BENCHMARK(BM_CameraOnlyVersusClear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameFrameStill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameFramePainting)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // hand's, with the ratio against the painting budget of a physics step.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -10,6 +11,7 @@
 
 #include "platform/GameObject.hpp"
 #include "platform/Runtime.hpp"
+#include "platform/paint/Brush.hpp"
 #include "platform/paint/Paintable.hpp"
 #include "platform/paint/PaintableTexture.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -63,6 +65,48 @@ void StampsIntoHandTexture(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The floor a stamp is measured against: a disc of the same radius in texels blended straight into a
+// 512 x 512 image, with the same falloff and fixed-point blend, and no surface to map through.
+void BareDiscBlend(benchmark::State& state) {
+    constexpr int Size = 512;
+    std::vector<Rgba8> pixels(Size * Size, Rgba8{246, 201, 168, 255});
+    const Brush brush{Color{0.23f, 0.53f, 1.0f, 0.9f}, static_cast<float>(state.range(1)) / 1000.0f * Size,
+                      0.5f};
+    const Rgba8 target{59, 135, 255, 255};
+    const auto strength = static_cast<int32_t>(0.9f * 65536.0f);
+    int step = 0;
+    for (auto _ : state) {
+        const float t = static_cast<float>(step++ % 997) / 997.0f;
+        const float cx = (0.5f + 0.8f * (t - 0.5f)) * Size, cy = (0.5f + 0.3f * std::sin(t * 12.0f)) * Size;
+        const int x0 = std::max(static_cast<int>(cx - brush.Radius), 0);
+        const int x1 = std::min(static_cast<int>(cx + brush.Radius), Size - 1);
+        const int y0 = std::max(static_cast<int>(cy - brush.Radius), 0);
+        const int y1 = std::min(static_cast<int>(cy + brush.Radius), Size - 1);
+        for (int y = y0; y <= y1; ++y) {
+            Rgba8* row = pixels.data() + static_cast<size_t>(y) * Size;
+            const float dy = static_cast<float>(y) + 0.5f - cy;
+            for (int x = x0; x <= x1; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - cx;
+                const auto k = static_cast<int32_t>(brush.Falloff(std::sqrt(dx * dx + dy * dy)) * strength);
+                auto blend = [k](uint8_t from, uint8_t to) {
+                    return static_cast<uint8_t>(from +
+                                                (((static_cast<int32_t>(to) - from) * k + 32768) >> 16));
+                };
+                row[x] = {blend(row[x].R, target.R), blend(row[x].G, target.G), blend(row[x].B, target.B),
+                          blend(row[x].A, target.A)};
+            }
+        }
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BareDiscBlend)
+    ->ArgNames({"cells", "radius_milli"})
+    ->Args({1, 50})
+    ->Args({1, 150})
+    ->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(StampsIntoHandTexture)
     ->ArgNames({"cells", "radius_milli"})
     ->Args({1, 50})
@@ -83,10 +127,18 @@ public:
             const double microseconds = run.GetAdjustedCPUTime();
             if (microseconds > 0)
                 StampsPerMillisecond[run.run_name.str()] = 1000.0 / microseconds;
+            // Per texel of the brush's disc in a 512 x 512 image spanning the unit surface.
+            const std::string name = run.run_name.str();
+            const auto radiusAt = name.find("radius_milli:");
+            if (microseconds > 0 && radiusAt != std::string::npos) {
+                const double radius = std::stod(name.substr(radiusAt + 13)) / 1000.0 * 512.0;
+                NanosecondsPerTexel[name] = microseconds * 1000.0 / (3.14159265 * radius * radius);
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> StampsPerMillisecond;
+    std::map<std::string, double> NanosecondsPerTexel;
 };
 
 } // namespace
@@ -99,7 +151,17 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     for (const auto& [name, rate] : reporter.StampsPerMillisecond)
-        std::printf("%s: %.1f stamps per ms into 512x512, %.2fx the budget of %.0f\n", name.c_str(), rate,
-                    rate / BudgetStampsPerMillisecond, BudgetStampsPerMillisecond);
+        std::printf("%s: %.1f stamps per ms into 512x512, %.2fx the budget of %.0f, %.2f ns per disc texel\n",
+                    name.c_str(), rate, rate / BudgetStampsPerMillisecond, BudgetStampsPerMillisecond,
+                    reporter.NanosecondsPerTexel[name]);
+    // Per texel against the bare disc blend of the same radius, measured in this run.
+    for (const auto& [name, perTexel] : reporter.NanosecondsPerTexel) {
+        if (name.rfind("StampsIntoHandTexture", 0) != 0)
+            continue;
+        const std::string radius = name.substr(name.find("radius_milli:"));
+        const auto bare = reporter.NanosecondsPerTexel.find("BareDiscBlend/cells:1/" + radius);
+        if (bare != reporter.NanosecondsPerTexel.end())
+            std::printf("%s: %.2fx the bare disc blend per texel\n", name.c_str(), perTexel / bare->second);
+    }
     return 0;
 }

@@ -29,6 +29,19 @@ constexpr float LoopSeconds = 60.0f;
 constexpr uint16_t LoopMilliseconds = 60000;
 constexpr int32_t FrameMilliseconds = 16;
 
+// Steps the engine's frames as the measured loop, counting the heap allocations of each steady frame.
+void StepSteadyFrames(benchmark::State& state, Engine::Runtime& runtime, std::vector<float>& values) {
+    runtime.Step(FrameSeconds);
+    const unsigned long long before = PelloBench::HeapAllocations();
+    for (auto _ : state) {
+        runtime.Step(FrameSeconds);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(PelloBench::HeapAllocations() - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * TweenCount);
+}
+
 // Both forms of our float tween: written in place, or through a getter and setter pair.
 void PelloFloatTweens(benchmark::State& state, bool throughSetter) {
     Engine::Runtime runtime;
@@ -43,15 +56,7 @@ void PelloFloatTweens(benchmark::State& state, bool throughSetter) {
                           : Engine::Tweens::ToFloat(*value, 1.0f, LoopSeconds);
         tween.SetLoops(-1);
     }
-    runtime.Step(FrameSeconds);
-    const unsigned long long before = PelloBench::HeapAllocations();
-    for (auto _ : state) {
-        runtime.Step(FrameSeconds);
-        benchmark::DoNotOptimize(values.data());
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(PelloBench::HeapAllocations() - before) / static_cast<double>(state.iterations());
-    state.SetItemsProcessed(state.iterations() * TweenCount);
+    StepSteadyFrames(state, runtime, values);
 }
 
 void TweenyFloatTweens(benchmark::State& state) {
@@ -72,6 +77,82 @@ void TweenyFloatTweens(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(PelloBench::HeapAllocations() - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * TweenCount);
+}
+
+// The realistic mix: six eases interleaved, loops of 0.5 to 1.5 s, every other one a yoyo. Both sides
+// draw the same eases and durations from one table, in the same order.
+struct MixedTween {
+    Engine::Ease Ease;
+    float Seconds;
+    bool Yoyo;
+};
+std::vector<MixedTween> MixedTweens() {
+    constexpr Engine::Ease Eases[] = {Engine::Ease::OutQuad,  Engine::Ease::InQuad,    Engine::Ease::Linear,
+                                      Engine::Ease::OutCubic, Engine::Ease::InOutSine, Engine::Ease::OutBack};
+    std::vector<MixedTween> mix;
+    for (int i = 0; i < TweenCount; ++i)
+        mix.push_back(
+            {Eases[i % 6], 0.5f + static_cast<float>((i * 7919) % 1001) / 1000.0f, (i / 6) % 2 == 1});
+    return mix;
+}
+
+void PelloMixedTweens(benchmark::State& state) {
+    Engine::Runtime runtime;
+    Engine::TweenEngine& engine = runtime.Service<Engine::TweenEngine>();
+    engine.Reserve(TweenCount);
+    std::vector<float> values(TweenCount, 0.0f);
+    const std::vector<MixedTween> mix = MixedTweens();
+    for (int i = 0; i < TweenCount; ++i) {
+        const MixedTween& kind = mix[static_cast<size_t>(i)];
+        Engine::Tweens::ToFloat(values[static_cast<size_t>(i)], 1.0f, kind.Seconds)
+            .SetEase(kind.Ease)
+            .SetLoops(-1, kind.Yoyo ? Engine::LoopType::Yoyo : Engine::LoopType::Restart);
+    }
+    StepSteadyFrames(state, runtime, values);
+}
+
+tweeny::tween<float> TweenyOf(const MixedTween& kind) {
+    const auto milliseconds = static_cast<uint16_t>(kind.Seconds * 1000.0f);
+    auto from = tweeny::from(0.0f).to(1.0f).during(milliseconds);
+    switch (kind.Ease) {
+    case Engine::Ease::InQuad:
+        return from.via(tweeny::easing::quadraticIn);
+    case Engine::Ease::Linear:
+        return from.via(tweeny::easing::linear);
+    case Engine::Ease::OutCubic:
+        return from.via(tweeny::easing::cubicOut);
+    case Engine::Ease::InOutSine:
+        return from.via(tweeny::easing::sinusoidalInOut);
+    case Engine::Ease::OutBack:
+        return from.via(tweeny::easing::backOut);
+    default:
+        return from.via(tweeny::easing::quadraticOut);
+    }
+}
+
+void TweenyMixedTweens(benchmark::State& state) {
+    const std::vector<MixedTween> mix = MixedTweens();
+    std::vector<tweeny::tween<float>> tweens;
+    tweens.reserve(TweenCount);
+    for (const MixedTween& kind : mix)
+        tweens.push_back(TweenyOf(kind));
+    std::vector<float> values(TweenCount, 0.0f);
+    for (auto _ : state) {
+        for (size_t i = 0; i < tweens.size(); ++i) {
+            tweeny::tween<float>& tween = tweens[i];
+            values[i] = tween.step(FrameMilliseconds);
+            // Restart, or turn back for a yoyo, at the loop's end.
+            if (tween.progress() >= 1.0f) {
+                if (mix[i].Yoyo)
+                    tween.backward();
+                tween.seek(0);
+            } else if (tween.progress() <= 0.0f && tween.direction() < 0) {
+                tween.forward();
+            }
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
     state.SetItemsProcessed(state.iterations() * TweenCount);
 }
 
@@ -146,6 +227,8 @@ public:
 BENCHMARK_CAPTURE(PelloFloatTweens, InPlace, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PelloFloatTweens, ThroughSetter, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TweenyFloatTweens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PelloMixedTweens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TweenyMixedTweens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PelloSteadyGameFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
@@ -170,6 +253,15 @@ int main(int argc, char** argv) {
                     name, TweenCount, peer->second / ours->second, peerCpu->second / oursCpu->second,
                     std::string(name).find("InPlace") != std::string::npos ? " (target: at least 10x)" : "");
     }
+    // The headline: the realistic mix against tweeny on the same mix.
+    const auto mixedPeer = reporter.CpuSeconds.find("TweenyMixedTweens");
+    const auto mixedOurs = reporter.CpuSeconds.find("PelloMixedTweens");
+    if (mixedPeer != reporter.CpuSeconds.end() && mixedOurs != reporter.CpuSeconds.end() &&
+        mixedOurs->second > 0)
+        std::printf(
+            "PelloMixedTweens: %d mixed tweens per frame, %.2f ns each, at %.1fx tweeny's throughput by "
+            "CPU time on the same mix (target: at least 3x)\n",
+            TweenCount, mixedOurs->second * 1e3 / TweenCount, mixedPeer->second / mixedOurs->second);
     for (const auto& [name, allocations] : reporter.Allocations)
         std::printf("%s: %.3f heap allocations per steady frame\n", name.c_str(), allocations);
     return 0;

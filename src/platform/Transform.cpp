@@ -97,11 +97,17 @@ Transform* Transform::GetChild(int index) const {
     return &children[static_cast<size_t>(index)]->GetTransform();
 }
 
+// Sorting the interface asks this of every graphic's branch many times a frame; the hint makes it constant
+// time while the hierarchy stands still, and a search puts it right after a change.
 int Transform::GetSiblingIndex() const {
     const auto& siblings = GetGameObject().OwnerList();
+    if (_siblingHint < siblings.size() && siblings[_siblingHint].get() == &GetGameObject())
+        return static_cast<int>(_siblingHint);
     for (size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == &GetGameObject())
+        if (siblings[i].get() == &GetGameObject()) {
+            _siblingHint = i;
             return static_cast<int>(i);
+        }
     return -1;
 }
 

@@ -58,6 +58,8 @@ private:
     Vector3 _localPosition{0, 0, 0};
     Quaternion _localRotation{1, 0, 0, 0};
     Vector3 _localScale{1, 1, 1};
+    // Where the object stood among its siblings when last asked; checked before it is trusted.
+    mutable size_t _siblingHint = 0;
 };
 
 } // namespace Engine

@@ -19,21 +19,45 @@ double NoteFrequency(int midiNote) {
 
 enum class Wave { Sine, Triangle, Bell, Pluck };
 
-double Oscillator(Wave wave, double phase) {
-    const double s = std::sin(2.0 * Pi * phase);
+// A sine by rotation: each sample turns a unit phasor by the step's angle, which costs a few products
+// where a library sine per sample costs tens of nanoseconds. In double precision the drift over a whole
+// theme stays far below the step of a 16-bit sample.
+class Phasor {
+public:
+    explicit Phasor(double cyclesPerSample)
+        : _stepSin(std::sin(2.0 * Pi * cyclesPerSample)), _stepCos(std::cos(2.0 * Pi * cyclesPerSample)) {}
+    double Sin() const { return _sin; }
+    void Advance() {
+        const double sine = _sin * _stepCos + _cos * _stepSin;
+        _cos = _cos * _stepCos - _sin * _stepSin;
+        _sin = sine;
+    }
+
+private:
+    double _sin = 0.0, _cos = 1.0, _stepSin, _stepCos;
+};
+
+// The sine partials of each wave, as ratio to the fundamental and level; the triangle is made from its
+// phase directly.
+struct Partial {
+    double Ratio;
+    double Level;
+};
+struct WaveShape {
+    std::array<Partial, 3> Partials;
+    int Count;
+};
+WaveShape ShapeOf(Wave wave) {
     switch (wave) {
-    case Wave::Sine:
-        return s;
-    case Wave::Triangle: {
-        const double p = phase - std::floor(phase);
-        return 4.0 * std::abs(p - 0.5) - 1.0;
-    }
     case Wave::Bell:
-        return 0.7 * s + 0.2 * std::sin(2.0 * Pi * phase * 2.76) + 0.1 * std::sin(2.0 * Pi * phase * 5.4);
+        return {{{{1.0, 0.7}, {2.76, 0.2}, {5.4, 0.1}}}, 3};
     case Wave::Pluck:
-        return 0.8 * s + 0.2 * std::sin(4.0 * Pi * phase);
+        return {{{{1.0, 0.8}, {2.0, 0.2}, {0.0, 0.0}}}, 2};
+    case Wave::Sine:
+    case Wave::Triangle:
+        break;
     }
-    return s;
+    return {{{{1.0, 1.0}, {0.0, 0.0}, {0.0, 0.0}}}, 1};
 }
 
 // One note added into a buffer: a quick attack, then an exponential decay over `decay` seconds; what
@@ -54,6 +78,19 @@ void AddNote(std::vector<float>& buffer, const Note& note, bool wrap) {
     const double tail = note.Decay * 6.0;
     const int64_t first = static_cast<int64_t>(note.Start * Rate);
     const int64_t count = static_cast<int64_t>((note.Length + tail) * Rate);
+    const WaveShape shape = ShapeOf(note.Shape);
+    std::array<Phasor, 3> partials{Phasor(frequency * shape.Partials[0].Ratio / Rate),
+                                   Phasor(frequency * shape.Partials[1].Ratio / Rate),
+                                   Phasor(frequency * shape.Partials[2].Ratio / Rate)};
+    // The release multiplies by one factor per sample, from the first sample past the sustain on.
+    int64_t releaseStart = static_cast<int64_t>(std::floor(note.Length * Rate));
+    while (static_cast<double>(releaseStart) / Rate <= note.Length)
+        ++releaseStart;
+    const double releaseStep = std::exp(-1.0 / (note.Decay * Rate));
+    double release = std::exp(-(static_cast<double>(releaseStart) / Rate - note.Length) / note.Decay);
+    // The triangle's phase in cycles, kept in [0, 1).
+    const double cyclesPerSample = frequency / Rate;
+    double phase = 0.0;
     for (int64_t i = 0; i < count; ++i) {
         int64_t at = first + i;
         if (at >= size) {
@@ -63,9 +100,22 @@ void AddNote(std::vector<float>& buffer, const Note& note, bool wrap) {
         }
         const double t = static_cast<double>(i) / Rate;
         double envelope = t < attack ? t / attack : 1.0;
-        if (t > note.Length)
-            envelope *= std::exp(-(t - note.Length) / note.Decay);
-        buffer[at] += static_cast<float>(note.Level * envelope * Oscillator(note.Shape, frequency * t));
+        if (i >= releaseStart) {
+            envelope *= release;
+            release *= releaseStep;
+        }
+        double wave = 0.0;
+        if (note.Shape == Wave::Triangle) {
+            wave = 4.0 * std::abs(phase - 0.5) - 1.0;
+            phase += cyclesPerSample;
+            phase -= phase >= 1.0 ? 1.0 : 0.0;
+        } else {
+            for (int p = 0; p < shape.Count; ++p) {
+                wave += shape.Partials[p].Level * partials[p].Sin();
+                partials[p].Advance();
+            }
+        }
+        buffer[at] += static_cast<float>(note.Level * envelope * wave);
     }
 }
 

@@ -1,10 +1,14 @@
 #include "platform/gles/GlesRenderer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 
+#include "platform/Log.hpp"
 #include "platform/gles/GpuMeshCache.hpp"
 #include "platform/gles/GpuTextureCache.hpp"
+#include "platform/gles/SceneTarget.hpp"
 #include "platform/gles/ShaderProgram.hpp"
 #include "platform/gles/Shaders.hpp"
 #include "platform/gles/UiPass.hpp"
@@ -16,17 +20,26 @@
 namespace Engine {
 
 struct GlesRenderer::Programs {
-    ShaderProgram Sky;
     ShaderProgram Composite;
 };
 
 namespace {
 
-// The sky's lower colour: the camera's background pulled toward its own square, a deeper shade of the
-// same hue, so every environment gets a soft gradient from one colour.
-Color SkyBottom(const Color& top) {
-    const auto deepen = [](float c) { return c + (c * c - c) * 0.6f; };
-    return {deepen(top.R), deepen(top.G), deepen(top.B), 1.0f};
+constexpr std::array<std::string_view, 3> SoftwareRasterisers = {"llvmpipe", "softpipe", "SwiftShader"};
+// Above this many pixels (a 1080x1400 picture and up) four samples cost more than the edges gain.
+constexpr long ManyPixels = 1'500'000;
+
+// PELLO_MSAA=0|2|4 when set and valid; -1 otherwise.
+int SamplesFromEnvironment() {
+    const char* text = std::getenv("PELLO_MSAA");
+    if (text == nullptr)
+        return -1;
+    const std::string_view value(text);
+    if (value == "0" || value == "2" || value == "4")
+        return value[0] - '0';
+    Log::Warning("[Render] PELLO_MSAA must be 0, 2 or 4, not '" + std::string(value) +
+                 "'; choosing by renderer and size");
+    return -1;
 }
 
 } // namespace
@@ -34,16 +47,35 @@ Color SkyBottom(const Color& top) {
 GlesRenderer::GlesRenderer() = default;
 
 GlesRenderer::~GlesRenderer() {
-    ReleaseTargets();
+    _scene.reset();
     glDeleteVertexArrays(1, &_screenArray);
     glDeleteBuffers(1, &_screenBuffer);
 }
 
 std::unique_ptr<GlesRenderer> GlesRenderer::Create(const std::string& fontFolder, std::string& error) {
+    Settings settings;
+    settings.FontFolder = fontFolder;
+    return Create(settings, error);
+}
+
+std::unique_ptr<GlesRenderer> GlesRenderer::Create(const Settings& settings, std::string& error) {
     std::unique_ptr<GlesRenderer> renderer(new GlesRenderer());
-    if (!renderer->Build(fontFolder, error))
+    renderer->_requestedSamples = settings.Samples >= 0 ? settings.Samples : SamplesFromEnvironment();
+    if (!renderer->Build(settings.FontFolder, error))
         return nullptr;
     return renderer;
+}
+
+int GlesRenderer::ChooseSamples(std::string_view rendererName, long pixels, int requested, int maxSamples) {
+    int samples = requested;
+    if (samples < 0) {
+        const bool software =
+            std::any_of(SoftwareRasterisers.begin(), SoftwareRasterisers.end(), [&](std::string_view name) {
+                return rendererName.find(name) != std::string_view::npos;
+            });
+        samples = software ? 0 : pixels > ManyPixels ? 2 : 4;
+    }
+    return std::clamp(samples, 0, std::max(maxSamples, 0));
 }
 
 bool GlesRenderer::Build(const std::string& fontFolder, std::string& error) {
@@ -52,8 +84,8 @@ bool GlesRenderer::Build(const std::string& fontFolder, std::string& error) {
     _world = std::make_unique<WorldPass>();
     _ui = std::make_unique<UiPass>();
     _programs = std::make_unique<Programs>();
+    _scene = std::make_unique<SceneTarget>();
     if (!_world->Build(error) || !_ui->Build(fontFolder, error) ||
-        !_programs->Sky.Build("sky", Shaders::ScreenVertex, Shaders::SkyFragment, error) ||
         !_programs->Composite.Build("composite", Shaders::ScreenVertex, Shaders::CompositeFragment, error))
         return false;
     // Two triangles over the whole viewport: position xy then uv.
@@ -71,7 +103,9 @@ bool GlesRenderer::Build(const std::string& fontFolder, std::string& error) {
     glBindVertexArray(0);
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    _samples = std::min(4, static_cast<int>(maxSamples));
+    _maxSamples = static_cast<int>(maxSamples);
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _rendererName = name != nullptr ? name : "";
     return true;
 }
 
@@ -91,43 +125,18 @@ float GlesRenderer::AberrationStrength(Runtime& runtime) {
     return strength;
 }
 
-void GlesRenderer::ReleaseTargets() {
-    glDeleteFramebuffers(1, &_msFramebuffer);
-    glDeleteRenderbuffers(1, &_msColor);
-    glDeleteRenderbuffers(1, &_msDepth);
-    glDeleteFramebuffers(1, &_resolveFramebuffer);
-    glDeleteTextures(1, &_resolveTexture);
-    _msFramebuffer = _msColor = _msDepth = _resolveFramebuffer = _resolveTexture = 0;
-    _targetWidth = _targetHeight = 0;
-}
-
-void GlesRenderer::EnsureTargets(int width, int height) {
-    if (width == _targetWidth && height == _targetHeight)
-        return;
-    ReleaseTargets();
-    _targetWidth = width;
-    _targetHeight = height;
-    glGenRenderbuffers(1, &_msColor);
-    glBindRenderbuffer(GL_RENDERBUFFER, _msColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_RGBA8, width, height);
-    glGenRenderbuffers(1, &_msDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, _msDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_DEPTH_COMPONENT24, width, height);
-    glGenFramebuffers(1, &_msFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _msFramebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msDepth);
-
-    glGenTextures(1, &_resolveTexture);
-    glBindTexture(GL_TEXTURE_2D, _resolveTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenFramebuffers(1, &_resolveFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _resolveFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _resolveTexture, 0);
+bool GlesRenderer::TargetHasDepth(GLuint framebuffer) {
+    // Asked every frame (a state query, no round trip to the GPU): a frontend may rebuild its target.
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    GLint value = 0;
+    if (framebuffer == 0) {
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                              &value);
+    } else {
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &value);
+    }
+    return value != 0;
 }
 
 void GlesRenderer::DrawScreenQuad() {
@@ -137,13 +146,14 @@ void GlesRenderer::DrawScreenQuad() {
     ++_stats.DrawCalls;
 }
 
-void GlesRenderer::DrawSky(const Color& top) {
-    const Color bottom = SkyBottom(top);
+void GlesRenderer::Composite(float aberration) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    _programs->Sky.Use();
-    glUniform3f(_programs->Sky.Uniform("uTop"), top.R, top.G, top.B);
-    glUniform3f(_programs->Sky.Uniform("uBottom"), bottom.R, bottom.G, bottom.B);
+    _programs->Composite.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _scene->ResolvedTexture());
+    glUniform1i(_programs->Composite.Uniform("uScene"), 0);
+    glUniform1f(_programs->Composite.Uniform("uAberration"), aberration);
     DrawScreenQuad();
 }
 
@@ -153,35 +163,43 @@ void GlesRenderer::Render(Runtime& runtime, GLuint framebuffer, int width, int h
     _meshes->BeginFrame();
     width = std::max(width, 1);
     height = std::max(height, 1);
-    EnsureTargets(width, height);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, _msFramebuffer);
-    glViewport(0, 0, width, height);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    Camera* camera = runtime.Service<RenderWorld>().GetMainCamera();
-    DrawSky(camera != nullptr ? camera->BackgroundColor : Camera().BackgroundColor);
-    if (camera != nullptr) {
-        const ViewMatrices view =
-            WorldPass::MatricesFor(*camera, static_cast<float>(width) / static_cast<float>(height));
-        _world->Draw(runtime, view, *_textures, *_meshes, _stats);
+    _samples =
+        ChooseSamples(_rendererName, static_cast<long>(width) * height, _requestedSamples, _maxSamples);
+    const float aberration = AberrationStrength(runtime);
+    // Without samples to resolve or an effect to apply, the world goes straight into the target.
+    const bool direct = _samples == 0 && aberration <= 0.0f && TargetHasDepth(framebuffer);
+    if (framebuffer != _copiedTarget) {
+        _copiedTarget = framebuffer;
+        _copyChecked = false;
     }
+    if (!direct)
+        _scene->Ensure(width, height, _samples);
 
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFramebuffer);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, direct ? framebuffer : _scene->Framebuffer());
     glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    _programs->Composite.Use();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _resolveTexture);
-    glUniform1i(_programs->Composite.Uniform("uScene"), 0);
-    glUniform1f(_programs->Composite.Uniform("uAberration"), AberrationStrength(runtime));
-    DrawScreenQuad();
+    Camera* camera = runtime.Service<RenderWorld>().GetMainCamera();
+    _world->Draw(runtime, camera, static_cast<float>(width) / static_cast<float>(height), *_textures,
+                 *_meshes, _stats);
+
+    if (!direct) {
+        bool copied = false;
+        if (aberration <= 0.0f && (!_copyChecked || _copyWorks)) {
+            // A multisampled copy needs the target's exact colour format; the first frame finds out.
+            if (!_copyChecked)
+                while (glGetError() != GL_NO_ERROR) {
+                }
+            _scene->CopyTo(framebuffer);
+            if (!_copyChecked) {
+                _copyChecked = true;
+                _copyWorks = glGetError() == GL_NO_ERROR;
+            }
+            copied = _copyWorks;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, width, height);
+        if (!copied)
+            Composite(aberration);
+    }
 
     // Canvases lay out on the frontend's screen; a picture of another size of the same shape (a
     // screenshot) is the same layout scaled.

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Math.hpp"
 #include "platform/gles/GlesApi.hpp"
@@ -15,14 +16,24 @@ namespace Engine {
 class GpuMeshCache;
 class GpuTextureCache;
 class Runtime;
+class SceneTarget;
 class UiPass;
 class WorldPass;
 
 class GlesRenderer {
 public:
+    struct Settings {
+        // Samples per pixel for the world (0, 2 or 4; the driver's most at most). Below zero the renderer
+        // decides by renderer and size (ChooseSamples); the environment's PELLO_MSAA=0|2|4 then overrides.
+        int Samples = -1;
+        // The folder of the text's faces (the game ships them in its assets).
+        std::string FontFolder;
+    };
+
     // Needs a current GL ES 3 context; none (with the reason) when a program does not build or the font
     // cannot be read. fontFolder holds the text's faces (the game ships them in its assets).
     static std::unique_ptr<GlesRenderer> Create(const std::string& fontFolder, std::string& error);
+    static std::unique_ptr<GlesRenderer> Create(const Settings& settings, std::string& error);
     ~GlesRenderer();
     GlesRenderer(const GlesRenderer&) = delete;
     GlesRenderer& operator=(const GlesRenderer&) = delete;
@@ -36,12 +47,19 @@ public:
     // Chromatic aberration strength the enabled global volumes ask for (0: the effect is off).
     static float AberrationStrength(Runtime& runtime);
 
+    // Samples per pixel for a picture of that many pixels: none on a software rasteriser (its name in
+    // GL_RENDERER), 2 above about 1.5 M pixels, else 4; requested (0, 2, 4) instead when not negative;
+    // never more than the driver offers.
+    static int ChooseSamples(std::string_view rendererName, long pixels, int requested, int maxSamples);
+    // The count the last frame was drawn with.
+    int Samples() const { return _samples; }
+
 private:
     GlesRenderer();
     bool Build(const std::string& fontFolder, std::string& error);
-    void EnsureTargets(int width, int height);
-    void ReleaseTargets();
-    void DrawSky(const Color& top);
+    // Whether the world can be drawn straight into the target: it has a depth buffer of its own.
+    bool TargetHasDepth(GLuint framebuffer);
+    void Composite(float aberration);
     void DrawScreenQuad();
 
     std::unique_ptr<GpuTextureCache> _textures;
@@ -51,12 +69,15 @@ private:
     struct Programs;
     std::unique_ptr<Programs> _programs;
     RenderStats _stats;
-    // The world is drawn multisampled, then resolved into a texture the final pass reads.
-    GLuint _msFramebuffer = 0, _msColor = 0, _msDepth = 0;
-    GLuint _resolveFramebuffer = 0, _resolveTexture = 0;
+    // Where the world is drawn when not straight into the target: multisampled, for a post effect, or for
+    // a target without depth.
+    std::unique_ptr<SceneTarget> _scene;
     GLuint _screenArray = 0, _screenBuffer = 0;
-    int _targetWidth = 0, _targetHeight = 0;
-    int _samples = 0;
+    std::string _rendererName;
+    int _requestedSamples = -1, _maxSamples = 0, _samples = 0;
+    // Whether a copy of the world picture into the last target works (found on its first frame).
+    GLuint _copiedTarget = ~0u;
+    bool _copyChecked = false, _copyWorks = false;
 };
 
 } // namespace Engine

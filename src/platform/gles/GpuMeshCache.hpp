@@ -20,8 +20,19 @@ public:
     GpuMeshCache& operator=(const GpuMeshCache&) = delete;
 
     void BeginFrame();
-    // Binds the mesh's vertex array and returns its index count (0: nothing to draw, e.g. an invalid mesh).
-    int Bind(const Mesh& mesh);
+    struct Bound {
+        int IndexCount = 0; // 0: nothing to draw, e.g. an invalid mesh
+        // Closed, every triangle wound clockwise seen from outside: its back faces are never seen, so
+        // they may be culled.
+        bool Closed = false;
+    };
+    // Binds the mesh's vertex array.
+    Bound Bind(const Mesh& mesh);
+
+    // Whether every edge of the mesh (by position, so split vertices of flat shading count as one) is
+    // shared by exactly one other triangle running it the other way, and every triangle's winding agrees
+    // with its vertex normals.
+    static bool IsClosedAndOutward(const Mesh& mesh);
 
 private:
     struct Entry {
@@ -31,6 +42,7 @@ private:
         GLuint Indices = 0;
         uint64_t Version = 0;
         int IndexCount = 0;
+        bool Closed = false;
     };
     void Upload(const Mesh& mesh, Entry& entry);
     static void Release(Entry& entry);

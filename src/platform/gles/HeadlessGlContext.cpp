@@ -96,15 +96,21 @@ void HeadlessGlContext::CreateTarget() {
     glGenRenderbuffers(1, &_color);
     glBindRenderbuffer(GL_RENDERBUFFER, _color);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, _width, _height);
+    // With depth of its own, a renderer can draw the world straight into it.
+    glGenRenderbuffers(1, &_depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, _width, _height);
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
 }
 
 void HeadlessGlContext::ReleaseTarget() {
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteRenderbuffers(1, &_color);
-    _framebuffer = _color = 0;
+    glDeleteRenderbuffers(1, &_depth);
+    _framebuffer = _color = _depth = 0;
 }
 
 void HeadlessGlContext::Resize(int width, int height) {

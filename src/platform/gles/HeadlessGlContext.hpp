@@ -36,6 +36,7 @@ private:
     void* _context = nullptr;
     GLuint _framebuffer = 0;
     GLuint _color = 0;
+    GLuint _depth = 0;
     int _width = 0;
     int _height = 0;
 };

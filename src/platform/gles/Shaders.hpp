@@ -36,7 +36,11 @@ void main() {
     vec3 n = normalize(vNormal);
     float wrapped = clamp(dot(n, -uLightDirection) * 0.5 + 0.5, 0.0, 1.0);
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+#ifdef TEXTURED
     vec4 base = texture(uTexture, vUv) * uColor;
+#else
+    vec4 base = uColor;
+#endif
     vec3 lit = base.rgb * (ambient + uLightColor * wrapped * wrapped);
     outColor = vec4(min(lit, vec3(1.0)), base.a);
 }
@@ -101,6 +105,16 @@ out vec2 vUv;
 void main() {
     vUv = aUv;
     gl_Position = vec4(aPosition.xy, 0.0, 1.0);
+}
+)";
+
+// The sky on the far plane, behind whatever was drawn before it.
+inline constexpr const char* SkyVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+out vec2 vUv;
+void main() {
+    vUv = aPosition * 0.5 + 0.5;
+    gl_Position = vec4(aPosition, 1.0, 1.0);
 }
 )";
 

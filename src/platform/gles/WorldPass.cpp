@@ -1,6 +1,7 @@
 #include "platform/gles/WorldPass.hpp"
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -38,6 +39,13 @@ struct SceneLight {
     Vector3 Color;
 };
 
+// The sky's lower colour: the camera's background pulled toward its own square, a deeper shade of the
+// same hue, so every environment gets a soft gradient from one colour.
+Color SkyBottom(const Color& top) {
+    const auto deepen = [](float c) { return c + (c * c - c) * 0.6f; };
+    return {deepen(top.R), deepen(top.G), deepen(top.B), 1.0f};
+}
+
 SceneLight FindLight(RenderWorld& world) {
     const Light* sun = nullptr;
     world.ForEachLight([&](const Light& light) {
@@ -55,9 +63,66 @@ SceneLight FindLight(RenderWorld& world) {
 
 } // namespace
 
+WorldPass::~WorldPass() {
+    glDeleteVertexArrays(1, &_skyArray);
+    glDeleteBuffers(1, &_skyBuffer);
+}
+
 bool WorldPass::Build(std::string& error) {
-    return _mesh.Build("mesh", Shaders::MeshVertex, Shaders::MeshFragment, error) &&
-           _batchProgram.Build("world quads", Shaders::BatchVertex, Shaders::BatchFragment, error);
+    const std::string fragment = Shaders::MeshFragment;
+    const size_t afterVersion = fragment.find('\n') + 1;
+    const std::string textured =
+        fragment.substr(0, afterVersion) + "#define TEXTURED\n" + fragment.substr(afterVersion);
+    if (!_texturedMesh.Build("textured mesh", Shaders::MeshVertex, textured.c_str(), error) ||
+        !_plainMesh.Build("mesh", Shaders::MeshVertex, Shaders::MeshFragment, error) ||
+        !_batchProgram.Build("world quads", Shaders::BatchVertex, Shaders::BatchFragment, error) ||
+        !_sky.Build("sky", Shaders::SkyVertex, Shaders::SkyFragment, error))
+        return false;
+    // One triangle over the whole viewport.
+    const float triangle[] = {-1, -1, 3, -1, -1, 3};
+    glGenVertexArrays(1, &_skyArray);
+    glGenBuffers(1, &_skyBuffer);
+    glBindVertexArray(_skyArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _skyBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(triangle), triangle, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+    return true;
+}
+
+bool WorldPass::InView(const ViewMatrices& view, const Vector3& low, const Vector3& high) {
+    // Each clip-space plane as a row combination of the view-projection matrix (x, y and z between -w
+    // and w); a box is outside a plane when its corner farthest along the plane's normal is.
+    const Matrix4& m = view.ViewProjection;
+    const Vector4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const Vector4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const Vector4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    const Vector4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    const std::array<Vector4, 6> planes = {row3 + row0, row3 - row0, row3 + row1,
+                                           row3 - row1, row3 + row2, row3 - row2};
+    for (const Vector4& plane : planes) {
+        const Vector3 farthest(plane.x >= 0 ? high.x : low.x, plane.y >= 0 ? high.y : low.y,
+                               plane.z >= 0 ? high.z : low.z);
+        if (glm::dot(Vector3(plane), farthest) + plane.w < 0.0f)
+            return false;
+    }
+    return true;
+}
+
+void WorldPass::DrawSky(const Color& top, RenderStats& stats) {
+    const Color bottom = SkyBottom(top);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    _sky.Use();
+    glUniform3f(_sky.Uniform("uTop"), top.R, top.G, top.B);
+    glUniform3f(_sky.Uniform("uBottom"), bottom.R, bottom.G, bottom.B);
+    glBindVertexArray(_skyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++stats.DrawCalls;
+    glEnable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 ViewMatrices WorldPass::MatricesFor(const Camera& camera, float aspect) {
@@ -81,16 +146,25 @@ ViewMatrices WorldPass::MatricesFor(const Camera& camera, float aspect) {
     return matrices;
 }
 
-void WorldPass::Draw(Runtime& runtime, const ViewMatrices& view, GpuTextureCache& textures,
+void WorldPass::Draw(Runtime& runtime, const Camera* camera, float aspect, GpuTextureCache& textures,
                      GpuMeshCache& meshes, RenderStats& stats) {
+    const Color top = camera != nullptr ? camera->BackgroundColor : Camera().BackgroundColor;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_TRUE);
+    glClearColor(top.R, top.G, top.B, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera == nullptr) {
+        DrawSky(top, stats);
+        return;
+    }
+    const ViewMatrices view = MatricesFor(*camera, aspect);
     CollectMeshes(runtime, view);
     DrawMeshes(runtime, view, textures, meshes, stats, false);
+    DrawSky(top, stats);
 
     glDepthMask(GL_FALSE);
     _batchProgram.Use();
@@ -118,14 +192,13 @@ void WorldPass::CollectMeshes(Runtime& runtime, const ViewMatrices& view) {
         auto* meshRenderer = dynamic_cast<MeshRenderer*>(&renderer);
         if (meshRenderer == nullptr || !meshRenderer->IsVisible() || meshRenderer->GetMesh() == nullptr)
             return;
+        const BoundingBox bounds = meshRenderer->GetWorldBounds();
+        if (!InView(view, bounds.Min, bounds.Max))
+            return;
         Material* look = meshRenderer->GetRenderMaterial(0);
         const bool seeThrough = look != nullptr && look->GetColor().A < 0.999f;
-        if (!seeThrough) {
-            _opaqueMeshes.push_back({meshRenderer, look, 0.0f});
-            return;
-        }
-        const Vector3 centre = meshRenderer->GetWorldBounds().Center();
-        _transparentMeshes.push_back({meshRenderer, look, glm::length(centre - view.Position)});
+        const float distance = glm::length(bounds.Center() - view.Position);
+        (seeThrough ? _transparentMeshes : _opaqueMeshes).push_back({meshRenderer, look, distance});
     });
 }
 
@@ -135,29 +208,44 @@ void WorldPass::DrawMeshes(Runtime& runtime, const ViewMatrices& view, GpuTextur
     std::vector<Item>& items = transparent ? _transparentMeshes : _opaqueMeshes;
     if (items.empty())
         return;
+    // See-through meshes far to near so each blends over what is behind it; opaque ones near to far, so
+    // the depth test turns away the hidden pixels of the later ones before they are shaded.
     if (transparent)
         std::sort(items.begin(), items.end(),
                   [](const Item& a, const Item& b) { return a.Distance > b.Distance; });
+    else
+        std::stable_sort(items.begin(), items.end(),
+                         [](const Item& a, const Item& b) { return a.Distance < b.Distance; });
 
     RenderWorld& world = runtime.Service<RenderWorld>();
-    _mesh.Use();
     const SceneLight light = FindLight(world);
-    glUniformMatrix4fv(_mesh.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.ViewProjection));
-    glUniform3fv(_mesh.Uniform("uLightDirection"), 1, glm::value_ptr(light.Direction));
-    glUniform3fv(_mesh.Uniform("uLightColor"), 1, glm::value_ptr(light.Color));
-    glUniform3f(_mesh.Uniform("uSkyAmbient"), 0.63f, 0.63f, 0.70f);
-    glUniform3f(_mesh.Uniform("uGroundAmbient"), 0.60f, 0.52f, 0.50f);
-    glUniform1i(_mesh.Uniform("uTexture"), 0);
+    for (ShaderProgram* program : {&_texturedMesh, &_plainMesh}) {
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(view.ViewProjection));
+        glUniform3fv(program->Uniform("uLightDirection"), 1, glm::value_ptr(light.Direction));
+        glUniform3fv(program->Uniform("uLightColor"), 1, glm::value_ptr(light.Color));
+        glUniform3f(program->Uniform("uSkyAmbient"), 0.63f, 0.63f, 0.70f);
+        glUniform3f(program->Uniform("uGroundAmbient"), 0.60f, 0.52f, 0.50f);
+        glUniform1i(program->Uniform("uTexture"), 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     for (const Item& item : items) {
-        const int indexCount = meshes.Bind(*item.Renderer->GetMesh());
+        const GpuMeshCache::Bound bound = meshes.Bind(*item.Renderer->GetMesh());
+        const int indexCount = bound.IndexCount;
         if (indexCount == 0)
             continue;
         const Matrix4 model = item.Renderer->GetTransform().GetLocalToWorldMatrix();
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-        glUniformMatrix4fv(_mesh.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(_mesh.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        DrawSurface(item.Look, indexCount, textures, stats);
+        // Outward faces of the game's winding come out counter-clockwise in window coordinates; a
+        // mirroring transform turns them round.
+        if (bound.Closed) {
+            glEnable(GL_CULL_FACE);
+            glFrontFace(glm::determinant(glm::mat3(model)) >= 0.0f ? GL_CCW : GL_CW);
+        } else {
+            glDisable(GL_CULL_FACE);
+        }
+        DrawSurface(item.Look, indexCount, model, normalMatrix, textures, stats);
         // The mesh has one submesh, so every further slot draws it again over the slots before it: a
         // paint layer over a skin. Depth writes stay off for them, so an overlay's clear texels change
         // nothing, and the equal-or-less test lets each lie exactly on the surface drawn first.
@@ -166,18 +254,25 @@ void WorldPass::DrawMeshes(Runtime& runtime, const ViewMatrices& view, GpuTextur
             glDepthMask(GL_FALSE);
         for (int slot = 1; slot < slots; ++slot)
             if (const Material* overlay = item.Renderer->GetRenderMaterial(slot))
-                DrawSurface(overlay, indexCount, textures, stats);
+                DrawSurface(overlay, indexCount, model, normalMatrix, textures, stats);
         if (slots > 1 && !transparent)
             glDepthMask(GL_TRUE);
     }
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
 }
 
-void WorldPass::DrawSurface(const Material* look, int indexCount, GpuTextureCache& textures,
-                            RenderStats& stats) {
+void WorldPass::DrawSurface(const Material* look, int indexCount, const Matrix4& model,
+                            const glm::mat3& normals, GpuTextureCache& textures, RenderStats& stats) {
     const Color color = look != nullptr ? look->GetColor() : Color{};
-    glUniform4f(_mesh.Uniform("uColor"), color.R, color.G, color.B, color.A);
-    textures.Bind(look != nullptr ? look->GetMainTexture() : nullptr);
+    const Texture* texture = look != nullptr ? look->GetMainTexture() : nullptr;
+    ShaderProgram& program = texture != nullptr ? _texturedMesh : _plainMesh;
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normals));
+    glUniform4f(program.Uniform("uColor"), color.R, color.G, color.B, color.A);
+    if (texture != nullptr)
+        textures.Bind(texture);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
     ++stats.DrawCalls;
 }

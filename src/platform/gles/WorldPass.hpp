@@ -31,23 +31,35 @@ struct ViewMatrices {
 
 class WorldPass {
 public:
+    WorldPass() = default;
+    ~WorldPass();
+    WorldPass(const WorldPass&) = delete;
+    WorldPass& operator=(const WorldPass&) = delete;
     bool Build(std::string& error);
 
     // The camera's matrices for a picture of the given aspect (width over height).
     static ViewMatrices MatricesFor(const Camera& camera, float aspect);
 
-    // Into the bound framebuffer, whose depth was cleared.
-    void Draw(Runtime& runtime, const ViewMatrices& view, GpuTextureCache& textures, GpuMeshCache& meshes,
-              RenderStats& stats);
+    // Clears the bound framebuffer and draws the camera's view into it (only the sky without a camera).
+    void Draw(Runtime& runtime, const Camera* camera, float aspect, GpuTextureCache& textures,
+              GpuMeshCache& meshes, RenderStats& stats);
+
+    // Whether a box in world space can be seen at all: false only when it lies wholly outside one of the
+    // view's planes.
+    static bool InView(const ViewMatrices& view, const Vector3& low, const Vector3& high);
 
 private:
+    // The camera's background as a soft vertical gradient, behind everything drawn so far (it lies on
+    // the far plane), so only the pixels the opaque meshes left open are shaded.
+    void DrawSky(const Color& top, RenderStats& stats);
     // This frame's visible meshes into the opaque and the see-through list, in one walk of the renderers.
     void CollectMeshes(Runtime& runtime, const ViewMatrices& view);
     // One of the lists CollectMeshes filled; the see-through one far to near.
     void DrawMeshes(Runtime& runtime, const ViewMatrices& view, GpuTextureCache& textures,
                     GpuMeshCache& meshes, RenderStats& stats, bool transparent);
     // One draw of the bound mesh in a material's colour and main texture (white where it has none).
-    void DrawSurface(const Material* look, int indexCount, GpuTextureCache& textures, RenderStats& stats);
+    void DrawSurface(const Material* look, int indexCount, const Matrix4& model, const glm::mat3& normals,
+                     GpuTextureCache& textures, RenderStats& stats);
     void DrawShadows(Runtime& runtime, RenderStats& stats);
     void DrawSprites(Runtime& runtime, const ViewMatrices& view, GpuTextureCache& textures,
                      RenderStats& stats);
@@ -65,7 +77,11 @@ private:
         float Distance;
     };
 
-    ShaderProgram _mesh;
+    // Lit meshes with a main texture, and without one (no sampling of a white texel per pixel).
+    ShaderProgram _texturedMesh;
+    ShaderProgram _plainMesh;
+    ShaderProgram _sky;
+    GLuint _skyArray = 0, _skyBuffer = 0;
     ShaderProgram _batchProgram;
     QuadBatch _batch;
     // Working lists kept between frames so a drawn frame allocates nothing once they have grown.

@@ -152,17 +152,18 @@ void Paintable::Rasterise(const WorldTriangle& triangle, const Vector3& centre, 
     const int x1 = std::min(static_cast<int>(std::ceil(high.x - 0.5f)), width - 1);
     const int y1 = std::min(static_cast<int>(std::ceil(high.y - 0.5f)), height - 1);
 
-    // Along a row every barycentric weight and the surface point are linear in x, so the span of texels
-    // inside both the triangle and the brush is solved per row; the exact tests then run on that span only
-    // (widened by a texel so rounding never loses an edge texel).
+    // Along a row every barycentric weight and the squared distance to the brush centre are polynomials in
+    // x, so the span of texels inside both the triangle and the brush is solved per row (widened by a texel
+    // so rounding never loses an edge texel); the span itself then runs without branches: a texel outside
+    // gets zero coverage, and the falloff is read from a table by squared distance, with no root per texel.
     const float inverseArea = 1.0f / uvArea;
     const float tolerance = -1e-5f;
     const float dw1 = du2.y * inverseArea;
     const float dw2 = -du1.y * inverseArea;
     const Vector3 step = e1 * dw1 + e2 * dw2;
     const float radiusSquared = radius * radius;
-    const float core = radius * (1.0f - std::clamp(brush.SoftEdge, 0.0f, 1.0f));
-    const float coreSquared = core * core;
+    const FalloffTable& falloff = FalloffFor(brush);
+    const float toTable = static_cast<float>(FalloffTable::Steps) / radiusSquared;
     for (int y = y0; y <= y1; ++y) {
         const Vector2 d(0.5f - t0.x, static_cast<float>(y) + 0.5f - t0.y);
         const float w1a = (d.x * du2.y - d.y * du2.x) * inverseArea;
@@ -181,30 +182,48 @@ void Paintable::Rasterise(const WorldTriangle& triangle, const Vector3& centre, 
         keep(1.0f - w1a - w2a, -dw1 - dw2);
         const Vector3 offsetA = triangle.P0 + e1 * w1a + e2 * w2a - centre;
         const float qa = glm::dot(step, step), qb = 2.0f * glm::dot(offsetA, step);
-        const float qc = glm::dot(offsetA, offsetA) - radiusSquared;
+        const float qc = glm::dot(offsetA, offsetA);
         if (qa > 1e-20f) {
-            const float discriminant = qb * qb - 4.0f * qa * qc;
+            const float discriminant = qb * qb - 4.0f * qa * (qc - radiusSquared);
             if (discriminant <= 0.0f)
                 continue;
             const float root = std::sqrt(discriminant);
             low = std::max(low, std::floor((-qb - root) / (2.0f * qa)) - 1.0f);
             high = std::min(high, std::ceil((-qb + root) / (2.0f * qa)) + 1.0f);
-        } else if (qc >= 0.0f) {
+        } else if (qc >= radiusSquared) {
             continue;
         }
-        for (int x = static_cast<int>(low); x <= static_cast<int>(high); ++x) {
+        const int first = static_cast<int>(low), last = static_cast<int>(high);
+        if (first > last)
+            continue;
+        float* row = texture.CoverageRow(y, first, last);
+        for (int x = first; x <= last; ++x) {
             const float fx = static_cast<float>(x);
             const float w1 = w1a + dw1 * fx, w2 = w2a + dw2 * fx;
-            if (w1 < tolerance || w2 < tolerance || 1.0f - w1 - w2 < tolerance)
-                continue;
-            const Vector3 offset = offsetA + step * fx;
-            const float distanceSquared = glm::dot(offset, offset);
-            if (distanceSquared >= radiusSquared)
-                continue;
-            texture.AddCoverage(
-                x, y, distanceSquared <= coreSquared ? 1.0f : brush.Falloff(std::sqrt(distanceSquared)));
+            const float inside = std::min(std::min(w1, w2), 1.0f - w1 - w2);
+            const float scaled = (qc + fx * (qb + qa * fx)) * toTable;
+            const float at = std::min(std::max(scaled, 0.0f), static_cast<float>(FalloffTable::Steps));
+            const int index = static_cast<int>(at);
+            const float strength =
+                falloff.Values[index] + (falloff.Values[index + 1] - falloff.Values[index]) * (at - index);
+            const float amount = inside >= tolerance && scaled < FalloffTable::Steps ? strength : 0.0f;
+            row[x] = std::max(row[x], amount);
         }
     }
+}
+
+const Paintable::FalloffTable& Paintable::FalloffFor(const Brush& brush) const {
+    if (_falloff.SoftEdge != brush.SoftEdge || _falloff.Values[0] < 0.0f) {
+        // Sampled by squared distance over the radius, the last step just inside the rim, so a hard brush
+        // stays hard up to it; the rim itself is cut by the caller.
+        _falloff.SoftEdge = brush.SoftEdge;
+        const Brush unit{brush.PaintColor, 1.0f, brush.SoftEdge};
+        for (int i = 0; i <= FalloffTable::Steps; ++i)
+            _falloff.Values[i] = unit.Falloff(std::min(
+                std::sqrt(static_cast<float>(i) / static_cast<float>(FalloffTable::Steps)), 0.99999f));
+        _falloff.Values[FalloffTable::Steps + 1] = _falloff.Values[FalloffTable::Steps];
+    }
+    return _falloff;
 }
 
 void Paintable::OnEnable() {

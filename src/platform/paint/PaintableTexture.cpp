@@ -67,17 +67,26 @@ int PaintableTexture::ApplyCoverage(const Color& color) {
     auto blend = [](uint8_t from, uint8_t to, int32_t k16) {
         return static_cast<uint8_t>(from + (((static_cast<int32_t>(to) - from) * k16 + 32768) >> 16));
     };
-    for (uint32_t index : _covered) {
-        const auto k = static_cast<int32_t>(_coverage[index] * strength * 65536.0f);
-        _coverage[index] = 0.0f;
-        Rgba8& pixel = pixels[index];
-        const Rgba8 before = pixel;
-        pixel = {blend(pixel.R, target.R, k), blend(pixel.G, target.G, k), blend(pixel.B, target.B, k),
-                 blend(pixel.A, target.A, k)};
-        if (!(pixel == before))
-            ++changed;
+    const int width = _texture->GetWidth();
+    const float scale = strength * 65536.0f;
+    for (int y = _firstRow; y <= _lastRow; ++y) {
+        Span& span = _spans[static_cast<size_t>(y)];
+        const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(width);
+        float* coverage = _coverage.data() + rowStart;
+        Rgba8* row = pixels.data() + rowStart;
+        // Zero coverage blends to the same value, so the span needs no test per texel.
+        for (int x = span.First; x <= span.Last; ++x) {
+            const auto k = static_cast<int32_t>(coverage[x] * scale);
+            coverage[x] = 0.0f;
+            const Rgba8 before = row[x];
+            row[x] = {blend(before.R, target.R, k), blend(before.G, target.G, k),
+                      blend(before.B, target.B, k), blend(before.A, target.A, k)};
+            changed += static_cast<int>(!(row[x] == before));
+        }
+        span = Span{width, -1};
     }
-    _covered.clear();
+    _firstRow = 1 << 30;
+    _lastRow = -1;
     if (changed > 0)
         _texture->MarkChanged();
     return changed;

@@ -36,19 +36,21 @@ public:
     void ClearDirty() { _texture->ClearDirty(); }
 
     // A stamp is gathered as coverage per texel (the strongest wins where a brush's triangles overlap)
-    // and then blended once, so seams and shared edges are not painted twice.
-    void AddCoverage(int x, int y, float amount) {
+    // and then blended once, so seams and shared edges are not painted twice. The painter writes texels
+    // first..last of row y (inside the image) through the returned row, indexed by x; the texture keeps
+    // the span of every row touched, so the blend visits only those texels.
+    float* CoverageRow(int y, int first, int last) {
         const int width = _texture->GetWidth();
-        if (x < 0 || y < 0 || x >= width || y >= _texture->GetHeight() || amount <= 0.0f)
-            return;
-        if (_coverage.empty())
+        if (_coverage.empty()) {
             _coverage.assign(_texture->Pixels().size(), 0.0f);
-        const uint32_t index =
-            static_cast<uint32_t>(y) * static_cast<uint32_t>(width) + static_cast<uint32_t>(x);
-        float& cell = _coverage[index];
-        if (cell == 0.0f)
-            _covered.push_back(index);
-        cell = std::max(cell, std::min(amount, 1.0f));
+            _spans.assign(static_cast<size_t>(_texture->GetHeight()), Span{width, -1});
+        }
+        Span& span = _spans[static_cast<size_t>(y)];
+        span.First = std::min(span.First, first);
+        span.Last = std::max(span.Last, last);
+        _firstRow = std::min(_firstRow, y);
+        _lastRow = std::max(_lastRow, y);
+        return _coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
     }
     // Blends the gathered coverage toward the colour (its alpha scales the strength); returns the number
     // of texels changed and clears the coverage.
@@ -66,8 +68,12 @@ private:
     void FillFromMaterial();
     std::unique_ptr<Texture> _texture;
     std::vector<Rgba8> _stored;
+    struct Span {
+        int First, Last;
+    };
     std::vector<float> _coverage;
-    std::vector<uint32_t> _covered;
+    std::vector<Span> _spans;
+    int _firstRow = 1 << 30, _lastRow = -1;
     int _materialIndex;
 };
 

@@ -175,12 +175,27 @@ bool PhysicsWorld::SamePair(const Pair& a, const Pair& b) {
            ((a.First == b.First && a.Second == b.Second) || (a.First == b.Second && a.Second == b.First));
 }
 
+// The attached body is looked up among the registered live bodies by object, rather than by asking each
+// object up the hierarchy for its components: that costs a type check per component per collider per step.
 void PhysicsWorld::GatherParticipants() {
+    _liveBodies.clear();
+    for (const Ref<Rigidbody>& ref : _bodies) {
+        Rigidbody* body = ref.Get();
+        if (body != nullptr && !body->IsGoingAway() && body->IsActiveAndEnabled())
+            _liveBodies.push_back({&body->GetGameObject(), body});
+    }
+    auto bodyOf = [this](const GameObject& start) -> Rigidbody* {
+        for (const GameObject* object = &start; object != nullptr; object = object->GetParent())
+            for (const LiveBody& live : _liveBodies)
+                if (live.Object == object)
+                    return live.Body;
+        return nullptr;
+    };
     _participants.clear();
     for (const Ref<Collider>& ref : _colliders) {
         Collider* collider = ref.Get();
         if (collider != nullptr && !collider->IsGoingAway() && collider->IsActiveAndEnabled())
-            _participants.push_back({collider, collider->GetAttachedRigidbody()});
+            _participants.push_back({collider, bodyOf(collider->GetGameObject())});
     }
 }
 

@@ -24,6 +24,7 @@
 namespace Engine {
 
 class Collider;
+class GameObject;
 class MonoBehaviour;
 class Rigidbody;
 
@@ -74,6 +75,10 @@ private:
         Collider* Shape;
         Rigidbody* Body;
     };
+    struct LiveBody {
+        const GameObject* Object;
+        Rigidbody* Body;
+    };
     enum class Notice { Enter, Exit };
 
     void Integrate(Rigidbody& body, float step);
@@ -92,6 +97,7 @@ private:
     // Reused by every step, so a steady step allocates nothing.
     std::vector<Ref<Rigidbody>> _bodySnapshot;
     std::vector<Participant> _participants;
+    std::vector<LiveBody> _liveBodies;
     std::vector<Pair> _found;
     std::vector<Pair> _exits;
     std::vector<Pair> _enters;

@@ -33,12 +33,16 @@ Mesh Mesh::CreateQuad(float width, float height) {
 }
 
 BoundingBox Mesh::GetBounds() const {
-    if (Positions.empty())
-        return {};
-    BoundingBox bounds{Positions.front(), Positions.front()};
-    for (const Vector3& position : Positions)
-        bounds.Encapsulate(position);
-    return bounds;
+    if (_boundsVersion == _version)
+        return _bounds;
+    _bounds = {};
+    if (!Positions.empty()) {
+        _bounds = {Positions.front(), Positions.front()};
+        for (const Vector3& position : Positions)
+            _bounds.Encapsulate(position);
+    }
+    _boundsVersion = _version;
+    return _bounds;
 }
 
 bool Mesh::IsValid() const {

@@ -40,13 +40,16 @@ public:
     uint64_t GetVersion() const { return _version; }
 
     int GetTriangleCount() const { return static_cast<int>(Indices.size() / 3); }
-    // Local-space box around every position.
+    // Local-space box around every position; kept until the next MarkChanged, so callers that ask every
+    // step (decals, culling, physics) do not walk the vertices each time.
     BoundingBox GetBounds() const;
     // Every index names a position, and normals and uvs are empty or one per position.
     bool IsValid() const;
 
 private:
     uint64_t _version = 1;
+    mutable BoundingBox _bounds;
+    mutable uint64_t _boundsVersion = 0;
 };
 
 } // namespace Engine

@@ -1,122 +1,144 @@
 #include "platform/tween/TweenBatch.hpp"
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 
 #include "platform/tween/TweenSlot.hpp"
 
 namespace Engine {
 
-void TweenBatch::Reserve(size_t capacity) {
-    _elapsed.reserve(capacity);
-    _inverse.reserve(capacity);
-    _limit.reserve(capacity);
-    _from.reserve(capacity);
-    _change.reserve(capacity);
-    _value.reserve(capacity);
-    _slot.reserve(capacity);
-    _ease.reserve(capacity);
-    _backward.reserve(capacity);
+namespace {
+
+template <class Lane, class Visit> void ForEachField(Lane& lane, Visit&& visit) {
+    visit(lane.Elapsed);
+    visit(lane.Duration);
+    visit(lane.Inverse);
+    visit(lane.Limit);
+    visit(lane.From);
+    visit(lane.Change);
+    visit(lane.Value);
+    visit(lane.Slot);
+    visit(lane.LoopsLeft);
+    visit(lane.LoopsDone);
+    visit(lane.Yoyo);
+    visit(lane.Backward);
 }
 
-uint32_t TweenBatch::Add(const TweenSlot& tween, float timeSlack) {
-    const auto position = static_cast<uint32_t>(_slot.size());
-    _elapsed.push_back(tween.Elapsed);
-    _inverse.push_back(1 / tween.Duration);
-    _limit.push_back(tween.Duration - timeSlack);
-    _from.push_back(tween.ScalarFrom);
-    _change.push_back(tween.ScalarTo - tween.ScalarFrom);
-    _value.push_back(tween.Direct);
-    _slot.push_back(tween.Index);
-    _ease.push_back(tween.EaseType);
-    _backward.push_back(tween.Backward ? 1 : 0);
-    return position;
+} // namespace
+
+void TweenBatch::Reserve(size_t capacity) {
+    // The usual mix has a handful of eases; a lane that outgrows its share grows as any vector does.
+    for (Lane& lane : _lanes)
+        ForEachField(lane, [&](auto& field) { field.reserve(capacity / 4); });
+}
+
+uint32_t TweenBatch::AnySlotIndex() const {
+    for (const Lane& lane : _lanes)
+        if (!lane.Slot.empty())
+            return lane.Slot.back();
+    return NoSlot;
+}
+
+uint32_t TweenBatch::Add(const TweenSlot& tween, float timeSlack, int32_t loopsLeft, bool yoyo) {
+    const auto ease = static_cast<uint32_t>(tween.EaseType);
+    Lane& lane = _lanes[ease];
+    const auto index = static_cast<uint32_t>(lane.Slot.size());
+    _timeSlack = timeSlack;
+    lane.Elapsed.push_back(tween.Elapsed);
+    lane.Duration.push_back(tween.Duration);
+    lane.Inverse.push_back(1 / tween.Duration);
+    lane.Limit.push_back(tween.Duration - timeSlack);
+    lane.From.push_back(tween.ScalarFrom);
+    lane.Change.push_back(tween.ScalarTo - tween.ScalarFrom);
+    lane.Value.push_back(tween.Direct);
+    lane.Slot.push_back(tween.Index);
+    lane.LoopsLeft.push_back(loopsLeft);
+    lane.LoopsDone.push_back(0);
+    lane.Yoyo.push_back(yoyo ? 1 : 0);
+    lane.Backward.push_back(tween.Backward ? 1 : 0);
+    ++_size;
+    return ease << IndexBits | index;
 }
 
 uint32_t TweenBatch::Remove(uint32_t position) {
-    const size_t last = _slot.size() - 1;
+    Lane& lane = _lanes[position >> IndexBits];
+    const uint32_t index = IndexOf(position);
+    const size_t last = lane.Slot.size() - 1;
     uint32_t moved = NoSlot;
-    if (position != last) {
-        _elapsed[position] = _elapsed[last];
-        _inverse[position] = _inverse[last];
-        _limit[position] = _limit[last];
-        _from[position] = _from[last];
-        _change[position] = _change[last];
-        _value[position] = _value[last];
-        _slot[position] = _slot[last];
-        _ease[position] = _ease[last];
-        _backward[position] = _backward[last];
-        moved = _slot[position];
-    }
-    _elapsed.pop_back();
-    _inverse.pop_back();
-    _limit.pop_back();
-    _from.pop_back();
-    _change.pop_back();
-    _value.pop_back();
-    _slot.pop_back();
-    _ease.pop_back();
-    _backward.pop_back();
+    ForEachField(lane, [&](auto& field) {
+        if (index != last)
+            field[index] = field[last];
+        field.pop_back();
+    });
+    if (index != last)
+        moved = lane.Slot[index];
+    --_size;
     return moved;
 }
 
 void TweenBatch::Step(float delta, std::vector<uint32_t>& ended) {
-    const size_t count = _slot.size();
-    for (size_t begin = 0; begin < count;) {
-        const size_t end = RunEnd(begin);
-        if (StepRun(_ease[begin], begin, end, delta)) {
-            for (size_t j = begin; j < end; ++j)
-                if (_elapsed[j] >= _limit[j])
-                    ended.push_back(_slot[j]);
-        }
-        begin = end;
-    }
+    for (size_t ease = 0; ease < EaseCount; ++ease)
+        if (!_lanes[ease].Slot.empty())
+            StepLane(static_cast<Ease>(ease), _lanes[ease], delta, ended);
 }
 
-size_t TweenBatch::RunEnd(size_t begin) const {
-    // Members with the same ease sit together more often than not, often the whole batch: compare eight
-    // at a time.
-    const Ease ease = _ease[begin];
-    const size_t count = _ease.size();
-    uint64_t pattern;
-    std::memset(&pattern, static_cast<int>(ease), sizeof pattern);
-    size_t end = begin + 1;
-    for (uint64_t word; end + 8 <= count; end += 8) {
-        std::memcpy(&word, &_ease[end], sizeof word);
-        if (word != pattern)
-            break;
-    }
-    while (end < count && _ease[end] == ease)
-        ++end;
-    return end;
-}
-
-template <class Curve> bool TweenBatch::StepRun(size_t begin, size_t end, float delta, Curve curve) {
+template <class Curve>
+void TweenBatch::StepLane(Lane& lane, float delta, Curve curve, std::vector<uint32_t>& ended) {
+    const size_t count = lane.Slot.size();
     // No branch per member: a loop that ends this frame is only counted here, and sorted out after.
     int endings = 0;
-    for (size_t j = begin; j < end; ++j) {
-        const float elapsed = _elapsed[j] + delta;
-        _elapsed[j] = elapsed;
-        const float p = std::min(elapsed * _inverse[j], 1.0f);
-        const float t = _backward[j] != 0 ? 1 - p : p;
-        *_value[j] = _from[j] + _change[j] * curve(t);
-        endings += elapsed >= _limit[j] ? 1 : 0;
+    for (size_t j = 0; j < count; ++j) {
+        const float elapsed = lane.Elapsed[j] + delta;
+        lane.Elapsed[j] = elapsed;
+        const float p = std::min(elapsed * lane.Inverse[j], 1.0f);
+        const float t = lane.Backward[j] != 0 ? 1 - p : p;
+        *lane.Value[j] = lane.From[j] + lane.Change[j] * curve(t);
+        endings += elapsed >= lane.Limit[j] ? 1 : 0;
     }
-    return endings > 0;
+    if (endings == 0)
+        return;
+    // The loops that ended: those with loops left start the next one here, the way the pool does (time
+    // past the end carries over, a yoyo turns on every odd count); the last one goes to the pool.
+    for (size_t j = 0; j < count; ++j) {
+        const float elapsed = lane.Elapsed[j];
+        if (elapsed < lane.Limit[j])
+            continue;
+        const double passed =
+            std::floor((static_cast<double>(elapsed) + _timeSlack) / static_cast<double>(lane.Duration[j]));
+        if (lane.LoopsLeft[j] >= 0 && passed > lane.LoopsLeft[j]) {
+            ended.push_back(lane.Slot[j]);
+            continue;
+        }
+        const auto loops = static_cast<int32_t>(passed);
+        if (lane.LoopsLeft[j] >= 0)
+            lane.LoopsLeft[j] -= loops;
+        lane.LoopsDone[j] += loops;
+        if (lane.Yoyo[j] != 0 && (loops & 1) != 0)
+            lane.Backward[j] ^= 1;
+        const float now = std::max(0.0f, elapsed - static_cast<float>(passed * lane.Duration[j]));
+        lane.Elapsed[j] = now;
+        const float p = std::min(now / lane.Duration[j], 1.0f);
+        *lane.Value[j] = lane.From[j] + lane.Change[j] * curve(lane.Backward[j] != 0 ? 1 - p : p);
+    }
 }
 
-bool TweenBatch::StepRun(Ease ease, size_t begin, size_t end, float delta) {
+void TweenBatch::StepLane(Ease ease, Lane& lane, float delta, std::vector<uint32_t>& ended) {
     switch (ease) {
     case Ease::Linear:
-        return StepRun(begin, end, delta, [](float t) { return t; });
+        return StepLane(
+            lane, delta, [](float t) { return t; }, ended);
     case Ease::InQuad:
-        return StepRun(begin, end, delta, [](float t) { return t * t; });
+        return StepLane(
+            lane, delta, [](float t) { return t * t; }, ended);
     case Ease::OutQuad:
-        return StepRun(begin, end, delta, [](float t) { return t * (2 - t); });
+        return StepLane(
+            lane, delta, [](float t) { return t * (2 - t); }, ended);
     case Ease::OutCubic:
-        return StepRun(begin, end, delta, [](float t) { return 1 - (1 - t) * (1 - t) * (1 - t); });
+        return StepLane(
+            lane, delta, [](float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }, ended);
     default:
-        return StepRun(begin, end, delta, [ease](float t) { return Easing::Evaluate(ease, t); });
+        return StepLane(
+            lane, delta, [ease](float t) { return Easing::Evaluate(ease, t); }, ended);
     }
 }
 

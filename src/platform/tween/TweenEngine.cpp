@@ -185,7 +185,7 @@ int TweenEngine::SetPlaying(const Object& target, bool playing) {
 
 void TweenEngine::KillAll() {
     while (_batch.Size() > 0)
-        LeaveBatch(SlotAt(_batch.SlotIndexAt(static_cast<uint32_t>(_batch.Size() - 1))));
+        LeaveBatch(SlotAt(_batch.AnySlotIndex()));
     for (uint32_t index : _active)
         SlotAt(index).Killed = true;
     _needsCompact = true;
@@ -494,7 +494,10 @@ bool TweenEngine::FitsBatch(const TweenSlot& tween) const {
 }
 
 void TweenEngine::EnterBatch(TweenSlot& tween) {
-    DetailAt(tween.Index).BatchPosition = _batch.Add(tween, TimeSlack);
+    TweenDetail& detail = DetailAt(tween.Index);
+    // The loops the batch may start before the last: for n loops in all, n - 1 minus those done.
+    const int32_t loopsLeft = detail.Loops < 0 ? -1 : std::max(1, detail.Loops) - 1 - detail.CompletedLoops;
+    detail.BatchPosition = _batch.Add(tween, TimeSlack, loopsLeft, detail.Loop == LoopType::Yoyo);
     tween.InBatch = true;
     // Out of the pool's list at the next compaction; it comes back (at the end) when it leaves the batch.
     _needsCompact = true;
@@ -503,8 +506,10 @@ void TweenEngine::EnterBatch(TweenSlot& tween) {
 void TweenEngine::LeaveBatch(TweenSlot& tween) {
     if (!tween.InBatch)
         return;
-    const uint32_t position = DetailAt(tween.Index).BatchPosition;
+    TweenDetail& detail = DetailAt(tween.Index);
+    const uint32_t position = detail.BatchPosition;
     tween.Elapsed = _batch.ElapsedAt(position);
+    SetCompletedLoops(tween, detail, detail.CompletedLoops + _batch.LoopsDoneAt(position));
     tween.InBatch = false;
     const uint32_t moved = _batch.Remove(position);
     if (moved != TweenBatch::NoSlot)

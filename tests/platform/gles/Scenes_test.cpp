@@ -16,6 +16,7 @@
 #include "platform/render/PostProcessVolume.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/storage/AssetFolder.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
@@ -149,7 +150,17 @@ TEST_F(SceneRenderTest, LitCubeWithShadowOnTheTable) {
     const Vector2 open = Project({2.0f, 0, -2.5f}, 360, 640);
     EXPECT_LT(Luminance(MeanColor(image, int(shade.x), int(shade.y))),
               Luminance(MeanColor(image, int(open.x), int(open.y))) - 0.03f);
-    EXPECT_GT(DistinctColors(image, 0, 0, 360, 640), 40);
+
+    // Drawn with four samples a pixel, the edges blend into what is behind them.
+    Engine::GlesRenderer::Settings smooth;
+    smooth.Samples = 4;
+    smooth.FontFolder = Engine::AssetFolder::PathOf({}, "fonts");
+    std::string error;
+    Renderer = Engine::GlesRenderer::Create(smooth, error);
+    ASSERT_NE(Renderer, nullptr) << error;
+    const FrameImage smoothed = RenderFrame();
+    EXPECT_EQ(Renderer->Samples(), 4);
+    EXPECT_GT(DistinctColors(smoothed, 0, 0, 360, 640), 40);
 }
 
 TEST_F(SceneRenderTest, SpriteWithAlphaOverATexturedQuad) {
