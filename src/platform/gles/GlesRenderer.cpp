@@ -155,6 +155,8 @@ void GlesRenderer::Composite(float aberration) {
     glUniform1i(_programs->Composite.Uniform("uScene"), 0);
     glUniform1f(_programs->Composite.Uniform("uAberration"), aberration);
     DrawScreenQuad();
+    // The next frame draws into this texture again; it must not stay where a program can sample it.
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GlesRenderer::Render(Runtime& runtime, GLuint framebuffer, int width, int height) {

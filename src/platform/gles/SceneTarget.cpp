@@ -13,6 +13,9 @@ GLuint NewColorTexture(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Left bound, the world would draw into a texture its programs can sample: WebGL refuses every such
+    // draw as a feedback loop.
+    glBindTexture(GL_TEXTURE_2D, 0);
     return texture;
 }
 
