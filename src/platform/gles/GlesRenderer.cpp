@@ -146,12 +146,17 @@ void GlesRenderer::DrawScreenQuad() {
     ++_stats.DrawCalls;
 }
 
-void GlesRenderer::Composite(float aberration) {
+void GlesRenderer::Composite(float aberration, GLuint framebuffer, int width, int height) {
+    // The resolve binds its own framebuffers, so the target is bound after it: drawn the other way round
+    // the quad would land in the resolve framebuffer, reading the texture it writes.
+    const GLuint scene = _scene->ResolvedTexture();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     _programs->Composite.Use();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _scene->ResolvedTexture());
+    glBindTexture(GL_TEXTURE_2D, scene);
     glUniform1i(_programs->Composite.Uniform("uScene"), 0);
     glUniform1f(_programs->Composite.Uniform("uAberration"), aberration);
     DrawScreenQuad();
@@ -197,10 +202,12 @@ void GlesRenderer::Render(Runtime& runtime, GLuint framebuffer, int width, int h
             }
             copied = _copyWorks;
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glViewport(0, 0, width, height);
-        if (!copied)
-            Composite(aberration);
+        if (copied) {
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glViewport(0, 0, width, height);
+        } else {
+            Composite(aberration, framebuffer, width, height);
+        }
     }
 
     // Canvases lay out on the frontend's screen; a picture of another size of the same shape (a

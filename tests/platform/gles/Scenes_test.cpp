@@ -301,19 +301,46 @@ TEST_F(SceneRenderTest, ChromaticAberrationSplitsColoursTowardTheEdges) {
     ExpectMatchesReference(split, "chromatic_aberration");
 
     // Near the centre the picture is unchanged; at the edges of the table the channels have moved apart.
-    int centreChanged = 0, edgeChanged = 0;
-    for (int y = 0; y < 640; ++y)
-        for (int x = 0; x < 360; ++x) {
-            const Rgba8 a = plain.At(x, y), b = split.At(x, y);
-            const bool changed = std::abs(a.R - b.R) > 8 || std::abs(a.B - b.B) > 8;
-            const float dx = (x - 180) / 180.0f, dy = (y - 320) / 320.0f;
-            if (dx * dx + dy * dy < 0.04f)
-                centreChanged += changed;
-            else if (dx * dx + dy * dy > 0.5f)
-                edgeChanged += changed;
-        }
-    EXPECT_EQ(centreChanged, 0);
-    EXPECT_GT(edgeChanged, 200);
+    struct Changes {
+        int Centre = 0, Edge = 0;
+    };
+    const auto changes = [](const FrameImage& before, const FrameImage& after) {
+        Changes counted;
+        for (int y = 0; y < 640; ++y)
+            for (int x = 0; x < 360; ++x) {
+                const Rgba8 a = before.At(x, y), b = after.At(x, y);
+                const bool changed = std::abs(a.R - b.R) > 8 || std::abs(a.B - b.B) > 8;
+                const float dx = (x - 180) / 180.0f, dy = (y - 320) / 320.0f;
+                if (dx * dx + dy * dy < 0.04f)
+                    counted.Centre += changed;
+                else if (dx * dx + dy * dy > 0.5f)
+                    counted.Edge += changed;
+            }
+        return counted;
+    };
+    EXPECT_EQ(changes(plain, split).Centre, 0);
+    EXPECT_GT(changes(plain, split).Edge, 200);
+
+    // With four samples a pixel the picture is resolved before the effect reads it, and the effect still
+    // lands on the target: the same split picture, up to the smoother edges.
+    Engine::GlesRenderer::Settings smooth;
+    smooth.Samples = 4;
+    smooth.FontFolder = Engine::AssetFolder::PathOf({}, "fonts");
+    std::string error;
+    auto single = std::move(Renderer);
+    Renderer = Engine::GlesRenderer::Create(smooth, error);
+    ASSERT_NE(Renderer, nullptr) << error;
+    aberration.Enabled = false;
+    const FrameImage smoothPlain = RenderFrame();
+    aberration.Enabled = true;
+    const FrameImage smoothSplit = RenderFrame();
+    EXPECT_EQ(Renderer->Samples(), 4);
+    EXPECT_GT(changes(smoothPlain, smoothSplit).Edge, 200);
+    const ImageCompare::ImageDifference smoothed = Compare(smoothSplit, split);
+    EXPECT_LT(smoothed.Mean, 1.0);
+    EXPECT_LT(smoothed.FarOff, 0.01);
+    Renderer = std::move(single);
+
     // Switching the effect off gives the plain picture back.
     aberration.Enabled = false;
     EXPECT_LT(Compare(RenderFrame(), plain).Mean, 0.01);
