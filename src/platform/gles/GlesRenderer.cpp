@@ -125,18 +125,26 @@ float GlesRenderer::AberrationStrength(Runtime& runtime) {
     return strength;
 }
 
-bool GlesRenderer::TargetHasDepth(GLuint framebuffer) {
-    // Asked every frame (a state query, no round trip to the GPU): a frontend may rebuild its target.
+GlesRenderer::TargetFormat GlesRenderer::QueryTarget(GLuint framebuffer) {
+    // Asked every frame (state queries, no round trip to the GPU): a frontend may rebuild its target.
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    GLint value = 0;
+    GLint depth = 0, alpha = 0;
     if (framebuffer == 0) {
         glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
-                                              &value);
+                                              &depth);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                              &alpha);
     } else {
         glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
-                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &value);
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depth);
+        GLint colour = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &colour);
+        if (colour != 0)
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                                  GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
     }
-    return value != 0;
+    return {depth != 0, alpha != 0};
 }
 
 void GlesRenderer::DrawScreenQuad() {
@@ -174,13 +182,16 @@ void GlesRenderer::Render(Runtime& runtime, GLuint framebuffer, int width, int h
         ChooseSamples(_rendererName, static_cast<long>(width) * height, _requestedSamples, _maxSamples);
     const float aberration = AberrationStrength(runtime);
     // Without samples to resolve or an effect to apply, the world goes straight into the target.
-    const bool direct = _samples == 0 && aberration <= 0.0f && TargetHasDepth(framebuffer);
+    const TargetFormat target = QueryTarget(framebuffer);
+    const bool direct = _samples == 0 && aberration <= 0.0f && target.Depth;
     if (framebuffer != _copiedTarget) {
         _copiedTarget = framebuffer;
         _copyChecked = false;
     }
+    // The picture takes the target's colour format, so a multisampled copy into it is allowed (a page's
+    // canvas without alpha refuses a copy from a picture with it).
     if (!direct)
-        _scene->Ensure(width, height, _samples);
+        _scene->Ensure(width, height, _samples, target.Alpha);
 
     glBindFramebuffer(GL_FRAMEBUFFER, direct ? framebuffer : _scene->Framebuffer());
     glViewport(0, 0, width, height);

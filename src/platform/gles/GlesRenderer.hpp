@@ -58,7 +58,10 @@ private:
     GlesRenderer();
     bool Build(const std::string& fontFolder, std::string& error);
     // Whether the world can be drawn straight into the target: it has a depth buffer of its own.
-    bool TargetHasDepth(GLuint framebuffer);
+    struct TargetFormat {
+        bool Depth = false, Alpha = false;
+    };
+    static TargetFormat QueryTarget(GLuint framebuffer);
     // Resolves the scene picture, then draws it (with the effect) over the whole of the target.
     void Composite(float aberration, GLuint framebuffer, int width, int height);
     void DrawScreenQuad();

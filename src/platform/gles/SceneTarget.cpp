@@ -4,11 +4,14 @@ namespace Engine {
 
 namespace {
 
-GLuint NewColorTexture(int width, int height) {
+GLuint NewColorTexture(int width, int height, bool alpha) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (alpha)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -36,15 +39,16 @@ void SceneTarget::Release() {
     _samples = -1;
 }
 
-void SceneTarget::Ensure(int width, int height, int samples) {
-    if (width == _width && height == _height && samples == _samples)
+void SceneTarget::Ensure(int width, int height, int samples, bool alpha) {
+    if (width == _width && height == _height && samples == _samples && alpha == _alpha)
         return;
     Release();
     _width = width;
     _height = height;
     _samples = samples;
+    _alpha = alpha;
     // A single-sampled picture is drawn into the texture itself, so it needs no resolve.
-    _texture = NewColorTexture(width, height);
+    _texture = NewColorTexture(width, height, alpha);
     glGenRenderbuffers(1, &_depth);
     glBindRenderbuffer(GL_RENDERBUFFER, _depth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
@@ -57,7 +61,7 @@ void SceneTarget::Ensure(int width, int height, int samples) {
     }
     glGenRenderbuffers(1, &_color);
     glBindRenderbuffer(GL_RENDERBUFFER, _color);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, alpha ? GL_RGBA8 : GL_RGB8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color);
     glGenFramebuffers(1, &_resolveFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _resolveFramebuffer);

@@ -13,8 +13,8 @@ public:
     SceneTarget(const SceneTarget&) = delete;
     SceneTarget& operator=(const SceneTarget&) = delete;
 
-    // Keeps the buffers when size and sample count are unchanged.
-    void Ensure(int width, int height, int samples);
+    // Keeps the buffers when size, sample count and format are unchanged.
+    void Ensure(int width, int height, int samples, bool alpha);
     void Release();
 
     // Colour and depth to draw the world into.
@@ -29,6 +29,7 @@ private:
     GLuint _framebuffer = 0, _color = 0, _depth = 0;
     GLuint _resolveFramebuffer = 0, _texture = 0;
     int _width = 0, _height = 0, _samples = -1;
+    bool _alpha = true;
 };
 
 } // namespace Engine
