@@ -91,7 +91,7 @@ StepOnScreen StepShown(Engine::Runtime& runtime, const AutoplayBot& bot) {
     if (bot.CurrentStep() == AutoplayBot::Step::Boot || !Velto::UI::UIManager::Exists())
         return StepOnScreen::Boot;
     const std::optional<Velto::UI::MenuScreenType> menu = CurrentMenu();
-    if (menu == Velto::UI::MenuScreenType::Settings || WardrobeOnScreen(runtime))
+    if (menu == Velto::UI::MenuScreenType::Wardrobe || WardrobeOnScreen(runtime))
         return StepOnScreen::Wardrobe;
     if (menu == Velto::UI::MenuScreenType::Victory)
         return StepOnScreen::WinScreen;
@@ -166,7 +166,7 @@ private:
             error = "the wardrobe button is not on screen";
             return false;
         }
-        if (!WaitFor([] { return CurrentMenu() == Velto::UI::MenuScreenType::Settings; }, level)) {
+        if (!WaitFor([] { return CurrentMenu() == Velto::UI::MenuScreenType::Wardrobe; }, level)) {
             error = "the wardrobe did not open through its button";
             return false;
         }
@@ -298,6 +298,9 @@ void GameSteps(benchmark::State& state) {
         Engine::Runtime::Settings settings;
         settings.Seed = 7;
         settings.PersistentDataPath = folder.Path();
+        // Frames without the sound mix, as on a machine without a device; asking for one only makes the
+        // audio library print its search.
+        settings.OpenSoundDevice = false;
         Engine::Runtime runtime(settings);
         Pello::PelloGame::Install(runtime);
         Pello::PelloGame::Boot(runtime);
