@@ -96,6 +96,7 @@ int Paintable::Paint(const Vector3& worldPoint, const Brush& brush) {
     const std::vector<WorldTriangle>* triangles = Triangles();
     if (triangles == nullptr)
         return 0;
+    _falloff.Prepare(brush.SoftEdge);
     int changed = 0;
     GetGameObject().ForEachComponent<PaintableTexture>([&](PaintableTexture& texture) {
         if (!texture.IsEnabled())
@@ -106,7 +107,7 @@ int Paintable::Paint(const Vector3& worldPoint, const Brush& brush) {
             if (glm::dot(toCentre, toCentre) < reach * reach)
                 Rasterise(triangle, worldPoint, brush, texture);
         }
-        changed += texture.ApplyCoverage(brush.PaintColor);
+        changed += texture.ApplyStamp(brush.PaintColor, _falloff);
     });
     return changed;
 }
@@ -162,7 +163,6 @@ void Paintable::Rasterise(const WorldTriangle& triangle, const Vector3& centre, 
     const float dw2 = -du1.y * inverseArea;
     const Vector3 step = e1 * dw1 + e2 * dw2;
     const float radiusSquared = radius * radius;
-    const FalloffTable& falloff = FalloffFor(brush);
     const float toTable = static_cast<float>(FalloffTable::Steps) / radiusSquared;
     for (int y = y0; y <= y1; ++y) {
         const Vector2 d(0.5f - t0.x, static_cast<float>(y) + 0.5f - t0.y);
@@ -196,34 +196,18 @@ void Paintable::Rasterise(const WorldTriangle& triangle, const Vector3& centre, 
         const int first = static_cast<int>(low), last = static_cast<int>(high);
         if (first > last)
             continue;
-        float* row = texture.CoverageRow(y, first, last);
-        for (int x = first; x <= last; ++x) {
+        // Whole groups of four, so the loop runs vector-wide with no tail; the texels past the span are
+        // outside the triangle or the brush and so stay as they were.
+        const int end = first + ((last - first + 4) & ~3);
+        float* row = texture.DistanceRow(y, first, end - 1);
+        for (int x = first; x < end; ++x) {
             const float fx = static_cast<float>(x);
             const float w1 = w1a + dw1 * fx, w2 = w2a + dw2 * fx;
             const float inside = std::min(std::min(w1, w2), 1.0f - w1 - w2);
             const float scaled = (qc + fx * (qb + qa * fx)) * toTable;
-            const float at = std::min(std::max(scaled, 0.0f), static_cast<float>(FalloffTable::Steps));
-            const int index = static_cast<int>(at);
-            const float strength =
-                falloff.Values[index] + (falloff.Values[index + 1] - falloff.Values[index]) * (at - index);
-            const float amount = inside >= tolerance && scaled < FalloffTable::Steps ? strength : 0.0f;
-            row[x] = std::max(row[x], amount);
+            row[x] = std::min(row[x], inside >= tolerance ? scaled : FalloffTable::Beyond);
         }
     }
-}
-
-const Paintable::FalloffTable& Paintable::FalloffFor(const Brush& brush) const {
-    if (_falloff.SoftEdge != brush.SoftEdge || _falloff.Values[0] < 0.0f) {
-        // Sampled by squared distance over the radius, the last step just inside the rim, so a hard brush
-        // stays hard up to it; the rim itself is cut by the caller.
-        _falloff.SoftEdge = brush.SoftEdge;
-        const Brush unit{brush.PaintColor, 1.0f, brush.SoftEdge};
-        for (int i = 0; i <= FalloffTable::Steps; ++i)
-            _falloff.Values[i] = unit.Falloff(std::min(
-                std::sqrt(static_cast<float>(i) / static_cast<float>(FalloffTable::Steps)), 0.99999f));
-        _falloff.Values[FalloffTable::Steps + 1] = _falloff.Values[FalloffTable::Steps];
-    }
-    return _falloff;
 }
 
 void Paintable::OnEnable() {

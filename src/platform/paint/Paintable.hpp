@@ -10,6 +10,7 @@
 #include "platform/Math.hpp"
 #include "platform/Ref.hpp"
 #include "platform/paint/Brush.hpp"
+#include "platform/paint/FalloffTable.hpp"
 #include "platform/render/Mesh.hpp"
 
 namespace Engine {
@@ -40,13 +41,6 @@ private:
         Vector3 Centre;
         float Reach;
     };
-    // The brush's falloff by squared distance over the radius, so the texel loop needs no root.
-    struct FalloffTable {
-        static constexpr int Steps = 1024;
-        float SoftEdge = -1.0f;
-        float Values[Steps + 2] = {-1.0f};
-    };
-    const FalloffTable& FalloffFor(const Brush& brush) const;
     const std::vector<WorldTriangle>* Triangles();
     void Rasterise(const WorldTriangle& triangle, const Vector3& centre, const Brush& brush,
                    PaintableTexture& texture) const;
@@ -57,7 +51,7 @@ private:
     Ref<Mesh> _cachedMesh;
     uint64_t _cachedVersion = 0;
     bool _reportedUnpaintable = false;
-    mutable FalloffTable _falloff;
+    FalloffTable _falloff;
 };
 
 } // namespace Engine
