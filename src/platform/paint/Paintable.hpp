@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/Behaviour.hpp"
@@ -11,6 +12,7 @@
 #include "platform/Ref.hpp"
 #include "platform/paint/Brush.hpp"
 #include "platform/paint/FalloffTable.hpp"
+#include "platform/paint/TexelTriangle.hpp"
 #include "platform/render/Mesh.hpp"
 
 namespace Engine {
@@ -42,11 +44,17 @@ private:
         float Reach;
     };
     const std::vector<WorldTriangle>* Triangles();
-    void Rasterise(const WorldTriangle& triangle, const Vector3& centre, const Brush& brush,
-                   PaintableTexture& texture) const;
+    // The world triangles laid into a texture of this size, in the same order; none where degenerate.
+    const std::vector<std::optional<TexelTriangle>>& TexelTriangles(int width, int height);
 
     // The mesh in world space, rebuilt when the object moves or the mesh is marked changed.
     std::vector<WorldTriangle> _triangles;
+    // One per size of texture painted, since the mapping into texels depends on it; cleared with the above.
+    struct TexelMesh {
+        int Width = 0, Height = 0;
+        std::vector<std::optional<TexelTriangle>> Triangles;
+    };
+    std::vector<TexelMesh> _texelMeshes;
     Matrix4 _cachedMatrix{0.0f};
     Ref<Mesh> _cachedMesh;
     uint64_t _cachedVersion = 0;

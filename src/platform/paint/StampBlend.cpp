@@ -1,6 +1,5 @@
 #include "platform/paint/StampBlend.hpp"
 
-#include <bit>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -51,7 +50,8 @@ int BlendFours(Rgba8* pixels, float* distances, int count, const StampBlend& ble
     const __m128 scale = _mm_set1_ps(blend.Scale);
     const Rgba8 t = blend.Target;
     const __m128i target = _mm_setr_epi16(t.R, t.G, t.B, t.A, t.R, t.G, t.B, t.A);
-    int changed = 0;
+    // Counted in lanes (an equal texel's compare is -1): the baseline has no population count instruction.
+    __m128i unchanged = _mm_setzero_si128();
     for (int x = 0; x + 4 <= count; x += 4) {
         const __m128 scaled = _mm_loadu_ps(distances + x);
         _mm_storeu_ps(distances + x, beyond);
@@ -82,10 +82,11 @@ int BlendFours(Rgba8* pixels, float* distances, int count, const StampBlend& ble
                                            _mm_unpackhi_epi32(pairs, pairs));
         const __m128i after = _mm_packus_epi16(low, high);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), after);
-        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(after, before)));
-        changed += 4 - std::popcount(static_cast<unsigned>(same));
+        unchanged = _mm_sub_epi32(unchanged, _mm_cmpeq_epi32(after, before));
     }
-    return changed;
+    alignas(16) int32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), unchanged);
+    return count - (lanes[0] + lanes[1] + lanes[2] + lanes[3]);
 }
 #endif
 
