@@ -41,9 +41,9 @@ public:
     // wins, which is the strongest since the falloff never rises with distance, so nothing is painted
     // twice. The painter lowers texels first..last of row y (inside the image) through the returned row,
     // indexed by x; rows run Padding texels past the image's edge, so a painter may write whole groups of
-    // four; what lands there is never blended. The texture keeps the span of every row touched, so the
+    // up to eight; what lands there is never blended. The texture keeps the span of every row touched, so the
     // blend visits only those texels.
-    static constexpr int Padding = 4;
+    static constexpr int Padding = 8;
     float* DistanceRow(int y, int first, int last) {
         const int width = _texture->GetWidth();
         if (_distances.empty()) {

@@ -10,6 +10,7 @@
 #endif
 
 #include "platform/paint/PaintableTexture.hpp"
+#include "platform/paint/WideVectors.hpp"
 
 namespace Engine {
 
@@ -19,11 +20,9 @@ namespace {
 // both triangles rather than to neither.
 constexpr float Tolerance = -1e-5f;
 
-// Four texels of a row at once, in the compiler's vector types, so every target runs them as wide as it can.
+// Four texels or rows at once, in the compiler's vector types, so every target runs them as wide as it can.
 using Float4 = float __attribute__((vector_size(16)));
 constexpr Float4 LaneOffsets = {0.0f, 1.0f, 2.0f, 3.0f};
-constexpr Float4 Beyond = {FalloffTable::Beyond, FalloffTable::Beyond, FalloffTable::Beyond,
-                           FalloffTable::Beyond};
 
 using Int4 = int32_t __attribute__((vector_size(16)));
 
@@ -46,7 +45,7 @@ Float4 SquareRoot(Float4 value) {
 #endif
 }
 
-// One row's texels start..finish in whole groups of four, so the loop runs vector-wide with no tail; the
+// One row's texels start..finish in whole groups of the vector's width, so the loop has no tail; the
 // texels past the span are outside the triangle or the brush and so gain nothing. The weights are
 // w1 = W1 + Dw1 x, w2 = W2 + Dw2 x, and the squared distance Qc + x (Qb + Qa x), in table steps by Scale.
 struct RowWeights {
@@ -55,23 +54,50 @@ struct RowWeights {
 struct RowDistance {
     float Qa, Qb, Qc, Scale;
 };
-void RasteriseRow(int y, int start, int finish, RowWeights weights, RowDistance distance,
-                  PaintableTexture& texture) {
-    const int end = start + ((finish - start + 4) & ~3);
-    float* row = texture.DistanceRow(y, start, end - 1);
-    for (int x = start; x < end; x += 4) {
-        const Float4 fx = static_cast<float>(x) + LaneOffsets;
-        const Float4 w1 = weights.W1 + weights.Dw1 * fx, w2 = weights.W2 + weights.Dw2 * fx;
-        const Float4 w3 = 1.0f - w1 - w2;
-        const Float4 nearer = w2 < w1 ? w2 : w1;
-        const Float4 inside = w3 < nearer ? w3 : nearer;
-        const Float4 scaled = (distance.Qc + fx * (distance.Qb + distance.Qa * fx)) * distance.Scale;
-        const Float4 candidate = inside >= Tolerance ? scaled : Beyond;
-        Float4 held;
+template <class FloatN>
+[[gnu::always_inline]] inline void RasteriseSpan(float* row, int start, int end, RowWeights weights,
+                                                 RowDistance distance) {
+    constexpr int Width = sizeof(FloatN) / sizeof(float);
+    FloatN offsets;
+    for (int lane = 0; lane < Width; ++lane)
+        offsets[lane] = static_cast<float>(lane);
+    for (int x = start; x < end; x += Width) {
+        const FloatN fx = static_cast<float>(x) + offsets;
+        const FloatN w1 = weights.W1 + weights.Dw1 * fx, w2 = weights.W2 + weights.Dw2 * fx;
+        const FloatN w3 = 1.0f - w1 - w2;
+        const FloatN nearer = w2 < w1 ? w2 : w1;
+        const FloatN inside = w3 < nearer ? w3 : nearer;
+        const FloatN scaled = (distance.Qc + fx * (distance.Qb + distance.Qa * fx)) * distance.Scale;
+        const FloatN candidate = inside >= Tolerance ? scaled : FalloffTable::Beyond + FloatN{};
+        FloatN held;
         std::memcpy(&held, row + x, sizeof held);
         held = candidate < held ? candidate : held;
         std::memcpy(row + x, &held, sizeof held);
     }
+}
+
+#if defined(PELLO_PAINT_AVX2)
+// Eight texels at a time on machines with AVX2, for spans long enough
+// that the wider groups' overrun past the span costs less than it saves.
+using Float8 = float __attribute__((vector_size(32)));
+__attribute__((target("avx2"))) void RasteriseSpanWide(float* row, int start, int end, RowWeights weights,
+                                                       RowDistance distance) {
+    RasteriseSpan<Float8>(row, start, end, weights, distance);
+}
+#endif
+
+void RasteriseRow(int y, int start, int finish, RowWeights weights, RowDistance distance,
+                  PaintableTexture& texture) {
+    static_assert(PaintableTexture::Padding >= 7, "a row's last group may run seven texels past the image");
+#if defined(PELLO_PAINT_AVX2)
+    if (HasAvx2() && finish - start >= 12) {
+        const int end = start + ((finish - start + 8) & ~7);
+        RasteriseSpanWide(texture.DistanceRow(y, start, end - 1), start, end, weights, distance);
+        return;
+    }
+#endif
+    const int end = start + ((finish - start + 4) & ~3);
+    RasteriseSpan<Float4>(texture.DistanceRow(y, start, end - 1), start, end, weights, distance);
 }
 
 } // namespace
