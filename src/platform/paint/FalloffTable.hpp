@@ -14,8 +14,9 @@ struct FalloffTable {
     // and this value in particular, is painted with nothing.
     static constexpr float Beyond = 2.0f * Steps;
 
-    // Each step keeps its strength and the rise to the next, read together by the texel loops.
-    struct Entry {
+    // Each step keeps its strength and the rise to the next, read together (as one aligned 8-byte load) by
+    // the texel loops.
+    struct alignas(8) Entry {
         float Value, Slope;
     };
     Entry Entries[Steps + 1];
