@@ -12,8 +12,10 @@
 #include "platform/GameObject.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/paint/Brush.hpp"
+#include "platform/paint/FalloffTable.hpp"
 #include "platform/paint/Paintable.hpp"
 #include "platform/paint/PaintableTexture.hpp"
+#include "platform/paint/StampBlend.hpp"
 #include "platform/render/MeshRenderer.hpp"
 
 using namespace Engine;
@@ -66,35 +68,36 @@ void StampsIntoHandTexture(benchmark::State& state) {
 }
 
 // The floor a stamp is measured against: a disc of the same radius in texels blended straight into a
-// 512 x 512 image, with the same falloff and fixed-point blend, and no surface to map through.
+// 512 x 512 image, with no surface to map through. It does the per-texel work a stamp cannot avoid, in the
+// stamp's own form: the squared distance in steps of the same falloff table (no root per texel) and the
+// same row blend, so the ratio measures what the surface costs, not a slower way of computing the disc.
 void BareDiscBlend(benchmark::State& state) {
     constexpr int Size = 512;
     std::vector<Rgba8> pixels(Size * Size, Rgba8{246, 201, 168, 255});
-    const Brush brush{Color{0.23f, 0.53f, 1.0f, 0.9f}, static_cast<float>(state.range(1)) / 1000.0f * Size,
-                      0.5f};
-    const Rgba8 target{59, 135, 255, 255};
-    const auto strength = static_cast<int32_t>(0.9f * 65536.0f);
+    std::vector<float> distances(Size, FalloffTable::Beyond);
+    const float radius = static_cast<float>(state.range(1)) / 1000.0f * Size;
+    FalloffTable falloff;
+    falloff.Prepare(0.5f);
+    const StampBlend blend{Rgba8{59, 135, 255, 255}, 0.9f * 65536.0f, &falloff};
+    const float toTable = static_cast<float>(FalloffTable::Steps) / (radius * radius);
     int step = 0;
     for (auto _ : state) {
         const float t = static_cast<float>(step++ % 997) / 997.0f;
         const float cx = (0.5f + 0.8f * (t - 0.5f)) * Size, cy = (0.5f + 0.3f * std::sin(t * 12.0f)) * Size;
-        const int x0 = std::max(static_cast<int>(cx - brush.Radius), 0);
-        const int x1 = std::min(static_cast<int>(cx + brush.Radius), Size - 1);
-        const int y0 = std::max(static_cast<int>(cy - brush.Radius), 0);
-        const int y1 = std::min(static_cast<int>(cy + brush.Radius), Size - 1);
+        const int y0 = std::max(static_cast<int>(cy - radius), 0);
+        const int y1 = std::min(static_cast<int>(cy + radius), Size - 1);
         for (int y = y0; y <= y1; ++y) {
-            Rgba8* row = pixels.data() + static_cast<size_t>(y) * Size;
+            // The row's chord of the disc, found once per row.
             const float dy = static_cast<float>(y) + 0.5f - cy;
+            const float half = std::sqrt(std::max(radius * radius - dy * dy, 0.0f));
+            const int x0 = std::max(static_cast<int>(cx - half), 0);
+            const int x1 = std::min(static_cast<int>(cx + half), Size - 1);
             for (int x = x0; x <= x1; ++x) {
                 const float dx = static_cast<float>(x) + 0.5f - cx;
-                const auto k = static_cast<int32_t>(brush.Falloff(std::sqrt(dx * dx + dy * dy)) * strength);
-                auto blend = [k](uint8_t from, uint8_t to) {
-                    return static_cast<uint8_t>(from +
-                                                (((static_cast<int32_t>(to) - from) * k + 32768) >> 16));
-                };
-                row[x] = {blend(row[x].R, target.R), blend(row[x].G, target.G), blend(row[x].B, target.B),
-                          blend(row[x].A, target.A)};
+                distances[x - x0] = (dx * dx + dy * dy) * toTable;
             }
+            BlendStampRow(pixels.data() + static_cast<size_t>(y) * Size + x0, distances.data(), x1 - x0 + 1,
+                          blend);
         }
         benchmark::DoNotOptimize(pixels.data());
     }

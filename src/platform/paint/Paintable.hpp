@@ -4,12 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/Behaviour.hpp"
 #include "platform/Math.hpp"
 #include "platform/Ref.hpp"
 #include "platform/paint/Brush.hpp"
+#include "platform/paint/FalloffTable.hpp"
+#include "platform/paint/TexelTriangle.hpp"
 #include "platform/render/Mesh.hpp"
 
 namespace Engine {
@@ -40,24 +43,23 @@ private:
         Vector3 Centre;
         float Reach;
     };
-    // The brush's falloff by squared distance over the radius, so the texel loop needs no root.
-    struct FalloffTable {
-        static constexpr int Steps = 1024;
-        float SoftEdge = -1.0f;
-        float Values[Steps + 2] = {-1.0f};
-    };
-    const FalloffTable& FalloffFor(const Brush& brush) const;
     const std::vector<WorldTriangle>* Triangles();
-    void Rasterise(const WorldTriangle& triangle, const Vector3& centre, const Brush& brush,
-                   PaintableTexture& texture) const;
+    // The world triangles laid into a texture of this size, in the same order; none where degenerate.
+    const std::vector<std::optional<TexelTriangle>>& TexelTriangles(int width, int height);
 
     // The mesh in world space, rebuilt when the object moves or the mesh is marked changed.
     std::vector<WorldTriangle> _triangles;
+    // One per size of texture painted, since the mapping into texels depends on it; cleared with the above.
+    struct TexelMesh {
+        int Width = 0, Height = 0;
+        std::vector<std::optional<TexelTriangle>> Triangles;
+    };
+    std::vector<TexelMesh> _texelMeshes;
     Matrix4 _cachedMatrix{0.0f};
     Ref<Mesh> _cachedMesh;
     uint64_t _cachedVersion = 0;
     bool _reportedUnpaintable = false;
-    mutable FalloffTable _falloff;
+    FalloffTable _falloff;
 };
 
 } // namespace Engine

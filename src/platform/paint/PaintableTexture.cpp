@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/GameObject.hpp"
+#include "platform/paint/StampBlend.hpp"
 #include "platform/render/Renderer.hpp"
 
 namespace Engine {
@@ -58,31 +59,19 @@ bool PaintableTexture::Undo() {
     return true;
 }
 
-int PaintableTexture::ApplyCoverage(const Color& color) {
-    const Rgba8 target = Rgba8::FromColor(Color{color.R, color.G, color.B, 1.0f});
-    const float strength = std::clamp(color.A, 0.0f, 1.0f);
-    std::vector<Rgba8>& pixels = _texture->Pixels();
-    int changed = 0;
-    // Fixed point with 16 fraction bits; the shift floors, so adding a half first rounds.
-    auto blend = [](uint8_t from, uint8_t to, int32_t k16) {
-        return static_cast<uint8_t>(from + (((static_cast<int32_t>(to) - from) * k16 + 32768) >> 16));
-    };
+int PaintableTexture::ApplyStamp(const Color& color, const FalloffTable& falloff) {
+    const StampBlend blend{Rgba8::FromColor(Color{color.R, color.G, color.B, 1.0f}),
+                           std::clamp(color.A, 0.0f, 1.0f) * 65536.0f, &falloff};
+    Rgba8* pixels = _texture->Pixels().data();
     const int width = _texture->GetWidth();
-    const float scale = strength * 65536.0f;
+    int changed = 0;
     for (int y = _firstRow; y <= _lastRow; ++y) {
         Span& span = _spans[static_cast<size_t>(y)];
-        const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(width);
-        float* coverage = _coverage.data() + rowStart;
-        Rgba8* row = pixels.data() + rowStart;
-        // Zero coverage blends to the same value, so the span needs no test per texel.
-        for (int x = span.First; x <= span.Last; ++x) {
-            const auto k = static_cast<int32_t>(coverage[x] * scale);
-            coverage[x] = 0.0f;
-            const Rgba8 before = row[x];
-            row[x] = {blend(before.R, target.R, k), blend(before.G, target.G, k),
-                      blend(before.B, target.B, k), blend(before.A, target.A, k)};
-            changed += static_cast<int>(!(row[x] == before));
-        }
+        if (span.First <= span.Last)
+            changed +=
+                BlendStampRow(pixels + static_cast<size_t>(y) * width + span.First,
+                              _distances.data() + static_cast<size_t>(y) * (width + Padding) + span.First,
+                              span.Last - span.First + 1, blend);
         span = Span{width, -1};
     }
     _firstRow = 1 << 30;

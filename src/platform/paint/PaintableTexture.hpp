@@ -9,6 +9,7 @@
 
 #include "platform/Behaviour.hpp"
 #include "platform/Math.hpp"
+#include "platform/paint/FalloffTable.hpp"
 #include "platform/render/Texture.hpp"
 
 namespace Engine {
@@ -35,26 +36,31 @@ public:
     bool IsDirty() const { return _texture->IsDirty(); }
     void ClearDirty() { _texture->ClearDirty(); }
 
-    // A stamp is gathered as coverage per texel (the strongest wins where a brush's triangles overlap)
-    // and then blended once, so seams and shared edges are not painted twice. The painter writes texels
-    // first..last of row y (inside the image) through the returned row, indexed by x; the texture keeps
-    // the span of every row touched, so the blend visits only those texels.
-    float* CoverageRow(int y, int first, int last) {
+    // A stamp is gathered as the squared distance from the brush per texel, in steps of the brush's falloff
+    // table, and then blended once. Where a brush's triangles overlap (shared edges, seams) the nearest
+    // wins, which is the strongest since the falloff never rises with distance, so nothing is painted
+    // twice. The painter lowers texels first..last of row y (inside the image) through the returned row,
+    // indexed by x; rows run Padding texels past the image's edge, so a painter may write whole groups of
+    // up to eight; what lands there is never blended. The texture keeps the span of every row touched, so the
+    // blend visits only those texels.
+    static constexpr int Padding = 8;
+    float* DistanceRow(int y, int first, int last) {
         const int width = _texture->GetWidth();
-        if (_coverage.empty()) {
-            _coverage.assign(_texture->Pixels().size(), 0.0f);
+        if (_distances.empty()) {
+            _distances.assign(static_cast<size_t>(width + Padding) * _texture->GetHeight(),
+                              FalloffTable::Beyond);
             _spans.assign(static_cast<size_t>(_texture->GetHeight()), Span{width, -1});
         }
         Span& span = _spans[static_cast<size_t>(y)];
         span.First = std::min(span.First, first);
-        span.Last = std::max(span.Last, last);
+        span.Last = std::max(span.Last, std::min(last, width - 1));
         _firstRow = std::min(_firstRow, y);
         _lastRow = std::max(_lastRow, y);
-        return _coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+        return _distances.data() + static_cast<size_t>(y) * static_cast<size_t>(width + Padding);
     }
-    // Blends the gathered coverage toward the colour (its alpha scales the strength); returns the number
-    // of texels changed and clears the coverage.
-    int ApplyCoverage(const Color& color);
+    // Blends the gathered stamp toward the colour (its alpha scales the strength) by the falloff the
+    // distances were measured for; returns the number of texels changed and clears the distances.
+    int ApplyStamp(const Color& color, const FalloffTable& falloff);
 
     void Awake() override;
 
@@ -71,7 +77,7 @@ private:
     struct Span {
         int First, Last;
     };
-    std::vector<float> _coverage;
+    std::vector<float> _distances;
     std::vector<Span> _spans;
     int _firstRow = 1 << 30, _lastRow = -1;
     int _materialIndex;

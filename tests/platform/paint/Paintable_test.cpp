@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "EngineFixture.hpp"
@@ -108,6 +110,50 @@ TEST_F(PaintableTest, HalfStrengthPaintIsEvenAcrossTheQuadsDiagonal) {
     EXPECT_EQ(expected, (Rgba8{128, 128, 255, 255}));
     for (int i = 24; i < 40; ++i)
         EXPECT_EQ(Pixel(i, i), expected) << "diagonal texel " << i;
+}
+
+TEST_F(PaintableTest, SoftHalfStrengthPaintIsBlendedOnceOnEveryEdgeAndCornerOfAFineGrid) {
+    // An 8 x 8 grid of quads whose lines run through texel centres (columns and rows 8, 16, ... and every
+    // cell's diagonal), so many texels lie on two triangles' shared edge or on a corner six triangles
+    // share. Each must be blended once: as the brush's falloff at its own distance says, not darker.
+    Mesh& grid = Quad;
+    grid.Positions.clear();
+    grid.Normals.clear();
+    grid.Uvs.clear();
+    grid.Indices.clear();
+    auto line = [](int k) { return k == 0 ? 0.0f : k == 8 ? 1.0f : (8.0f * k + 0.5f) / Size; };
+    for (int y = 0; y <= 8; ++y) {
+        for (int x = 0; x <= 8; ++x) {
+            grid.Positions.emplace_back(line(x) - 0.5f, line(y) - 0.5f, 0.0f);
+            grid.Normals.emplace_back(0, 0, -1);
+            grid.Uvs.emplace_back(line(x), line(y));
+        }
+    }
+    for (uint32_t y = 0; y < 8; ++y) {
+        for (uint32_t x = 0; x < 8; ++x) {
+            const uint32_t a = y * 9 + x, b = a + 1, c = a + 9, d = c + 1;
+            grid.Indices.insert(grid.Indices.end(), {a, d, b, a, c, d});
+        }
+    }
+    Quad.MarkChanged();
+    const Vector3 centre(0.03f, -0.02f, 0);
+    const Brush brush{Color{0, 0, 1, 0.5f}, 0.3f, 0.6f};
+    Surface->Paint(centre, brush);
+
+    int onLines = 0;
+    for (int y = 0; y < Size; ++y) {
+        for (int x = 0; x < Size; ++x) {
+            const float strength = brush.Falloff(glm::length(TexelPoint(x, y) - centre));
+            const int expected = 255 - static_cast<int>(std::lround(255.0f * 0.5f * strength));
+            const int off = std::abs(Pixel(x, y).R - expected);
+            EXPECT_LE(off, 1) << "texel " << x << "," << y;
+            EXPECT_EQ(Pixel(x, y).G, Pixel(x, y).R);
+            if (strength > 0.0f && (x % 8 == 0 || y % 8 == 0 || x % 8 == y % 8))
+                ++onLines;
+        }
+    }
+    EXPECT_GT(onLines, 300) << "the brush covers many texels on shared edges";
+    EXPECT_EQ(Pixel(32, 32), (Rgba8{128, 128, 255, 255})) << "the core is painted at half strength";
 }
 
 TEST_F(PaintableTest, SoftEdgeFadesFromFullColourAtTheCoreToNothingAtTheRim) {
