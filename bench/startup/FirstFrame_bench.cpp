@@ -101,8 +101,9 @@ void ExecToFirstFrame(benchmark::State& state) {
     double slowest = 0;
     for (double one : ms)
         slowest = std::max(slowest, one);
-    std::printf("exec to first frame: median %.1f ms of %d starts (slowest %.1f ms) = %.2fx the %.0f ms budget\n",
-                median, Starts, slowest, median / BudgetMs, BudgetMs);
+    std::printf(
+        "exec to first frame: median %.1f ms of %d starts (slowest %.1f ms) = %.2fx the %.0f ms budget\n",
+        median, Starts, slowest, median / BudgetMs, BudgetMs);
     state.counters["median_ms"] = median;
     state.counters["slowest_ms"] = slowest;
     state.counters["budget_ratio"] = median / BudgetMs;
