@@ -1,7 +1,8 @@
 // "pello autoplay --levels N [--seed S] [--data-dir DIR | --keep-data] [--json] [--sound] [--screenshots DIR
 // [--screenshot-size WxH]]": the bot plays N levels headless through the touch path, one line per level on
 // stdout, a progress bar on a terminal's stderr, and pictures of the first level's key moments and of the
-// wardrobe when asked.
+// wardrobe when asked. "pello autoplay --first-frame" instead starts the game, draws its first frame headless
+// and stops, for timing the start.
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -40,6 +41,7 @@ std::string autoplayScreenshotSize = "720x1280";
 std::optional<std::string> autoplayRestartAt;
 bool autoplaySound = false;
 bool autoplayKeepData = false;
+bool autoplayFirstFrame = false;
 
 constexpr int MostLevels = 100000;
 
@@ -152,13 +154,15 @@ std::unique_ptr<Screenshots> OpenScreenshots() {
         std::fprintf(stderr, "pello autoplay: %s\n", error.c_str());
         Exit(BadCommandLine);
     }
-    error = Screenshots::PrepareFolder(*autoplayScreenshots);
+    // The first frame is drawn and not written, so it needs no folder.
+    if (!autoplayFirstFrame)
+        error = Screenshots::PrepareFolder(*autoplayScreenshots);
     if (!error.empty()) {
         std::fprintf(stderr, "pello autoplay: %s\n", error.c_str());
         Exit(Unusable);
     }
     std::unique_ptr<Screenshots> screenshots =
-        Screenshots::Create(*autoplayScreenshots, width, height, error);
+        Screenshots::Create(autoplayScreenshots.value_or(""), width, height, error);
     if (screenshots == nullptr) {
         std::fprintf(stderr, "pello autoplay: no pictures can be drawn headless: %s\n", error.c_str());
         Exit(NoDisplay);
@@ -166,9 +170,12 @@ std::unique_ptr<Screenshots> OpenScreenshots() {
     return screenshots;
 }
 
-void Run() {
+void Run(const CLI::Option& levels) {
+    if (levels.count() == 0 && !autoplayFirstFrame)
+        throw CLI::RequiredError(levels.get_name());
     // Checked first, so a bad folder or a missing GL device is said before any playing.
-    std::unique_ptr<Screenshots> screenshots = autoplayScreenshots.has_value() ? OpenScreenshots() : nullptr;
+    std::unique_ptr<Screenshots> screenshots =
+        autoplayScreenshots.has_value() || autoplayFirstFrame ? OpenScreenshots() : nullptr;
     std::string folder;
     std::optional<TemporaryFolder> temporaryFolder;
     if (autoplayDataDir.has_value()) {
@@ -206,6 +213,15 @@ void Run() {
             Engine::HeadlessRunner(runtime).SetScreenSize(screenshots->Width(), screenshots->Height());
         PelloGame::Install(runtime);
         PelloGame::Boot(runtime);
+        if (autoplayFirstFrame) {
+            Engine::HeadlessRunner(runtime).StepFrame();
+            screenshots->Draw(runtime);
+            // Said at once: whoever times the start reads this line, not the end of the run.
+            std::printf("pello autoplay: drew the first frame\n");
+            std::fflush(stdout);
+            runtime.Quit();
+            return;
+        }
         int played = 0;
         std::optional<PictureTaker> pictures;
         AutoplayBot::Options options;
@@ -261,8 +277,8 @@ void Run() {
 void AddAutoplayCommand(CLI::App& app) {
     CLI::App* autoplay = app.add_subcommand(
         "autoplay", "Let the bot play levels headless, through the same touches a player makes.");
-    AddNumberOption(*autoplay, "--levels", autoplayLevels, 1, MostLevels, "How many levels to play.")
-        ->required();
+    CLI::Option* levels =
+        AddNumberOption(*autoplay, "--levels", autoplayLevels, 1, MostLevels, "How many levels to play.");
     AddNumberOption(*autoplay, "--seed", autoplaySeed, 0, UINT64_MAX,
                     "Seed of the game's random source (same seed, same run; default 1).");
     CLI::Option* dataDir = autoplay->add_option(
@@ -288,8 +304,14 @@ void AddAutoplayCommand(CLI::App& app) {
                      "Size of the pictures in pixels, WIDTHxHEIGHT.")
         ->capture_default_str()
         ->needs(screenshots);
+    autoplay
+        ->add_flag("--first-frame", autoplayFirstFrame,
+                   "Start the game, draw its first frame headless and stop, saying so on stdout (for timing "
+                   "the start).")
+        ->excludes(levels)
+        ->excludes(screenshots);
     autoplay->footer(ExitStatusTable);
-    autoplay->callback(Run);
+    autoplay->callback([levels] { Run(*levels); });
 }
 
 } // namespace Pello

@@ -73,11 +73,16 @@ Screenshots::~Screenshots() {
     _context.reset();
 }
 
-std::optional<std::string> Screenshots::Take(Engine::Runtime& runtime, const std::string& fileName,
-                                             std::string& error) {
+void Screenshots::Draw(Engine::Runtime& runtime) {
     // The run keeps the screen its frontend plays on, so the bot's touches land where they would without
     // pictures; the picture is that screen scaled to its own size.
     _renderer->Render(runtime, _context->Framebuffer(), _width, _height);
+    glFinish();
+}
+
+std::optional<std::string> Screenshots::Take(Engine::Runtime& runtime, const std::string& fileName,
+                                             std::string& error) {
+    Draw(runtime);
     const std::string path = (std::filesystem::path(_folder) / fileName).string();
     if (!_context->Capture().WritePng(path, error))
         return std::nullopt;

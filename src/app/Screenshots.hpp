@@ -29,6 +29,8 @@ public:
     Screenshots(const Screenshots&) = delete;
     Screenshots& operator=(const Screenshots&) = delete;
 
+    // Draws the runtime's current frame and waits until the device has finished it; nothing is written.
+    void Draw(Engine::Runtime& runtime);
     // Draws the runtime's current frame into <folder>/<fileName>; the path written, or none with the
     // reason naming the file.
     std::optional<std::string> Take(Engine::Runtime& runtime, const std::string& fileName,

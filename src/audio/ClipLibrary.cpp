@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "audio/BackgroundSynthesis.hpp"
 #include "platform/Log.hpp"
 #include "platform/assets/AssetRegistry.hpp"
 #include "platform/audio/ClipSynth.hpp"
@@ -12,9 +13,11 @@ namespace Velto::Audio {
 
 namespace {
 
+using Sound = Engine::ClipSynth::Sound;
+
 struct Generator {
     std::string_view Id;
-    std::unique_ptr<Engine::AudioClip> (*Synthesise)();
+    Sound Synthesised;
     // Hertz of the sound as synthesised; 0 for generators that are played as made.
     float BasePitch;
 };
@@ -22,10 +25,15 @@ struct Generator {
 // The success chime's arpeggio starts on C5, the click's body rings at 900 Hz, the tick starts at
 // 1.9 kHz. The themes are whole pieces and keep their key.
 constexpr Generator Generators[] = {
-    {"chime", &Engine::ClipSynth::SuccessChime, 523.25f}, {"snap", &Engine::ClipSynth::UiClick, 900.0f},
-    {"tick", &Engine::ClipSynth::LikeTick, 1900.0f},      {"splash", &Engine::ClipSynth::PaintSplash, 0.0f},
-    {"menu_theme", &Engine::ClipSynth::MenuTheme, 0.0f},  {"game_theme", &Engine::ClipSynth::GameTheme, 0.0f},
+    {"chime", Sound::SuccessChime, 523.25f}, {"snap", Sound::UiClick, 900.0f},
+    {"tick", Sound::LikeTick, 1900.0f},      {"splash", Sound::PaintSplash, 0.0f},
+    {"menu_theme", Sound::MenuTheme, 0.0f},  {"game_theme", Sound::GameTheme, 0.0f},
 };
+
+// The menu theme plays from the boot screen's second frame on; everything else is wanted only once the
+// game scene comes, the game theme first since it takes longest.
+const std::vector<Sound> BackgroundOrder = {Sound::MenuTheme,   Sound::GameTheme, Sound::SuccessChime,
+                                            Sound::PaintSplash, Sound::UiClick,   Sound::LikeTick};
 
 // Plays the clip faster (higher and shorter) or slower by ratio, interpolating between frames.
 std::vector<float> Resample(const Engine::AudioClip& clip, double ratio) {
@@ -62,21 +70,13 @@ bool IsBasePitch(double ratio) {
     return std::abs(ratio - 1.0) < 1e-4;
 }
 
-} // namespace
-
-ClipLibrary::ClipLibrary(Engine::Runtime& runtime) : _runtime(runtime), _bases(std::size(Generators)) {}
-
-ClipLibrary::~ClipLibrary() = default;
-
-std::unique_ptr<Engine::AudioClip> ClipLibrary::Make(std::string_view generator, std::string_view name,
-                                                     float pitch) {
-    const Generator* found = FindGenerator(generator);
-    if (found == nullptr)
-        return nullptr;
-    std::unique_ptr<Engine::AudioClip> made = found->Synthesise();
+// The synthesised clip as the named clip of that pitch.
+std::unique_ptr<Engine::AudioClip> AtPitch(const Generator& generator,
+                                           std::unique_ptr<Engine::AudioClip> made, std::string_view name,
+                                           float pitch) {
     if (made == nullptr)
         return nullptr;
-    const double ratio = PitchRatio(*found, pitch);
+    const double ratio = PitchRatio(generator, pitch);
     if (IsBasePitch(ratio)) {
         made->SetName(std::string(name));
         return made;
@@ -85,15 +85,59 @@ std::unique_ptr<Engine::AudioClip> ClipLibrary::Make(std::string_view generator,
                                      Resample(*made, ratio));
 }
 
+} // namespace
+
+ClipLibrary::ClipLibrary(Engine::Runtime& runtime) : _runtime(runtime), _bases(std::size(Generators)) {}
+
+ClipLibrary::~ClipLibrary() = default;
+
+void ClipLibrary::StartMaking() {
+    if (_background == nullptr)
+        _background = std::make_unique<BackgroundSynthesis>(BackgroundOrder);
+}
+
+bool ClipLibrary::MakeNext() {
+    return _background != nullptr && _background->MakeNext();
+}
+
+void ClipLibrary::MakeAll() {
+    const auto& registry = _runtime.Service<Engine::AssetRegistry>();
+    for (size_t i = 0; i < registry.Count<Engine::AudioClipAsset>(); ++i)
+        Get(Engine::AudioClipHandle(static_cast<uint32_t>(i)));
+    // Every sound the registry names is a clip now; whatever else the worker made is not wanted.
+    _background.reset();
+}
+
+bool ClipLibrary::IsMade(std::string_view name) const {
+    const auto handle = _runtime.Service<Engine::AssetRegistry>().TryFind<Engine::AudioClipAsset>(name);
+    return !handle.IsNone() && handle.GetIndex() < _entries.size() && _entries[handle.GetIndex()].Tried();
+}
+
+std::unique_ptr<Engine::AudioClip> ClipLibrary::Synthesise(Sound sound) {
+    return Engine::ClipSynth::Clip(sound, _background != nullptr ? _background->Take(sound)
+                                                                 : Engine::ClipSynth::Samples(sound));
+}
+
+std::unique_ptr<Engine::AudioClip> ClipLibrary::Make(std::string_view generator, std::string_view name,
+                                                     float pitch) {
+    const Generator* found = FindGenerator(generator);
+    if (found == nullptr)
+        return nullptr;
+    const Sound sound = found->Synthesised;
+    return AtPitch(*found, Engine::ClipSynth::Clip(sound, Engine::ClipSynth::Samples(sound)), name, pitch);
+}
+
 std::unique_ptr<Engine::AudioClip> ClipLibrary::MakeFromBase(std::string_view generator,
                                                              std::string_view name, float pitch) {
     const Generator* found = FindGenerator(generator);
+    if (found == nullptr)
+        return nullptr;
     // Unpitched sounds (the themes among them) are made once each anyway; only a pitched one is kept.
-    if (found == nullptr || found->BasePitch <= 0.0f)
-        return Make(generator, name, pitch);
+    if (found->BasePitch <= 0.0f)
+        return AtPitch(*found, Synthesise(found->Synthesised), name, pitch);
     std::unique_ptr<Engine::AudioClip>& base = _bases[static_cast<size_t>(found - std::begin(Generators))];
     if (base == nullptr)
-        base = found->Synthesise();
+        base = Synthesise(found->Synthesised);
     if (base == nullptr)
         return nullptr;
     const double ratio = PitchRatio(*found, pitch);

@@ -23,6 +23,12 @@ public:
     MusicPlayer() = default;
     explicit MusicPlayer(const Setup& setup);
 
+    // Scene data for a theme that is still being made when the scene is built.
+    void SetMenuTheme(Engine::AudioClip* clip) { _menuTheme = Engine::Ref<Engine::AudioClip>(clip); }
+    void SetGameTheme(Engine::AudioClip* clip) { _gameTheme = Engine::Ref<Engine::AudioClip>(clip); }
+    Engine::AudioClip* GetMenuTheme() const { return _menuTheme.Get(); }
+    Engine::AudioClip* GetGameTheme() const { return _gameTheme.Get(); }
+
     // True while the profile's music switch is off.
     bool IsMuted() const;
     // Stores the switch in the profile and applies it; unmuting applies the last requested volume.

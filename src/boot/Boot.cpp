@@ -1,11 +1,13 @@
 #include "boot/Boot.hpp"
 
+#include "audio/ClipLibrary.hpp"
 #include "boot/SceneLoader.hpp"
 #include "data/DataManager.hpp"
 #include "game/GameManager.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/RectTransform.hpp"
+#include "platform/Runtime.hpp"
 #include "platform/ui/Text.hpp"
 #include "player/Profile.hpp"
 #include "sdk/MarroImplementation.hpp"
@@ -96,6 +98,9 @@ Engine::Routine Boot::LoadingAnimation() {
 Engine::Routine Boot::BootCR() {
     co_await Engine::WaitForSeconds{_bootDelay};
     co_await Engine::WaitUntil{[] { return MarroImplementation::IsInitialized(); }};
+    // The sounds have had the whole boot screen to be made; whatever is left is awaited here, so no frame
+    // of the game makes one.
+    Engine::Runtime::Current().Service<Velto::Audio::ClipLibrary>().MakeAll();
     // The game manager lives in the start-up scene and survives the change, so it exists here already.
     GameManager* gameManager = &GameManager::Instance();
     Engine::Ref<GameManager> manager(gameManager);

@@ -1,6 +1,7 @@
 #include "scenes/PelloGame.hpp"
 
 #include "art/ArtLibrary.hpp"
+#include "audio/ClipLibrary.hpp"
 #include "core/GameIdentity.hpp"
 #include "data/DefaultAssets.hpp"
 #include "platform/Log.hpp"
@@ -52,6 +53,9 @@ void PelloGame::Install(Engine::Runtime& runtime) {
     Engine::DeviceServices& services = runtime.Service<Engine::DeviceServices>();
     if (services.FindKit() == nullptr)
         ConfigureLocalKit(services);
+
+    // The music and sounds take long to synthesise; they are made behind the start-up screen.
+    runtime.Service<Velto::Audio::ClipLibrary>().StartMaking();
 
     runtime.Scenes().RegisterBuilder(StartupScene::Name, &StartupScene::Build);
     runtime.Scenes().RegisterBuilder(GameScene::Name, &GameScene::Build);

@@ -1,7 +1,7 @@
 #include "scenes/StartupScene.hpp"
 
 #include "audio/AudioManager.hpp"
-#include "audio/ClipLibrary.hpp"
+#include "audio/ClipMaker.hpp"
 #include "audio/MusicPlayer.hpp"
 #include "audio/SFXPlayer.hpp"
 #include "boot/Boot.hpp"
@@ -47,10 +47,9 @@ constexpr SnapshotLevels PauseLevels{"Pause", -80.0f, -80.0f, 0.0f};
 // Seconds of real time for a move between snapshots.
 constexpr float SnapshotTransitionSeconds = 0.5f;
 
-Engine::AudioClip* Theme(const char* name, const char* generator) {
-    Engine::Runtime& runtime = Engine::Runtime::Current();
-    runtime.Service<Engine::AssetRegistry>().Add(Engine::AudioClipAsset{name, generator, 0.0f, 0.0f});
-    return runtime.Service<Velto::Audio::ClipLibrary>().Find(name);
+void AddTheme(const char* name, const char* generator) {
+    Engine::Runtime::Current().Service<Engine::AssetRegistry>().Add(
+        Engine::AudioClipAsset{name, generator, 0.0f, 0.0f});
 }
 
 } // namespace
@@ -91,6 +90,7 @@ void StartupScene::BuildBootScreen(Engine::Scene& scene) {
     Engine::Text& label = UiParts::Label(loading, Boot::LoadingWord, 48, UiParts::Ink());
     canvasObject.AddComponent<Boot>(Boot::Setup{MinimumBootSeconds, &label, 0.25f});
     canvasObject.AddComponent<SceneMusic>(Velto::Audio::SnapshotType::Menu);
+    canvasObject.AddComponent<Velto::Audio::ClipMaker>();
 }
 
 void StartupScene::BuildAudio(Engine::Scene& scene) {
@@ -118,9 +118,11 @@ void StartupScene::BuildAudio(Engine::Scene& scene) {
 
     Engine::GameObject& root = scene.CreateObject("AudioManager");
     root.AddComponent<Velto::Audio::AudioManager>(setup);
+    // The themes are still being synthesised here; each scene's music takes its own from the library.
+    AddTheme(SceneMusic::MenuThemeClip, "menu_theme");
+    AddTheme(SceneMusic::GameThemeClip, "game_theme");
     root.CreateChild("MusicPlayer")
-        .AddComponent<Velto::Audio::MusicPlayer>(Velto::Audio::MusicPlayer::Setup{
-            Theme("music_menu", "menu_theme"), Theme("music_game", "game_theme"), &music});
+        .AddComponent<Velto::Audio::MusicPlayer>(Velto::Audio::MusicPlayer::Setup{nullptr, nullptr, &music});
     root.CreateChild("SFXPlayer")
         .AddComponent<Velto::Audio::SFXPlayer>(Velto::Audio::SFXPlayer::Setup{&sfx, &ui});
 }

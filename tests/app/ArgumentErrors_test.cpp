@@ -29,6 +29,7 @@ TEST(ArgumentErrors, EachBadCommandLineIsNamedInPlainWordsWithTheUsageStatus) {
         {"autoplay --levels 1 --seed 18446744073709551616", seed + " (not '18446744073709551616')"},
         {"autoplay --levels 1 --seed x", seed + " (not 'x')"},
         {"autoplay", "pello autoplay: --levels is required"},
+        {"autoplay --first-frame --levels 1", "pello autoplay: --levels excludes --first-frame"},
         {"autoplay --levels 1 --restart-at never", "pello autoplay: --restart-at: unknown moment 'never'"},
         {"autoplay --levels 1 --screenshot-size 10x10", "pello autoplay: --screenshot-size"},
         {"autoplay --levels 1 --frob", "pello autoplay: The following argument was not expected: --frob"},

@@ -109,4 +109,15 @@ TEST(ScreenshotsCli, AnUnusableFolderOrSizeIsRefusedBeforeAnyPlaying) {
     EXPECT_NE(RunPello("autoplay --levels 1 --screenshot-size 360x640").Exit, 0) << "a size needs a folder";
 }
 
+// The start's timing run: the boot screen is drawn once, then the run stops without playing a level and
+// without writing any picture.
+TEST(ScreenshotsCli, TheFirstFrameRunDrawsTheBootScreenAndStops) {
+    PelloOutcome run = RunPello("autoplay --first-frame");
+    if (run.Exit == 3)
+        GTEST_SKIP() << "no headless GL device: " << run.Output;
+    EXPECT_EQ(run.Exit, 0) << run.Output;
+    EXPECT_NE(run.Output.find("pello autoplay: drew the first frame"), std::string::npos) << run.Output;
+    EXPECT_EQ(run.Output.find("DAY "), std::string::npos) << "no level was played: " << run.Output;
+}
+
 } // namespace

@@ -71,4 +71,24 @@ TEST_F(ClipLibraryTest, TheThemesAreMadeWholeForMusic) {
     EXPECT_EQ(ClipLibrary::Make("organ", "x", 440.0f), nullptr);
 }
 
+// Made behind the game, every clip of the registry is the one a library without the worker makes, to the
+// last sample; MakeAll leaves none to be made later.
+TEST_F(ClipLibraryTest, ClipsMadeBehindTheGameAreTheSameAndAllMadeAtTheEnd) {
+    Library.StartMaking();
+    EXPECT_FALSE(Library.IsMade("success_chime_2"));
+    Library.MakeAll();
+    ASSERT_GT(Registry.Count<AudioClipAsset>(), 0u);
+    for (size_t i = 0; i < Registry.Count<AudioClipAsset>(); ++i) {
+        const AudioClipAsset& entry = *Registry.Get(Engine::AudioClipHandle(static_cast<uint32_t>(i)));
+        SCOPED_TRACE(entry.Name);
+        EXPECT_TRUE(Library.IsMade(entry.Name));
+        const Engine::AudioClip* made = Library.Find(entry.Name);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetSamples(),
+                  ClipLibrary::Make(entry.Generator, entry.Name, entry.Pitch)->GetSamples());
+    }
+    EXPECT_FALSE(Library.IsMade("no_such_clip"));
+    EXPECT_EQ(Logs.Count(LogLevel::Error, ""), 0);
+}
+
 } // namespace

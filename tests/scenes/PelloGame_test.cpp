@@ -9,6 +9,7 @@
 #include "PelloGameFixture.hpp"
 #include "RecordingSdks.hpp"
 #include "audio/AudioManager.hpp"
+#include "audio/ClipLibrary.hpp"
 #include "audio/SFXPlayer.hpp"
 #include "boot/SceneLoader.hpp"
 #include "camera/CameraAndLightManager.hpp"
@@ -26,6 +27,7 @@
 #include "platform/Log.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/assets/AssetRegistry.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/services/DeviceServices.hpp"
@@ -109,7 +111,12 @@ TEST_F(PelloGameTest, EveryManagerIsInItsSceneOnceTheGameHasBegun) {
 }
 
 TEST_F(PelloGameTest, TheBootPlaysTheMenuThemeAndTheGameSceneTheGameTheme) {
-    Runner->RunFrames(2);
+    // The first frame is drawn without waiting for the music, which starts on the second.
+    Runner->RunFrames(1);
+    auto& clips = Runtime->Service<Velto::Audio::ClipLibrary>();
+    EXPECT_FALSE(clips.IsMade("music_menu"));
+    EXPECT_FALSE(Velto::Audio::AudioManager::Instance().MusicPlayer()->GetSource()->IsPlaying());
+    Runner->RunFrames(1);
     Velto::Audio::AudioManager& audio = Velto::Audio::AudioManager::Instance();
     Engine::AudioSource* source = audio.MusicPlayer()->GetSource();
     ASSERT_NE(source, nullptr);
@@ -120,6 +127,12 @@ TEST_F(PelloGameTest, TheBootPlaysTheMenuThemeAndTheGameSceneTheGameTheme) {
     EXPECT_EQ(audio.GetSnapshot()->GetName(), "Menu");
 
     ASSERT_TRUE(RunUntilGameBegins());
+    // Every sound was made before the game came, so no frame of play makes one.
+    const auto& registry = Runtime->Service<Engine::AssetRegistry>();
+    for (size_t i = 0; i < registry.Count<Engine::AudioClipAsset>(); ++i) {
+        const std::string& name = registry.Get(Engine::AudioClipHandle(static_cast<uint32_t>(i)))->Name;
+        EXPECT_TRUE(clips.IsMade(name)) << name;
+    }
     // The menu theme fades out before the game theme starts.
     Runner->RunSeconds(1.5);
     ASSERT_NE(source->GetClip(), nullptr);

@@ -17,6 +17,8 @@ public:
         }
         return _made.get();
     }
+    // True once Get has run its make.
+    bool Tried() const { return _tried; }
 
 private:
     std::unique_ptr<T> _made;

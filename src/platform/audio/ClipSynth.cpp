@@ -189,22 +189,16 @@ std::vector<float> Theme(const ThemeStyle& style) {
     return Normalised(std::move(buffer), 0.7f);
 }
 
-std::unique_ptr<AudioClip> Make(const char* name, std::vector<float> samples) {
-    return AudioClip::Create(name, 1, ClipSynth::SampleRate, std::move(samples));
-}
-
-} // namespace
-
-std::unique_ptr<AudioClip> ClipSynth::SuccessChime() {
+std::vector<float> SuccessChimeSamples() {
     std::vector<float> buffer = Silence(1.4);
     const std::array<int, 5> arpeggio{72, 76, 79, 84, 88};
     for (size_t i = 0; i < arpeggio.size(); ++i)
         AddNote(buffer, Note{0.09 * static_cast<double>(i), 0.05, arpeggio[i], 0.5, Wave::Bell, 0.18}, false);
     AddNote(buffer, Note{0.45, 0.2, 84, 0.35, Wave::Bell, 0.12}, false);
-    return Make("SuccessChime", Normalised(std::move(buffer), 0.8f));
+    return Normalised(std::move(buffer), 0.8f);
 }
 
-std::unique_ptr<AudioClip> ClipSynth::LikeTick() {
+std::vector<float> LikeTickSamples() {
     std::vector<float> buffer = Silence(0.07);
     for (size_t i = 0; i < buffer.size(); ++i) {
         const double t = static_cast<double>(i) / Rate;
@@ -212,10 +206,10 @@ std::unique_ptr<AudioClip> ClipSynth::LikeTick() {
         const double frequency = 1900.0 - 4000.0 * t;
         buffer[i] = static_cast<float>(std::sin(2.0 * Pi * frequency * t) * std::exp(-t / 0.015));
     }
-    return Make("LikeTick", Normalised(std::move(buffer), 0.6f));
+    return Normalised(std::move(buffer), 0.6f);
 }
 
-std::unique_ptr<AudioClip> ClipSynth::UiClick() {
+std::vector<float> UiClickSamples() {
     std::vector<float> buffer = Silence(0.05);
     Noise noise;
     for (size_t i = 0; i < buffer.size(); ++i) {
@@ -224,10 +218,10 @@ std::unique_ptr<AudioClip> ClipSynth::UiClick() {
         const double snap = noise.Next() * std::exp(-t / 0.002);
         buffer[i] = static_cast<float>(0.7 * body + 0.3 * snap);
     }
-    return Make("UiClick", Normalised(std::move(buffer), 0.5f));
+    return Normalised(std::move(buffer), 0.5f);
 }
 
-std::unique_ptr<AudioClip> ClipSynth::PaintSplash() {
+std::vector<float> PaintSplashSamples() {
     std::vector<float> buffer = Silence(0.45);
     Noise noise;
     double low = 0.0;
@@ -241,15 +235,58 @@ std::unique_ptr<AudioClip> ClipSynth::PaintSplash() {
         const double blob = 0.25 * std::sin(2.0 * Pi * (140.0 - 120.0 * t) * t) * std::exp(-t / 0.06);
         buffer[i] = static_cast<float>(envelope * low + blob);
     }
-    return Make("PaintSplash", Normalised(std::move(buffer), 0.7f));
+    return Normalised(std::move(buffer), 0.7f);
+}
+
+constexpr const char* SoundNames[ClipSynth::SoundCount] = {"SuccessChime", "LikeTick",  "UiClick",
+                                                           "PaintSplash",  "MenuTheme", "GameTheme"};
+
+} // namespace
+
+std::vector<float> ClipSynth::Samples(Sound sound) {
+    switch (sound) {
+    case Sound::SuccessChime:
+        return SuccessChimeSamples();
+    case Sound::LikeTick:
+        return LikeTickSamples();
+    case Sound::UiClick:
+        return UiClickSamples();
+    case Sound::PaintSplash:
+        return PaintSplashSamples();
+    case Sound::MenuTheme:
+        return Theme(ThemeStyle{100.0, 60, {0, 4, 7, -1, 9, 7, 4, 2}, Wave::Sine, 0.16});
+    case Sound::GameTheme:
+        return Theme(ThemeStyle{120.0, 65, {7, 4, 0, 4, 9, -1, 7, 12}, Wave::Pluck, 0.18});
+    }
+    return {};
+}
+
+std::unique_ptr<AudioClip> ClipSynth::Clip(Sound sound, std::vector<float> samples) {
+    return AudioClip::Create(SoundNames[static_cast<int>(sound)], 1, SampleRate, std::move(samples));
+}
+
+std::unique_ptr<AudioClip> ClipSynth::SuccessChime() {
+    return Clip(Sound::SuccessChime, Samples(Sound::SuccessChime));
+}
+
+std::unique_ptr<AudioClip> ClipSynth::LikeTick() {
+    return Clip(Sound::LikeTick, Samples(Sound::LikeTick));
+}
+
+std::unique_ptr<AudioClip> ClipSynth::UiClick() {
+    return Clip(Sound::UiClick, Samples(Sound::UiClick));
+}
+
+std::unique_ptr<AudioClip> ClipSynth::PaintSplash() {
+    return Clip(Sound::PaintSplash, Samples(Sound::PaintSplash));
 }
 
 std::unique_ptr<AudioClip> ClipSynth::MenuTheme() {
-    return Make("MenuTheme", Theme(ThemeStyle{100.0, 60, {0, 4, 7, -1, 9, 7, 4, 2}, Wave::Sine, 0.16}));
+    return Clip(Sound::MenuTheme, Samples(Sound::MenuTheme));
 }
 
 std::unique_ptr<AudioClip> ClipSynth::GameTheme() {
-    return Make("GameTheme", Theme(ThemeStyle{120.0, 65, {7, 4, 0, 4, 9, -1, 7, 12}, Wave::Pluck, 0.18}));
+    return Clip(Sound::GameTheme, Samples(Sound::GameTheme));
 }
 
 } // namespace Engine

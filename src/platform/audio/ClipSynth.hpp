@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/audio/AudioClip.hpp"
 
@@ -11,6 +12,15 @@ namespace Engine {
 class ClipSynth {
 public:
     static constexpr int SampleRate = 44100;
+
+    enum class Sound { SuccessChime, LikeTick, UiClick, PaintSplash, MenuTheme, GameTheme };
+    static constexpr int SoundCount = 6;
+
+    // The samples of a sound, with no clip around them: pure computation, so any thread may make them
+    // (a clip is an engine object, and those belong to the main thread). The clips below hold exactly these.
+    static std::vector<float> Samples(Sound sound);
+    // The clip of a sound from its samples, named as the clips below are; main thread.
+    static std::unique_ptr<AudioClip> Clip(Sound sound, std::vector<float> samples);
 
     // A bright rising bell arpeggio for a finished painting (about 1.4 s).
     static std::unique_ptr<AudioClip> SuccessChime();

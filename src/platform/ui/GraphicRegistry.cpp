@@ -101,25 +101,8 @@ std::vector<Graphic*> GraphicRegistry::InDrawOrder() const {
 }
 
 void GraphicRegistry::InDrawOrder(std::vector<Graphic*>& visible) const {
-    visible.clear();
-    _sortScratch.clear();
-    for (size_t i = 0; i < _graphics.size(); ++i)
-        if (Graphic* graphic = _graphics[i].Get();
-            graphic != nullptr && !graphic->IsGoingAway() && graphic->IsVisible())
-            _sortScratch.push_back({graphic, SortOrderOf(*graphic), SceneIndex(graphic->GetGameObject()), i});
-    // The order of DrawsOver, back to front, with one walk of the branches per comparison. Ties keep the
-    // order of enabling, as a stable sort would, without its temporary buffer.
-    std::sort(_sortScratch.begin(), _sortScratch.end(), [this](const SortEntry& a, const SortEntry& b) {
-        if (a.SortOrder != b.SortOrder)
-            return a.SortOrder < b.SortOrder;
-        if (a.Scene != b.Scene)
-            return a.Scene < b.Scene;
-        if (const int branches = CompareBranches(*a.Item, *b.Item); branches != 0)
-            return branches < 0;
-        return a.Place < b.Place;
-    });
-    for (const SortEntry& entry : _sortScratch)
-        visible.push_back(entry.Item);
+    // The same order as DrawsOver, back to front; ties keep the order of enabling.
+    _sort.Sort(_runtime.Scenes(), _graphics, visible);
 }
 
 } // namespace Engine

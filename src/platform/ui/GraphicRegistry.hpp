@@ -7,6 +7,7 @@
 
 #include "platform/Ref.hpp"
 #include "platform/Runtime.hpp"
+#include "platform/ui/DrawOrderSort.hpp"
 
 namespace Engine {
 
@@ -40,18 +41,10 @@ private:
     int SceneIndex(const GameObject& object) const;
     static int SortOrderOf(const Graphic& graphic);
 
-    // A visible graphic with what its sort compares, looked up once per sort rather than per comparison.
-    struct SortEntry {
-        Graphic* Item;
-        int SortOrder;
-        int Scene;
-        size_t Place; // in _graphics: ties keep the order of enabling
-    };
-
     Runtime& _runtime;
     std::vector<Ref<Graphic>> _graphics;
     // Reused by every sort.
-    mutable std::vector<SortEntry> _sortScratch;
+    mutable DrawOrderSort _sort;
 };
 
 } // namespace Engine

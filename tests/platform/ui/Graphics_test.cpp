@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "UIFixture.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/CanvasGroup.hpp"
@@ -166,6 +170,70 @@ TEST_F(GraphicsTest, DrawOrderFollowsTheSceneLoadOrderThenTheBranches) {
     EXPECT_EQ(hit(), "late");
     left.GetTransform().SetSiblingIndex(2);
     EXPECT_EQ(hit(), "left-leaf-dot");
+}
+
+// A tangled interface of two scenes, nested canvases that do and do not override sorting, canvases and
+// objects switched off, graphics outside any canvas and siblings moved about: the frame's sort lists
+// exactly the visible graphics, each once, and never puts a graphic before one it draws over.
+TEST_F(GraphicsTest, DrawOrderAgreesWithDrawsOverOnATangledInterface) {
+    std::mt19937 random(11);
+    auto pick = [&random](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    std::vector<Engine::GameObject*> objects;
+    auto grow = [&](Engine::GameObject& root, int count) {
+        std::vector<Engine::GameObject*> tree{&root};
+        for (int i = 0; i < count; ++i) {
+            Engine::GameObject& parent = *tree[static_cast<size_t>(pick(static_cast<int>(tree.size())))];
+            Engine::GameObject& child = AddRect(parent, "n" + std::to_string(objects.size()), {0, 0, 10, 10});
+            if (pick(3) != 0)
+                pick(2) == 0 ? static_cast<Engine::Graphic&>(child.AddComponent<Image>())
+                             : child.AddComponent<Engine::Text>();
+            if (pick(8) == 0) {
+                Engine::Canvas& nested = child.AddComponent<Engine::Canvas>();
+                nested.SortOrder = pick(4);
+                nested.OverrideSorting = pick(2) == 0;
+            }
+            tree.push_back(&child);
+            objects.push_back(&child);
+        }
+    };
+    for (int c = 0; c < 3; ++c)
+        grow(AddCanvas("canvas" + std::to_string(c), pick(3)), 60);
+    Engine::GameObject& bare = UIScene().CreateObject("bare", Engine::TransformKind::Rect);
+    grow(bare, 10);
+    LoadTestScene("sheet", [&](Engine::Scene& scene) {
+        Engine::GameObject& sheet = scene.CreateObject("sheet", Engine::TransformKind::Rect);
+        sheet.AddComponent<Engine::Canvas>().SortOrder = 1;
+        grow(sheet, 40);
+    });
+    for (int i = 0; i < 30; ++i)
+        objects[static_cast<size_t>(pick(static_cast<int>(objects.size())))]->GetTransform().SetSiblingIndex(
+            pick(4));
+    for (int i = 0; i < 6; ++i)
+        objects[static_cast<size_t>(pick(static_cast<int>(objects.size())))]->SetActive(false);
+    for (Engine::GameObject* object : objects)
+        if (Engine::Canvas* canvas = object->GetComponent<Engine::Canvas>();
+            canvas != nullptr && pick(3) == 0)
+            canvas->SetEnabled(false);
+
+    Engine::GraphicRegistry& registry = Engine::GraphicRegistry::Current();
+    // Twice: the second sort reuses what the first one kept.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        const std::vector<Engine::Graphic*> order = registry.InDrawOrder();
+        size_t visible = 0;
+        for (const Engine::Ref<Engine::Graphic>& graphic : registry.All())
+            visible += graphic.Get() != nullptr && graphic.Get()->IsVisible() ? 1 : 0;
+        ASSERT_GT(visible, 100u);
+        EXPECT_EQ(order.size(), visible);
+        for (size_t i = 0; i < order.size(); ++i) {
+            EXPECT_TRUE(order[i]->IsVisible()) << order[i]->GetGameObject().GetName();
+            for (size_t j = i + 1; j < order.size(); ++j)
+                ASSERT_FALSE(registry.DrawsOver(*order[i], *order[j]))
+                    << order[i]->GetGameObject().GetName() << " is drawn before "
+                    << order[j]->GetGameObject().GetName() << ", which it draws over";
+        }
+        objects[5]->GetTransform().SetAsLastSibling();
+    }
 }
 
 TEST_F(GraphicsTest, TweensFadeImagesTextsAndGroups) {
