@@ -173,6 +173,7 @@ protected:
     }
     // The game thread does nothing for that long, as in a scene load far slower than any the game makes.
     void Stall(double seconds) {
+        StallFrom = MixerTime();
         const Clock::time_point before = Clock::now();
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         StallSeconds = std::chrono::duration<double>(Clock::now() - before).count();
@@ -207,6 +208,7 @@ protected:
     // Wall seconds of the slowest frame once the music plays (the scene change's load), and of the stall.
     double LongestFrame = 0.0;
     double StallSeconds = 0.0;
+    double StallFrom = 0.0;
     // The mixer clock when the first sound was handed to the mix: where the recording's first sound is.
     std::optional<double> MusicFrom;
     std::unique_ptr<Engine::Runtime> Game;
@@ -227,6 +229,7 @@ TEST_F(WaveRecording, TheMusicPlaysOnWithoutSilenceOrJumpsAcrossSceneSnapshotAnd
          frame < 60 * 20 && !(GameManager::Exists() && GameManager::Instance().GetGameBeganStatus()); ++frame)
         Frames(Engine::HeadlessRunner::FrameSeconds);
     ASSERT_TRUE(GameManager::Instance().GetGameBeganStatus());
+    const double gameBeganAt = MixerTime();
     // The music alone: effects have steps of their own (the splash is noise), and their presence is
     // checked where the mix is recorded frame by frame.
     Velto::Audio::SFXPlayer::Instance().SetMute(true);
@@ -313,10 +316,12 @@ TEST_F(WaveRecording, TheMusicPlaysOnWithoutSilenceOrJumpsAcrossSceneSnapshotAnd
     RecordProperty("jump_threshold", std::to_string(threshold));
     std::printf(
         "heard %.2f s: longest silence inside the music %.2f ms at %.3f s (pause %.2f-%.2f s), largest jump "
-        "%.4f at %.3f s (threshold %.4f); game stalled %.2f s, slowest frame %.3f s\n",
+        "%.4f at %.3f s (threshold %.4f); game began at %.2f s, stalled %.2f s from %.2f s, slowest frame "
+        "%.3f s\n",
         static_cast<double>(last - first) / heard.Rate, silenceMs, silenceAt,
         static_cast<double>(pauseFrom) / heard.Rate, static_cast<double>(pauseTo) / heard.Rate, largestJump,
-        jumpAt, threshold, StallSeconds, LongestFrame);
+        jumpAt, threshold, static_cast<double>(sampleAt(gameBeganAt)) / heard.Rate, StallSeconds,
+        static_cast<double>(sampleAt(StallFrom)) / heard.Rate, LongestFrame);
     if (const char* keep = std::getenv("PELLO_KEEP_RECORDING"))
         std::filesystem::copy_file(WavePath, keep, std::filesystem::copy_options::overwrite_existing);
     EXPECT_LE(silenceMs, 5.0);

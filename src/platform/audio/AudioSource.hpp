@@ -53,8 +53,8 @@ public:
     // The audio system's side, with the mix locked. Once a frame, on the game thread: takes the gain and
     // loop flag the next blocks are mixed with, and ends the voices whose clip has been destroyed. The
     // gain glides from where it stands to the new one over glideFrames output frames: one frame's block
-    // when each frame mixes its own time; about a frame's time when the audio thread mixes, so a fade
-    // the game moves frame by frame is heard as smooth as it would be mixed a frame at a time.
+    // when each frame mixes its own time; a little longer than a frame's time when the audio thread
+    // mixes, so a fade the game moves frame by frame is heard as smooth as one mixed a frame at a time.
     void PrepareMix(int glideFrames);
     // On whichever thread mixes: adds this source's voices over frames of interleaved stereo at the
     // output rate (output may be nullptr: then the voices only move on), and advances them by those frames.

@@ -116,13 +116,15 @@ void AudioSystem::MixFrame(double realSeconds) {
 
 void AudioSystem::HandOverSources() {
     std::lock_guard lock(_mixMutex);
-    // The mixer clock's time since the last hand-over is the time the next frame is likely to take: a
-    // fade moved frame by frame glides on without standing still in between. After a stall, the glide
-    // is no longer than the longest step the game's clocks take.
+    // A gain glides to the frame's value over twice the time the last frame took (the mixer clock's time
+    // since the last hand-over), and never less than 50 ms: a fade the game moves frame by frame then
+    // never stands still at one frame's value while a late frame is awaited, and a fade down and up
+    // again (one theme to the next) never rests at silence. The glide is no longer than the longest
+    // step the game's clocks take, 0.1 s, however long the game stalled.
     const int64_t rendered = _framesRendered.load();
     const int64_t sinceLast = rendered - _framesAtHandOver;
     _framesAtHandOver = rendered;
-    const int glide = static_cast<int>(std::clamp<int64_t>(sinceLast, 1, _mixRate / 10));
+    const int glide = static_cast<int>(std::clamp<int64_t>(2 * sinceLast, _mixRate / 20, _mixRate / 10));
     _mixedAhead.clear();
     _sources.ForEachLive([&](AudioSource& source) {
         if (!source.IsActiveAndEnabled())

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "NeedsThreads.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/HeadlessRunner.hpp"
 #include "platform/Log.hpp"
@@ -78,7 +79,8 @@ private:
 
 class AudioMixAheadTest : public ::testing::Test {
 protected:
-    AudioMixAheadTest() {
+    void SetUp() override {
+        PELLO_NEEDS_THREADS();
         Settings settings;
         settings.OpenSoundDevice = false;
         settings.MixSoundOnItsOwnThread = true;
@@ -87,7 +89,7 @@ protected:
         Audio = &Game->Service<AudioSystem>();
         Audio->SetOutput(std::make_unique<SteppedDevice>(Device));
     }
-    ~AudioMixAheadTest() override {
+    void TearDown() override {
         Runner.reset();
         Game.reset();
     }
