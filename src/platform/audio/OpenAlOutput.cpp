@@ -58,7 +58,8 @@ public:
         return std::string("OpenAL device '") + (name != nullptr ? name : "?") + "'";
     }
 
-    // A quarter of a second: longer than any scene load the game makes, short enough not to lag a tap.
+    // Where each frame submits its own time (the page): a quarter of a second, longer than any scene load
+    // the game makes there, short enough not to lag a tap. Fed from the audio thread, the stream has none.
     static constexpr double MarginSeconds = 0.25;
 
     bool BeginMixingAhead() override {
