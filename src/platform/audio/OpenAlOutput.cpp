@@ -145,7 +145,8 @@ private:
     std::vector<ALuint> _buffers;
     std::vector<ALuint> _free;
     bool _primed = false;
-    bool _canTellConnection = false;
+    // Unused where the library cannot tell a lost device (the page's).
+    [[maybe_unused]] bool _canTellConnection = false;
     std::vector<int16_t> _pcm;
     // Frames of each buffer in the queue, oldest first, and their sum.
     std::deque<int> _queuedSizes;
