@@ -70,6 +70,8 @@ int PlayInWindow() {
         // A player's sessions differ; the bot's runs are the ones that repeat.
         runtimeSettings.Seed = std::random_device{}();
         runtimeSettings.PersistentDataPath = folder.Value();
+        // The window plays on the wall clock: its sound must not wait on its frames.
+        runtimeSettings.MixSoundOnItsOwnThread = true;
         Engine::Runtime runtime(runtimeSettings);
         PelloGame::Install(runtime);
         PelloGame::Boot(runtime);

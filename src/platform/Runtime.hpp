@@ -51,6 +51,10 @@ public:
         // Off, the game plays silently without asking the system for a sound device (and so without the
         // sound library's own complaints on a machine that has none).
         bool OpenSoundDevice = true;
+        // On, a sound device is fed from an audio thread on the device's own clock, so no stall of the
+        // frames starves it, and the sources advance on the device's time rather than the frames'. For
+        // frontends that run on the wall clock; off, each frame mixes its own time, the same on every run.
+        bool MixSoundOnItsOwnThread = false;
     };
 
     Runtime();

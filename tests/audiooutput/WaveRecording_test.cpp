@@ -1,8 +1,9 @@
 // A short scripted run heard on the real output path: OpenAL's wave-file driver records what the device
-// played while the game boots, changes scene, pauses and resumes (two snapshot changes), dips the hand and
-// goes on to step two. The recording is read back for its content: the music never breaks into digital
-// silence and never jumps from one sample to the next by more than its own sounds do. The driver plays in
-// real time, so the run is paced by the wall clock; nothing here measures time.
+// played while the game boots, changes scene, stalls for a second (as a slow scene load would), pauses and
+// resumes (two snapshot changes), dips the hand and goes on to step two. The recording is read back for its
+// content: the music never breaks into digital silence and never jumps from one sample to the next by more
+// than its own sounds do. The driver plays in real time, so the run is paced by the wall clock; nothing here
+// measures time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/Transform.hpp"
 #include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputDevice.hpp"
@@ -136,6 +139,8 @@ protected:
         Engine::Runtime::Settings settings;
         settings.Seed = 9;
         settings.PersistentDataPath = Folder.Path();
+        // As the window plays: the sound is mixed on its own thread, on the device's clock.
+        settings.MixSoundOnItsOwnThread = true;
         Game = std::make_unique<Engine::Runtime>(settings);
         Runner = std::make_unique<Engine::HeadlessRunner>(*Game);
         _next = Clock::now();
@@ -145,21 +150,40 @@ protected:
         Game.reset();
     }
 
-    // One frame each 1/60 s of wall time, as a device expects the game to keep up.
+    // One frame each 1/60 s of wall time, as a window's frames come. A late frame is not made up for by a
+    // burst of frames: the game's time falls behind, as a window's clamped steps make it, while the sound
+    // plays on on the device's clock (a burst would squeeze a fade the game moves frame by frame).
     void Frames(double seconds) {
         const int frames = static_cast<int>(seconds / Engine::HeadlessRunner::FrameSeconds);
         for (int frame = 0; frame < frames; ++frame) {
             const Clock::time_point before = Clock::now();
             Runner->StepFrame();
+            if (!MusicFrom.has_value() && AnySourcePlays())
+                MusicFrom = MixerTime();
             // The first frames build the boot screen and make its theme before any sound is queued.
             if (GameSeconds > 0.5)
                 LongestFrame =
                     std::max(LongestFrame, std::chrono::duration<double>(Clock::now() - before).count());
             GameSeconds += Engine::HeadlessRunner::FrameSeconds;
-            _next +=
-                std::chrono::microseconds(static_cast<int64_t>(Engine::HeadlessRunner::FrameSeconds * 1e6));
+            _next = std::max(_next + std::chrono::microseconds(
+                                         static_cast<int64_t>(Engine::HeadlessRunner::FrameSeconds * 1e6)),
+                             Clock::now());
             std::this_thread::sleep_until(_next);
         }
+    }
+    // The game thread does nothing for that long, as in a scene load far slower than any the game makes.
+    void Stall(double seconds) {
+        StallFrom = MixerTime();
+        const Clock::time_point before = Clock::now();
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        StallSeconds = std::chrono::duration<double>(Clock::now() - before).count();
+        _next = Clock::now();
+    }
+    double MixerTime() { return Game->Service<Engine::AudioSystem>().GetMixerTime(); }
+    bool AnySourcePlays() {
+        const auto sources = Game->Service<Engine::AudioSystem>().GetSources();
+        return std::any_of(sources.begin(), sources.end(),
+                           [](const Engine::AudioSource* source) { return source->IsPlaying(); });
     }
     void Tap(const std::vector<std::string>& path) {
         Engine::Input::Device().Press(0, ScreenOfControl(path));
@@ -181,8 +205,12 @@ protected:
     TempFolder Folder;
     std::string WavePath;
     double GameSeconds = 0.0;
-    // Wall seconds of the slowest frame once the music plays (the scene change's load).
+    // Wall seconds of the slowest frame once the music plays (the scene change's load), and of the stall.
     double LongestFrame = 0.0;
+    double StallSeconds = 0.0;
+    double StallFrom = 0.0;
+    // The mixer clock when the first sound was handed to the mix: where the recording's first sound is.
+    std::optional<double> MusicFrom;
     std::unique_ptr<Engine::Runtime> Game;
     std::unique_ptr<Engine::HeadlessRunner> Runner;
 
@@ -193,7 +221,7 @@ private:
 TEST_F(WaveRecording, TheMusicPlaysOnWithoutSilenceOrJumpsAcrossSceneSnapshotAndStepChanges) {
     if (!Game->Service<Engine::AudioSystem>().GetOutput().IsOpen())
         GTEST_SKIP() << "OpenAL's wave driver is not available here";
-    const Clock::time_point started = Clock::now();
+    ASSERT_TRUE(Game->Service<Engine::AudioSystem>().IsMixingAhead());
     Pello::PelloGame::Install(*Game);
     Pello::PelloGame::Boot(*Game);
     // The boot screen's menu theme, then the scene change to the game and its theme.
@@ -201,16 +229,20 @@ TEST_F(WaveRecording, TheMusicPlaysOnWithoutSilenceOrJumpsAcrossSceneSnapshotAnd
          frame < 60 * 20 && !(GameManager::Exists() && GameManager::Instance().GetGameBeganStatus()); ++frame)
         Frames(Engine::HeadlessRunner::FrameSeconds);
     ASSERT_TRUE(GameManager::Instance().GetGameBeganStatus());
+    const double gameBeganAt = MixerTime();
     // The music alone: effects have steps of their own (the splash is noise), and their presence is
     // checked where the mix is recorded frame by frame.
     Velto::Audio::SFXPlayer::Instance().SetMute(true);
     Frames(1.0);
+    // Four times the margin a frame-driven stream starts with.
+    Stall(1.0);
+    Frames(1.0);
     // Two snapshot changes: to the pause snapshot and back. The pause fades the music out on purpose.
-    const double pausedAt = GameSeconds;
+    const double pausedAt = MixerTime();
     Tap({"HUD", "PauseButton"});
     Frames(0.6);
     Tap({"PauseCard", "Card", "ResumeButton"});
-    const double resumedAt = GameSeconds;
+    const double resumedAt = MixerTime();
     Frames(0.6);
     // A dip into the first bucket, then out along the lane to the zone and on to step two.
     const Engine::Vector3 hand = FindObject("Hand")->GetTransform().GetPosition();
@@ -239,18 +271,10 @@ TEST_F(WaveRecording, TheMusicPlaysOnWithoutSilenceOrJumpsAcrossSceneSnapshotAnd
             clipStep = std::max(clipStep, LargestStep(*clip));
     ASSERT_GT(clipStep, 0.0f);
     const float threshold = 1.5f * clipStep;
-    const double wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+    ASSERT_TRUE(MusicFrom.has_value());
     TearDown();
-    // A build that cannot step the game as fast as the device plays (the sanitizers) starves any device;
-    // what it records says nothing about the game's output.
-    // The output keeps at least a quarter of a second queued, more once the game has caught up after the
-    // boot; a build whose scene load takes seconds (the sanitizers') starves it whatever the game does.
-    // Likewise a machine too busy to give the game a frame within the output's margin (0.25 s of queued
-    // sound): that stall is the machine's, and the recording would only show it.
-    if (wallSeconds > GameSeconds + 0.2 || LongestFrame > 0.25)
-        GTEST_SKIP() << "this build ran " << GameSeconds << " s of game in " << wallSeconds
-                     << " s, its slowest frame " << LongestFrame << " s: slower than the output's margin";
     RecordProperty("longest_frame_s", std::to_string(LongestFrame));
+    RecordProperty("stall_s", std::to_string(StallSeconds));
 
     const Recording heard = ReadWave(WavePath);
     ASSERT_EQ(heard.Rate, 44100);
@@ -259,12 +283,12 @@ TEST_F(WaveRecording, TheMusicPlaysOnWithoutSilenceOrJumpsAcrossSceneSnapshotAnd
     const auto first = std::find_if(heard.Left.begin(), heard.Left.end(), sounding);
     const auto last = std::find_if(heard.Left.rbegin(), heard.Left.rend(), sounding).base();
     ASSERT_LT(first, last);
-    // The stream runs on the game's clock from the boot's first frame, where the menu theme starts: the
-    // first sound marks game time 0. The pause's silence, with the snapshot's fades either side, is by
-    // design and not judged.
-    const auto sampleAt = [&](double gameSeconds) {
+    // The stream runs on the mixer clock, which is the device's: the first sound is where the mix took
+    // the menu theme in, and every moment lies as much later as the mixer clock moved on. The pause's
+    // silence, with the snapshot's fades either side, is by design and not judged.
+    const auto sampleAt = [&](double mixerSeconds) {
         return static_cast<size_t>(first - heard.Left.begin()) +
-               static_cast<size_t>(gameSeconds * heard.Rate);
+               static_cast<size_t>(std::max(mixerSeconds - *MusicFrom, 0.0) * heard.Rate);
     };
     const size_t pauseFrom = sampleAt(pausedAt - 0.1);
     const size_t pauseTo = sampleAt(resumedAt + 0.6);
@@ -292,10 +316,12 @@ TEST_F(WaveRecording, TheMusicPlaysOnWithoutSilenceOrJumpsAcrossSceneSnapshotAnd
     RecordProperty("jump_threshold", std::to_string(threshold));
     std::printf(
         "heard %.2f s: longest silence inside the music %.2f ms at %.3f s (pause %.2f-%.2f s), largest jump "
-        "%.4f at %.3f s (threshold %.4f)\n",
+        "%.4f at %.3f s (threshold %.4f); game began at %.2f s, stalled %.2f s from %.2f s, slowest frame "
+        "%.3f s\n",
         static_cast<double>(last - first) / heard.Rate, silenceMs, silenceAt,
         static_cast<double>(pauseFrom) / heard.Rate, static_cast<double>(pauseTo) / heard.Rate, largestJump,
-        jumpAt, threshold);
+        jumpAt, threshold, static_cast<double>(sampleAt(gameBeganAt)) / heard.Rate, StallSeconds,
+        static_cast<double>(sampleAt(StallFrom)) / heard.Rate, LongestFrame);
     if (const char* keep = std::getenv("PELLO_KEEP_RECORDING"))
         std::filesystem::copy_file(WavePath, keep, std::filesystem::copy_options::overwrite_existing);
     EXPECT_LE(silenceMs, 5.0);

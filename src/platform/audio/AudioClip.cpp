@@ -7,7 +7,7 @@
 namespace Engine {
 
 AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples)
-    : _channels(channels), _sampleRate(sampleRate), _samples(std::move(samples)) {
+    : _pcm(std::make_shared<const Pcm>(Pcm{channels, sampleRate, std::move(samples)})) {
     SetName(std::move(name));
 }
 
@@ -38,18 +38,18 @@ std::unique_ptr<AudioClip> AudioClip::FromInt16(std::string name, int channels, 
 
 float AudioClip::GetPeak() const {
     float peak = 0.0f;
-    for (float sample : _samples)
+    for (float sample : _pcm->Samples)
         peak = std::max(peak, std::abs(sample));
     return peak;
 }
 
 float AudioClip::GetRms() const {
-    if (_samples.empty())
+    if (_pcm->Samples.empty())
         return 0.0f;
     double sum = 0.0;
-    for (float sample : _samples)
+    for (float sample : _pcm->Samples)
         sum += static_cast<double>(sample) * sample;
-    return static_cast<float>(std::sqrt(sum / static_cast<double>(_samples.size())));
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(_pcm->Samples.size())));
 }
 
 } // namespace Engine

@@ -16,6 +16,17 @@ public:
     // Interleaved stereo floats in [-1, 1]. Never blocks and never drops: a queue grows instead.
     virtual void Submit(const float* stereo, int frames) = 0;
     virtual std::string Describe() const = 0;
+
+    // A device stream that can say how much it still holds may be fed from the audio thread, which keeps
+    // it a short lead ahead on the device's own clock. This asks the output to be fed so: it then starts
+    // without a margin of its own, and only that thread calls Submit, QueuedFrames and IsConnected.
+    // False when it cannot be (no threads on this platform, or an output that keeps no queue); each frame
+    // then submits its own time.
+    virtual bool BeginMixingAhead() { return false; }
+    // Frames submitted that the device has yet to play.
+    virtual int QueuedFrames() { return 0; }
+    // False once the device has gone (unplugged, its sound server ended, its file could not be written).
+    virtual bool IsConnected() { return true; }
 };
 
 // Silence: keeps time, plays nothing.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <mutex>
 #include <string>
 
 #include "platform/GameObject.hpp"
@@ -13,14 +14,36 @@
 
 namespace Engine {
 
+namespace {
+
+// No audio system, no audio thread: nothing to lock against.
+std::unique_lock<std::mutex> LockMix() {
+    if (Runtime::HasCurrent())
+        if (AudioSystem* audio = Runtime::Current().FindService<AudioSystem>())
+            return audio->LockMix();
+    return {};
+}
+
+} // namespace
+
 AudioSource::AudioSource(const AudioSource& other)
     : Behaviour(other), Mute(other.Mute), Loop(other.Loop), PlayOnAwake(other.PlayOnAwake),
       _clip(other._clip), _outputGroup(other._outputGroup), _volume(other._volume) {}
+
+// Torn down without being disabled first (never expected), it must still not be left to the audio thread.
+AudioSource::~AudioSource() {
+    LeaveRegistry<AudioSystem>(*this);
+}
+
+AudioSource::Voice AudioSource::StartVoice(AudioClip& clip, float volumeScale, bool loops) {
+    return Voice{Ref<AudioClip>(&clip), clip.SharePcm(), 0.0, volumeScale, loops};
+}
 
 void AudioSource::SetClip(AudioClip* clip) {
     if (clip == _clip.Get())
         return;
     _clip = Ref<AudioClip>(clip);
+    auto lock = LockMix();
     _playing = false;
     _paused = false;
 }
@@ -51,17 +74,19 @@ void AudioSource::CutVoices() {
 void AudioSource::Play() {
     if (!CanPlay("Play") || _clip.IsAbsent())
         return;
+    auto lock = LockMix();
     // A sound restarted over itself fades out under the new start rather than breaking off.
     if (_playing && !_paused && _main.Position > 0.0) {
         _tails.push_back(_main);
         _tails.back().FadeLeft = CutFadeFrames;
     }
-    _main = Voice{_clip, 0.0, 1.0f, Loop};
+    _main = StartVoice(*_clip, 1.0f, Loop);
     _playing = true;
     _paused = false;
 }
 
 void AudioSource::Stop() {
+    auto lock = LockMix();
     CutVoices();
     _playing = false;
     _paused = false;
@@ -70,26 +95,31 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Pause() {
+    auto lock = LockMix();
     if (_playing)
         _paused = true;
 }
 
 void AudioSource::UnPause() {
+    auto lock = LockMix();
     _paused = false;
 }
 
 void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
     if (clip == nullptr || !CanPlay("PlayOneShot"))
         return;
-    _oneShots.push_back(Voice{Ref<AudioClip>(clip), 0.0, std::max(volumeScale, 0.0f), false});
+    auto lock = LockMix();
+    _oneShots.push_back(StartVoice(*clip, std::max(volumeScale, 0.0f), false));
 }
 
 bool AudioSource::IsPlaying() const {
+    auto lock = LockMix();
     return (_playing && !_paused) || !_oneShots.empty();
 }
 
 double AudioSource::GetTime() const {
     const AudioClip* clip = _clip.Get();
+    auto lock = LockMix();
     return clip != nullptr && _playing ? _main.Position / clip->GetFrequency() : 0.0;
 }
 
@@ -97,6 +127,7 @@ void AudioSource::SetTime(double seconds) {
     const AudioClip* clip = _clip.Get();
     if (clip == nullptr)
         return;
+    auto lock = LockMix();
     _main.Position =
         std::clamp(seconds * clip->GetFrequency(), 0.0, static_cast<double>(clip->GetFrameCount()));
 }
@@ -110,11 +141,11 @@ float AudioSource::GetEffectiveGain() const {
 
 bool AudioSource::RenderVoice(Voice& voice, float* output, int frames, int outputRate, float gainFrom,
                               float gainTo) {
-    const AudioClip* clip = voice.Clip.Get();
-    if (clip == nullptr || clip->GetFrameCount() == 0)
+    const AudioClip::Pcm* clip = voice.Pcm.get();
+    if (clip == nullptr || clip->FrameCount() == 0)
         return false;
-    const double length = static_cast<double>(clip->GetFrameCount());
-    const double step = static_cast<double>(clip->GetFrequency()) / outputRate;
+    const double length = static_cast<double>(clip->FrameCount());
+    const double step = static_cast<double>(clip->SampleRate) / outputRate;
     const bool fading = voice.FadeLeft >= 0;
     if (output == nullptr || (gainFrom <= 0.0f && gainTo <= 0.0f)) {
         if (fading)
@@ -123,7 +154,7 @@ bool AudioSource::RenderVoice(Voice& voice, float* output, int frames, int outpu
     } else {
         const float from = gainFrom * voice.VolumeScale;
         const float change = (gainTo - gainFrom) * voice.VolumeScale / static_cast<float>(frames);
-        const bool stereo = clip->GetChannels() == 2;
+        const bool stereo = clip->Channels == 2;
         for (int i = 0; i < frames; ++i) {
             if (voice.Position >= length) {
                 if (!voice.Loops)
@@ -137,8 +168,8 @@ bool AudioSource::RenderVoice(Voice& voice, float* output, int frames, int outpu
                 level *= static_cast<float>(voice.FadeLeft--) / CutFadeFrames;
             }
             const int64_t frame = static_cast<int64_t>(voice.Position);
-            const float left = clip->GetSample(frame, 0);
-            const float right = stereo ? clip->GetSample(frame, 1) : left;
+            const float left = clip->Sample(frame, 0);
+            const float right = stereo ? clip->Sample(frame, 1) : left;
             float* frameOut = output + 2 * static_cast<ptrdiff_t>(i);
             frameOut[0] += left * level;
             frameOut[1] += right * level;
@@ -155,17 +186,36 @@ bool AudioSource::RenderVoice(Voice& voice, float* output, int frames, int outpu
     return true;
 }
 
+void AudioSource::PrepareMix(int glideFrames) {
+    _mixGain = GetEffectiveGain();
+    _glideLeft = std::max(glideFrames, 1);
+    // A clip destroyed while it sounds takes its sound with it.
+    const auto gone = [](const Voice& voice) { return voice.Clip.IsAbsent(); };
+    std::erase_if(_tails, gone);
+    std::erase_if(_oneShots, gone);
+    if (_playing && !_paused) {
+        _main.Loops = Loop;
+        if (gone(_main)) {
+            _playing = false;
+            _main.Position = 0.0;
+        }
+    }
+}
+
 void AudioSource::Render(float* output, int frames, int outputRate) {
     if (frames <= 0 || outputRate <= 0)
         return;
-    const float gain = GetEffectiveGain();
-    // A source that starts sounding starts at its gain; one that sounded ramps from where it was.
-    const float from = _lastGain.value_or(gain);
+    // A source that starts sounding starts at its gain; one that sounded glides from where it was, to
+    // arrive when the glide ends.
+    const float from = _lastGain.value_or(_mixGain);
+    const float gain = _glideLeft > frames ? from + (_mixGain - from) * static_cast<float>(frames) /
+                                                        static_cast<float>(_glideLeft)
+                                           : _mixGain;
+    _glideLeft = std::max(_glideLeft - frames, 0);
     std::erase_if(_tails,
                   [&](Voice& voice) { return !RenderVoice(voice, output, frames, outputRate, from, from); });
     const bool sounding = (_playing && !_paused) || !_oneShots.empty();
     if (_playing && !_paused) {
-        _main.Loops = Loop;
         if (!RenderVoice(_main, output, frames, outputRate, from, gain)) {
             _playing = false;
             _main.Position = 0.0;
@@ -186,11 +236,13 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() {
+    // Out of the mix first, so the audio thread never mixes it half stopped.
+    LeaveRegistry<AudioSystem>(*this);
     Stop();
     // Nothing renders a disabled source: its tails would otherwise sound when it is enabled again.
+    auto lock = LockMix();
     _tails.clear();
     _lastGain.reset();
-    LeaveRegistry<AudioSystem>(*this);
 }
 
 } // namespace Engine

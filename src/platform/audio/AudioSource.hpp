@@ -1,9 +1,11 @@
 // Plays clips on an object: one main voice (clip, loop, time) and any number of one-shot voices, at a
 // volume, through a mixer group. Playback advances with the audio system's clock, with or without a
-// sound device.
+// sound device. The voices are shared with the audio thread when it mixes: every operation on them takes
+// the audio system's mix lock for as long as it takes.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +20,7 @@ class AudioSource : public Behaviour {
 public:
     AudioSource() = default;
     AudioSource(const AudioSource& other);
+    ~AudioSource() override;
     PELLO_CLONEABLE(AudioSource)
 
     AudioClip* GetClip() const { return _clip.Get(); }
@@ -47,8 +50,14 @@ public:
     // Volume, mute and the output group's gain together: what the mix multiplies the clip by.
     float GetEffectiveGain() const;
 
-    // Adds this source's voices over frames of interleaved stereo at the output rate (output may be
-    // nullptr: then the voices only move on), and advances them by those frames.
+    // The audio system's side, with the mix locked. Once a frame, on the game thread: takes the gain and
+    // loop flag the next blocks are mixed with, and ends the voices whose clip has been destroyed. The
+    // gain glides from where it stands to the new one over glideFrames output frames: one frame's block
+    // when each frame mixes its own time; a little longer than a frame's time when the audio thread
+    // mixes, so a fade the game moves frame by frame is heard as smooth as one mixed a frame at a time.
+    void PrepareMix(int glideFrames);
+    // On whichever thread mixes: adds this source's voices over frames of interleaved stereo at the
+    // output rate (output may be nullptr: then the voices only move on), and advances them by those frames.
     void Render(float* output, int frames, int outputRate);
 
     void OnEnable() override;
@@ -60,7 +69,9 @@ public:
 
 private:
     struct Voice {
+        // Tells the game thread the clip is still there; the mix reads the samples it shares.
         Ref<AudioClip> Clip;
+        std::shared_ptr<const AudioClip::Pcm> Pcm;
         // Frames into the clip, fractional when the clip's rate differs from the output's.
         double Position = 0.0;
         float VolumeScale = 1.0f;
@@ -68,6 +79,7 @@ private:
         // A voice that was cut: output frames left of its fade to silence; -1 while it is not fading.
         int FadeLeft = -1;
     };
+    static Voice StartVoice(AudioClip& clip, float volumeScale, bool loops);
     // Frames over which a cut voice fades out (about 5 ms), so stopping or restarting never clicks.
     static constexpr int CutFadeFrames = 220;
     // Returns false once the voice has ended. The gain moves from gainFrom to gainTo across the frames.
@@ -88,6 +100,10 @@ private:
     // The gain the last rendered frames ended on: a change of volume, mute or mixer level ramps from it
     // across the next block instead of jumping; none while nothing sounded.
     std::optional<float> _lastGain;
+    // The gain the next blocks glide to, taken on the game thread each frame, and output frames left of
+    // the glide.
+    float _mixGain = 1.0f;
+    int _glideLeft = 0;
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Log.hpp"
+#include "platform/audio/AudioMixThread.hpp"
 #include "platform/audio/AudioSource.hpp"
 
 namespace Engine {
@@ -21,11 +22,25 @@ AudioSystem::AudioSystem(Runtime& runtime) : _runtime(runtime) {
 }
 
 AudioSystem::~AudioSystem() {
+    _mixThread.reset();
     _runtime.RemoveSystem(FramePhase::Audio, *this);
 }
 
 void AudioSystem::SetOutput(std::unique_ptr<IAudioOutput> output) {
+    // The thread feeds the output being replaced: it ends first (it takes the mix lock, so not under it).
+    _mixThread.reset();
+    {
+        std::lock_guard lock(_mixMutex);
+        _mixedAhead.clear();
+    }
     _output = output != nullptr ? std::move(output) : std::make_unique<NullAudioOutput>(DefaultSampleRate);
+#if !defined(__EMSCRIPTEN__)
+    if (_runtime.GetSettings().MixSoundOnItsOwnThread && _output->IsOpen() && _output->BeginMixingAhead()) {
+        _mixRate = _output->GetSampleRate();
+        _mixThread = std::make_unique<AudioMixThread>(
+            *_output, [this](float* stereo, int frames) { MixAhead(stereo, frames); });
+    }
+#endif
 }
 
 AudioMixer& AudioSystem::CreateMixer(std::string name) {
@@ -38,6 +53,10 @@ void AudioSystem::Add(AudioSource& source) {
 }
 
 void AudioSystem::Remove(AudioSource& source) {
+    {
+        std::lock_guard lock(_mixMutex);
+        std::erase(_mixedAhead, &source);
+    }
     _sources.Remove(source);
 }
 
@@ -46,7 +65,7 @@ std::vector<AudioSource*> AudioSystem::GetSources() const {
 }
 
 double AudioSystem::GetMixerTime() const {
-    return static_cast<double>(_framesRendered) / _output->GetSampleRate();
+    return static_cast<double>(_framesRendered.load()) / _output->GetSampleRate();
 }
 
 void AudioSystem::RunPhase(FramePhase phase) {
@@ -56,9 +75,21 @@ void AudioSystem::RunPhase(FramePhase phase) {
     for (const auto& mixer : _mixers)
         mixer->Advance(clock.UnscaledDeltaTime(), clock.DeltaTime());
 
+    const bool lost = _mixThread != nullptr ? _mixThread->HasFailed() : !_output->IsConnected();
+    if (lost) {
+        Log::Warning("[AUDIO] The sound device " + _output->Describe() + " has gone; playing silently");
+        SetOutput(nullptr);
+    }
+    if (_mixThread != nullptr)
+        HandOverSources();
+    else
+        MixFrame(clock.UnscaledDeltaTime());
+}
+
+void AudioSystem::MixFrame(double realSeconds) {
     // Whole output frames for this frame's real time; the fraction carries over so no time is lost.
     const int rate = _output->GetSampleRate();
-    _frameRemainder += clock.UnscaledDeltaTime() * rate;
+    _frameRemainder += realSeconds * rate;
     const int frames = static_cast<int>(std::floor(_frameRemainder));
     _frameRemainder -= frames;
     if (frames <= 0)
@@ -70,12 +101,44 @@ void AudioSystem::RunPhase(FramePhase phase) {
         _mix.assign(static_cast<size_t>(frames) * 2, 0.0f);
         mix = _mix.data();
     }
-    _sources.ForEachLive([&](AudioSource& source) {
-        if (source.IsActiveAndEnabled())
+    {
+        std::lock_guard lock(_mixMutex);
+        _sources.ForEachLive([&](AudioSource& source) {
+            if (!source.IsActiveAndEnabled())
+                return;
+            source.PrepareMix(frames);
             source.Render(mix, frames, rate);
-    });
+        });
+    }
     if (mix != nullptr)
         _output->Submit(mix, frames);
+}
+
+void AudioSystem::HandOverSources() {
+    std::lock_guard lock(_mixMutex);
+    // A gain glides to the frame's value over twice the time the last frame took (the mixer clock's time
+    // since the last hand-over), and never less than 50 ms: a fade the game moves frame by frame then
+    // never stands still at one frame's value while a late frame is awaited, and a fade down and up
+    // again (one theme to the next) never rests at silence. The glide is no longer than the longest
+    // step the game's clocks take, 0.1 s, however long the game stalled.
+    const int64_t rendered = _framesRendered.load();
+    const int64_t sinceLast = rendered - _framesAtHandOver;
+    _framesAtHandOver = rendered;
+    const int glide = static_cast<int>(std::clamp<int64_t>(2 * sinceLast, _mixRate / 20, _mixRate / 10));
+    _mixedAhead.clear();
+    _sources.ForEachLive([&](AudioSource& source) {
+        if (!source.IsActiveAndEnabled())
+            return;
+        source.PrepareMix(glide);
+        _mixedAhead.push_back(&source);
+    });
+}
+
+void AudioSystem::MixAhead(float* stereo, int frames) {
+    std::lock_guard lock(_mixMutex);
+    for (AudioSource* source : _mixedAhead)
+        source->Render(stereo, frames, _mixRate);
+    _framesRendered += frames;
 }
 
 } // namespace Engine

@@ -1,13 +1,18 @@
 // Streams the mix to the default OpenAL device through a queue of buffers that grows rather than drops, so
-// no frame's sound is ever thrown away. The stream starts behind a margin of silence: the game then
-// submits each frame's time as it passes and the device always has the margin left to play, so a slow
+// no frame's sound is ever thrown away. Natively the audio thread feeds it, a short lead ahead of what the
+// device plays, so no stall of the game reaches the device. The page has no threads: there the game
+// submits each frame's time as it passes behind a margin of silence the stream starts with, and a slow
 // frame or a scene load shorter than the margin does not starve it.
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/alext.h>)
+#include <AL/alext.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "platform/audio/AudioOutput.hpp"
@@ -27,6 +32,9 @@ public:
         _buffers.resize(BufferCount);
         alGenBuffers(BufferCount, _buffers.data());
         _free.assign(_buffers.begin(), _buffers.end());
+#ifdef ALC_CONNECTED
+        _canTellConnection = alcIsExtensionPresent(device, "ALC_EXT_disconnect") == ALC_TRUE;
+#endif
     }
 
     ~OpenAlOutput() override {
@@ -39,15 +47,45 @@ public:
         alcCloseDevice(_device);
     }
 
-    bool IsOpen() const override { return true; }
-    int GetSampleRate() const override { return _sampleRate; }
+    bool IsOpen() const override {
+        return true;
+    }
+    int GetSampleRate() const override {
+        return _sampleRate;
+    }
     std::string Describe() const override {
         const ALCchar* name = alcGetString(_device, ALC_DEVICE_SPECIFIER);
         return std::string("OpenAL device '") + (name != nullptr ? name : "?") + "'";
     }
 
-    // A quarter of a second: longer than any scene load the game makes, short enough not to lag a tap.
+    // Where each frame submits its own time (the page): a quarter of a second, longer than any scene load
+    // the game makes there, short enough not to lag a tap. Fed from the audio thread, the stream has none.
     static constexpr double MarginSeconds = 0.25;
+
+    bool BeginMixingAhead() override {
+#if defined(__EMSCRIPTEN__)
+        return false;
+#else
+        _primed = true;
+        return true;
+#endif
+    }
+
+    int QueuedFrames() override {
+        Reclaim();
+        ALint offset = 0;
+        alGetSourcei(_source, AL_SAMPLE_OFFSET, &offset);
+        return std::max(_queuedFrames - offset, 0);
+    }
+
+    bool IsConnected() override {
+        ALCint connected = ALC_TRUE;
+#ifdef ALC_CONNECTED
+        if (_canTellConnection)
+            alcGetIntegerv(_device, ALC_CONNECTED, 1, &connected);
+#endif
+        return connected != ALC_FALSE;
+    }
 
     void Submit(const float* stereo, int frames) override {
         if (frames <= 0)
@@ -77,6 +115,8 @@ private:
             ALuint buffer = 0;
             alSourceUnqueueBuffers(_source, 1, &buffer);
             _free.push_back(buffer);
+            _queuedFrames -= _queuedSizes.front();
+            _queuedSizes.pop_front();
         }
     }
 
@@ -93,6 +133,9 @@ private:
         alBufferData(buffer, AL_FORMAT_STEREO16, _pcm.data(),
                      static_cast<ALsizei>(_pcm.size() * sizeof(int16_t)), _sampleRate);
         alSourceQueueBuffers(_source, 1, &buffer);
+        const int frames = static_cast<int>(_pcm.size() / 2);
+        _queuedSizes.push_back(frames);
+        _queuedFrames += frames;
     }
 
     ALCdevice* _device;
@@ -102,7 +145,12 @@ private:
     std::vector<ALuint> _buffers;
     std::vector<ALuint> _free;
     bool _primed = false;
+    // Unused where the library cannot tell a lost device (the page's).
+    [[maybe_unused]] bool _canTellConnection = false;
     std::vector<int16_t> _pcm;
+    // Frames of each buffer in the queue, oldest first, and their sum.
+    std::deque<int> _queuedSizes;
+    int _queuedFrames = 0;
 };
 
 } // namespace
