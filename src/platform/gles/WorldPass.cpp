@@ -427,7 +427,7 @@ void WorldPass::DrawLines(Runtime& runtime, const ViewMatrices& view, RenderStat
         for (int i = 0; i + 1 < count; ++i) {
             const Vector3 sa = sideAt(i), sb = sideAt(i + 1);
             const Vector3& a = points[static_cast<size_t>(i)];
-            const Vector3& b = points[static_cast<size_t>(i + 1)];
+            const Vector3& b = points[static_cast<size_t>(i) + 1];
             const Vector4 ca = colorAt(i), cb = colorAt(i + 1);
             _batch.AddQuad({a - sa, {0, 0}, ca}, {b - sb, {1, 0}, cb}, {b + sb, {1, 1}, cb},
                            {a + sa, {0, 1}, ca});

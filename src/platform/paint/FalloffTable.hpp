@@ -43,7 +43,7 @@ struct FalloffTable {
     float StrengthAt(float scaled) const {
         const float at = std::min(std::max(scaled, 0.0f), static_cast<float>(Steps));
         const int index = static_cast<int>(at);
-        const float strength = Entries[index].Value + Entries[index].Slope * (at - index);
+        const float strength = Entries[index].Value + Entries[index].Slope * (at - static_cast<float>(index));
         return scaled < Steps ? strength : 0.0f;
     }
 

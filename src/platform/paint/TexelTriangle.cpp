@@ -57,11 +57,11 @@ struct RowDistance {
 template <class FloatN>
 [[gnu::always_inline]] inline void RasteriseSpan(float* row, int start, int end, RowWeights weights,
                                                  RowDistance distance) {
-    constexpr int Width = sizeof(FloatN) / sizeof(float);
+    constexpr int lanes = sizeof(FloatN) / sizeof(float);
     FloatN offsets;
-    for (int lane = 0; lane < Width; ++lane)
+    for (int lane = 0; lane < lanes; ++lane)
         offsets[lane] = static_cast<float>(lane);
-    for (int x = start; x < end; x += Width) {
+    for (int x = start; x < end; x += lanes) {
         const FloatN fx = static_cast<float>(x) + offsets;
         const FloatN w1 = weights.W1 + weights.Dw1 * fx, w2 = weights.W2 + weights.Dw2 * fx;
         const FloatN w3 = 1.0f - w1 - w2;
