@@ -198,8 +198,7 @@ TEST_F(AutoplayRunTest, TheRetryControlSetsTheSameLevelUpAgain) {
     const int startedBefore = Count("social", "log_app_event", "Level Started");
 
     ASSERT_TRUE(Runner->RunUntil(
-        [this] { return AutoplayBot::ControlPoint(AutoplayBot::ControlNames{}.RetryButton).has_value(); },
-        600));
+        [] { return AutoplayBot::ControlPoint(AutoplayBot::ControlNames{}.RetryButton).has_value(); }, 600));
     ASSERT_TRUE(Bot->Tap(AutoplayBot::ControlNames{}.RetryButton));
     Runner->RunSeconds(3.0);
 
