@@ -199,7 +199,7 @@ TEST_F(EventsCli, AHugeLogIsReadInBoundedMemory) {
     ASSERT_GT(hugeCost.PeakKilobytes, 0);
     // The listing keeps a line and the counts, so what a larger log adds to the peak stays far below
     // the size it adds: a quarter of it is the budget (a reader that held the log would use all of it).
-    constexpr double GrowthBudget = 0.25;
+    constexpr double growthBudget = 0.25;
     const double addedKilobytes = static_cast<double>((megabytes - 1) << 10);
     const double growth =
         static_cast<double>(hugeCost.PeakKilobytes - smallCost.PeakKilobytes) / addedKilobytes;
@@ -209,9 +209,9 @@ TEST_F(EventsCli, AHugeLogIsReadInBoundedMemory) {
                 smallCost.PeakKilobytes, hugeCost.PeakKilobytes, megabytes,
                 static_cast<double>(hugeCost.PeakKilobytes) / static_cast<double>(megabytes << 10),
                 hugeCost.PeakKilobytes - smallCost.PeakKilobytes, megabytes - 1, growth * 100,
-                GrowthBudget * 100, growth / GrowthBudget, hugeCost.Seconds, megabytes,
+                growthBudget * 100, growth / growthBudget, hugeCost.Seconds, megabytes,
                 static_cast<double>(megabytes) / hugeCost.Seconds, smallCost.Seconds);
-    EXPECT_LT(growth, GrowthBudget);
+    EXPECT_LT(growth, growthBudget);
     EXPECT_EQ(LastSummary(small / "listed.jsonl").value("events", -1), smallLines);
     EXPECT_EQ(LastSummary(huge / "listed.jsonl").value("events", -1), hugeLines);
 }
