@@ -5,11 +5,12 @@ target_compile_options(pello_warnings INTERFACE -Wall -Wextra -Wno-missing-field
 # CI builds with -Werror so no warning comes back; a developer's own build keeps warnings as warnings, so
 # a newer compiler's new warning never stops it.
 option(PELLO_WERROR "Treat compiler warnings as errors" OFF)
-# GCC 12's optimiser reports overlapping copies, out-of-bounds reads and overlong compares inside the standard library's own
-# strings (its bugs 105651 and 105762: e.g. a vector read after its bounds check), never in our code; the
-# debug builds do not see them.
+# GCC 12's optimiser (12.2 on Debian 12) reports overlapping copies inside the standard library's string
+# insert for the everyday "text" + std::string (its bugs 105329 and 105651), in the game and the tests
+# alike; the debug builds do not see them. Its two other false positives of the kind, a bounds-checked
+# read past a vector's end and a compare of byte vectors, are silenced at the one test each arises in.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(pello_warnings INTERFACE "$<$<NOT:$<CONFIG:Debug>>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overread>")
+    target_compile_options(pello_warnings INTERFACE "$<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>")
 endif()
 if(PELLO_WERROR)
     target_compile_options(pello_warnings INTERFACE -Werror)

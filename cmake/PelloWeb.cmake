@@ -2,6 +2,15 @@
 # here, reached through a folder of links to just their headers (the whole of /usr/include would bring the
 # host's C library into the page), and mbed TLS is built from Debian's source package.
 
+# Debian 12's emscripten (3.1.6) ships a libc++ with only <experimental/coroutine>, which its clang 14
+# warns about at every coroutine as deprecated; the standard <coroutine> it points to is not there to move
+# to (platform/Routine.hpp takes that where it exists, and then this warning is left on).
+include(CheckIncludeFileCXX)
+check_include_file_cxx(coroutine PELLO_WEB_HAS_COROUTINE)
+if(NOT PELLO_WEB_HAS_COROUTINE)
+    target_compile_options(pello_warnings INTERFACE -Wno-deprecated-experimental-coroutine)
+endif()
+
 set(PELLO_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web-include)
 file(MAKE_DIRECTORY ${PELLO_WEB_INCLUDE})
 foreach(headers nlohmann fmt glm CLI stb)

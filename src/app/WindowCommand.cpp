@@ -32,7 +32,7 @@ void AddWindowOptions(CLI::App& app) {
             return;
         std::fprintf(stderr, "pello: --data-dir before a command is for the window run; give it after the "
                              "command's name (e.g. 'pello profile show --data-dir DIR').\n");
-        ExitWith(Unusable);
+        ExitWith(BadCommandLine);
     });
 }
 

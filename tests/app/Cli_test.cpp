@@ -101,7 +101,7 @@ TEST(Cli, ADataFolderGivenBeforeACommandIsRefusedBeforeTheCommandActs) {
     StoreProfile(folder.Path(), text, Velto::Player::Encryption::GenerateHashString(text));
     // The folder belongs to the window run; the command would have reset the default folder instead.
     Outcome misplaced = RunPello("--data-dir '" + folder.Path() + "' profile reset --yes");
-    EXPECT_EQ(misplaced.Exit, 2);
+    EXPECT_EQ(misplaced.Exit, 64);
     EXPECT_NE(misplaced.Output.find("after the command"), std::string::npos) << misplaced.Output;
     EXPECT_EQ(misplaced.Output.find("Deleted"), std::string::npos) << misplaced.Output;
     EXPECT_TRUE(Engine::SqliteKeyValueStore(folder.Path()).Has("profile_data"));

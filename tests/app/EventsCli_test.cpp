@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -131,18 +132,19 @@ TEST_F(EventsCli, AMissingFolderOrUnreadableLogIsRefused) {
     EXPECT_EQ(unreadable.Exit, 2) << unreadable.Output;
 }
 
-// Peak memory of one listing of the folder's log as JSON lines into a file beside it (kilobytes).
-long PeakKilobytes(const TempFolder& folder, const std::string& output) {
+// What one listing of a folder's log cost: its peak memory and how long it took.
+struct ListingCost {
+    long PeakKilobytes = -1;
+    double Seconds = 0;
+};
+
+// Lists the folder's log as JSON lines into a file beside it; a failed listing has no peak.
+ListingCost ListAndMeasure(const TempFolder& folder, const std::string& output) {
+    const auto started = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         if (std::freopen(output.c_str(), "w", stdout) == nullptr)
             _exit(126);
-        // The sanitizer holds freed blocks back for a while to catch late uses, which looks like growth;
-        // without that hold the sanitizer build measures what the listing itself keeps.
-        const char* sanitizer = std::getenv("ASAN_OPTIONS");
-        const std::string options = (sanitizer != nullptr ? std::string(sanitizer) + ":" : std::string()) +
-                                    "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
-        setenv("ASAN_OPTIONS", options.c_str(), 1);
         execl(PELLO_BINARY, PELLO_BINARY, "events", "--json", "--data-dir", folder.Path().c_str(),
               static_cast<char*>(nullptr));
         _exit(127);
@@ -150,8 +152,9 @@ long PeakKilobytes(const TempFolder& folder, const std::string& output) {
     int status = 0;
     rusage usage{};
     if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
+        return {};
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    return {usage.ru_maxrss, took.count()};
 }
 
 // A log of that many megabytes, of the real run's last line over and over; the number of lines.
@@ -190,13 +193,25 @@ TEST_F(EventsCli, AHugeLogIsReadInBoundedMemory) {
     const long long smallLines = WriteLog(small / Log, line, 1);
     const long long hugeLines = WriteLog(huge / Log, line, megabytes);
 
-    const long smallPeak = PeakKilobytes(small, small / "listed.jsonl");
-    const long hugePeak = PeakKilobytes(huge, huge / "listed.jsonl");
-    ASSERT_GT(smallPeak, 0);
-    ASSERT_GT(hugePeak, 0);
-    std::printf("peak memory: %ld kB for a 1 MB log, %ld kB for a %lld MB log\n", smallPeak, hugePeak,
-                megabytes);
-    EXPECT_LT((hugePeak - smallPeak) * 4, (megabytes - 1) << 10);
+    const ListingCost smallCost = ListAndMeasure(small, small / "listed.jsonl");
+    const ListingCost hugeCost = ListAndMeasure(huge, huge / "listed.jsonl");
+    ASSERT_GT(smallCost.PeakKilobytes, 0);
+    ASSERT_GT(hugeCost.PeakKilobytes, 0);
+    // The listing keeps a line and the counts, so what a larger log adds to the peak stays far below
+    // the size it adds: a quarter of it is the budget (a reader that held the log would use all of it).
+    constexpr double growthBudget = 0.25;
+    const double addedKilobytes = static_cast<double>((megabytes - 1) << 10);
+    const double growth =
+        static_cast<double>(hugeCost.PeakKilobytes - smallCost.PeakKilobytes) / addedKilobytes;
+    std::printf("peak memory: %ld kB listing a 1 MB log, %ld kB listing a %lld MB log (%.3f x its size)\n"
+                "growth: %ld kB for %lld MB more log = %.2f%% of it; budget %.0f%%, so %.3f of the budget\n"
+                "time: %.2f s for the %lld MB log (%.0f MB/s), %.2f s for the 1 MB log\n",
+                smallCost.PeakKilobytes, hugeCost.PeakKilobytes, megabytes,
+                static_cast<double>(hugeCost.PeakKilobytes) / static_cast<double>(megabytes << 10),
+                hugeCost.PeakKilobytes - smallCost.PeakKilobytes, megabytes - 1, growth * 100,
+                growthBudget * 100, growth / growthBudget, hugeCost.Seconds, megabytes,
+                static_cast<double>(megabytes) / hugeCost.Seconds, smallCost.Seconds);
+    EXPECT_LT(growth, growthBudget);
     EXPECT_EQ(LastSummary(small / "listed.jsonl").value("events", -1), smallLines);
     EXPECT_EQ(LastSummary(huge / "listed.jsonl").value("events", -1), hugeLines);
 }

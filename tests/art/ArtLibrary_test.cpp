@@ -52,7 +52,9 @@ TEST(ArtLibraryTest, EveryRegisteredPictureIsDrawnAtItsSizeWithShapeAndBackgroun
     const std::vector<PictureAsset> pictures = Pictures(registry);
     ASSERT_GE(pictures.size(), 40u);
     const Color levelColors[] = {Velto::Art::Palette::Paints[0], Velto::Art::Palette::Paints[1]};
-    std::set<std::vector<uint8_t>> distinctAnimals;
+    // Each animal's pixels as bytes; strings rather than byte vectors, whose compare GCC 12's optimiser
+    // (12.2 here) takes for a read of unbounded length.
+    std::set<std::string> distinctAnimals;
     for (const PictureAsset& picture : pictures) {
         SCOPED_TRACE(picture.Name);
         const auto texture = ArtLibrary::Draw(picture, levelColors);
@@ -73,9 +75,10 @@ TEST(ArtLibraryTest, EveryRegisteredPictureIsDrawnAtItsSizeWithShapeAndBackgroun
             EXPECT_GT(clear, texture->Pixels().size() / 10);
         }
         if (picture.Generator == "animal") {
-            std::vector<uint8_t> bytes;
+            std::string bytes;
             for (const Engine::Rgba8& pixel : texture->Pixels())
-                bytes.insert(bytes.end(), {pixel.R, pixel.G, pixel.B, pixel.A});
+                for (uint8_t channel : {pixel.R, pixel.G, pixel.B, pixel.A})
+                    bytes += static_cast<char>(channel);
             distinctAnimals.insert(std::move(bytes));
             // The print's palm in the middle stays mostly see-through for the print to show.
             int seeThrough = 0;

@@ -27,10 +27,10 @@ protected:
 
     // levelCount > 0 trims the configured level list to its first levelCount levels, for short cycles.
     void StartRun(int levelCount = 0, uint64_t seed = Seed) {
-        Bot.reset();
+        _bot.reset();
         Runner.reset();
         Runtime.reset();
-        Runtime = StartGame(seed, Folder.Path());
+        Runtime = StartGame(seed, _folder.Path());
         Runner = std::make_unique<Engine::HeadlessRunner>(*Runtime);
         if (levelCount > 0) {
             // The configuration is read when the start-up scene is created; the first level comes after
@@ -39,11 +39,11 @@ protected:
             data.Level->Levels.resize(static_cast<size_t>(levelCount));
             Velto::Data::DataManager::Instance().SetData(std::move(data));
         }
-        Bot = std::make_unique<AutoplayBot>(*Runtime);
+        _bot = std::make_unique<AutoplayBot>(*Runtime);
     }
 
     std::vector<LevelReport> Play(int levels) {
-        auto outcome = Bot->Play(levels);
+        auto outcome = _bot->Play(levels);
         EXPECT_TRUE(outcome.Ok()) << outcome.Error();
         return outcome.Value();
     }
@@ -51,14 +51,14 @@ protected:
     // The player closes the game: the quit notice saves the profile.
     void Quit() {
         Runtime->Quit();
-        Bot.reset();
+        _bot.reset();
         Runner.reset();
         Runtime.reset();
     }
 
     std::vector<nlohmann::json> SdkLines() const {
         Engine::Result<Engine::Sdk::SdkEventLog::Lines> read =
-            Engine::Sdk::SdkEventLog::Read(Folder / Engine::Sdk::SdkEventLog::FileName);
+            Engine::Sdk::SdkEventLog::Read(_folder / Engine::Sdk::SdkEventLog::FileName);
         EXPECT_TRUE(read.Ok()) << read.Error();
         return read.Value();
     }
@@ -83,8 +83,8 @@ protected:
             EXPECT_NE(line.Level, Engine::LogLevel::Error) << line.Text;
     }
 
-    TempFolder Folder;
-    std::unique_ptr<AutoplayBot> Bot;
+    TempFolder _folder;
+    std::unique_ptr<AutoplayBot> _bot;
 };
 
 TEST_F(AutoplayRunTest, AFreshProfilePlaysLevelsInOrderAndEveryCoinPaidReachesTheWallet) {
@@ -161,31 +161,31 @@ TEST_F(AutoplayRunTest, TheFirstMultiplyIsFreeAndTheNextOneOpensARewardedAd) {
 }
 
 TEST_F(AutoplayRunTest, AfterTheOrderedPassLevelsFollowTheShuffleBagAcrossARestart) {
-    constexpr int Levels = 3;
-    StartRun(Levels);
-    std::vector<LevelReport> played = Play(Levels + 1);
+    constexpr int levels = 3;
+    StartRun(levels);
+    std::vector<LevelReport> played = Play(levels + 1);
     // Mid-cycle: the bag the profile saved names what comes next.
     const std::vector<int32_t> savedBag = SavedStats().RandomLevels;
     const int32_t savedNext = SavedStats().CurrentGameLevel;
     Quit();
 
-    StartRun(Levels);
-    for (const LevelReport& report : Play(2 * Levels - 1))
+    StartRun(levels);
+    for (const LevelReport& report : Play(2 * levels - 1))
         played.push_back(report);
-    ASSERT_EQ(played.size(), static_cast<size_t>(3 * Levels));
+    ASSERT_EQ(played.size(), static_cast<size_t>(3 * levels));
 
-    for (int i = 0; i < Levels; ++i)
+    for (int i = 0; i < levels; ++i)
         EXPECT_EQ(played[i].Level, i);
-    EXPECT_EQ(played[Levels + 1].Level, savedNext);
+    EXPECT_EQ(played[levels + 1].Level, savedNext);
     EXPECT_FALSE(savedBag.empty());
     for (size_t i = 1; i < played.size(); ++i)
         EXPECT_NE(played[i].Level, played[i - 1].Level) << "level " << i << " repeats the one before";
     // Every shuffled cycle deals each level once.
-    for (size_t cycle = Levels; cycle + Levels <= played.size(); cycle += Levels) {
+    for (size_t cycle = levels; cycle + levels <= played.size(); cycle += levels) {
         std::set<int32_t> dealt;
-        for (size_t i = cycle; i < cycle + Levels; ++i)
+        for (size_t i = cycle; i < cycle + levels; ++i)
             dealt.insert(played[i].Level);
-        EXPECT_EQ(dealt.size(), static_cast<size_t>(Levels)) << "cycle from level " << cycle;
+        EXPECT_EQ(dealt.size(), static_cast<size_t>(levels)) << "cycle from level " << cycle;
     }
     for (size_t i = 0; i < played.size(); ++i)
         EXPECT_EQ(played[i].Day, static_cast<int32_t>(i) + 1);
@@ -198,9 +198,8 @@ TEST_F(AutoplayRunTest, TheRetryControlSetsTheSameLevelUpAgain) {
     const int startedBefore = Count("social", "log_app_event", "Level Started");
 
     ASSERT_TRUE(Runner->RunUntil(
-        [this] { return AutoplayBot::ControlPoint(AutoplayBot::ControlNames{}.RetryButton).has_value(); },
-        600));
-    ASSERT_TRUE(Bot->Tap(AutoplayBot::ControlNames{}.RetryButton));
+        [] { return AutoplayBot::ControlPoint(AutoplayBot::ControlNames{}.RetryButton).has_value(); }, 600));
+    ASSERT_TRUE(_bot->Tap(AutoplayBot::ControlNames{}.RetryButton));
     Runner->RunSeconds(3.0);
 
     EXPECT_EQ(Count("social", "log_app_event", "Level Started"), startedBefore + 1);
@@ -217,8 +216,8 @@ TEST_F(AutoplayRunTest, TheSameSeedPlaysTheSameRun) {
     StartRun(0, 11);
     std::vector<LevelReport> first = Play(1);
     Quit();
-    std::filesystem::remove_all(Folder.Path());
-    std::filesystem::create_directories(Folder.Path());
+    std::filesystem::remove_all(_folder.Path());
+    std::filesystem::create_directories(_folder.Path());
     StartRun(0, 11);
     EXPECT_EQ(Play(1), first);
 }

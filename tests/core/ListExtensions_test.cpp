@@ -58,12 +58,21 @@ TEST(ListExtensionsTest, ShuffleIsRepeatableFromASeedAndKeepsTheElements) {
     EXPECT_NE(first, expected);
 }
 
+// GCC 12's optimiser (12.2 here) follows the past-the-end read into the branch the bounds check rules out
+// and reports it as outside the list's storage.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
 TEST(ListExtensionsTest, GetReadsPastTheEndAsEmpty) {
     std::vector<std::string> list{"a", "b"};
     EXPECT_EQ(ListExtensions::Get(list, 1), "b");
     EXPECT_EQ(ListExtensions::Get(list, 2), "");
     EXPECT_EQ(ListExtensions::Get(list, -1), "");
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TEST(ListExtensionsTest, GrowToAndSetFillWithEmptyValues) {
     std::vector<int> list;

@@ -28,8 +28,9 @@ protected:
                               const std::string& key);
 };
 
-// A save made with the game's key, hashed without going through the game's own keyed context.
-std::pair<std::string, std::string> GoodSave() {
+// A save made with the game's key, hashed without going through the game's own keyed context. Unused
+// where the build cannot start a child process (the page's tests), which skip the case.
+[[maybe_unused]] std::pair<std::string, std::string> GoodSave() {
     ProfileState state;
     state.Stats.AdditiveGameLevel = 30;
     std::string text = ProfileJsonWriter::Write(state);
