@@ -28,6 +28,8 @@ constexpr float StageScreenShare = 0.3f;
 // far enough from every camera's near plane.
 constexpr float StageMascotDistance = 1.2f;
 constexpr float StageBackdropDistance = 2.0f;
+// The main camera's far plane while the stage shows, in backdrop distances: just past the backdrop.
+constexpr float StageFarPlaneShare = 1.25f;
 // The backdrop is square and this much taller than the view, so it fills screens of any shape.
 constexpr float StageBackdropMargin = 1.3f;
 // Mascot units: the turntable's radius and thickness, and the height from its underside to the top of
@@ -91,12 +93,36 @@ void WardrobeStage::LateUpdate() {
     FollowMainCamera();
 }
 
+void WardrobeStage::OnDisable() {
+    ReleaseFarPlane();
+    MonoBehaviour::OnDisable();
+}
+
+// The whole of the game's world lies behind the backdrop while the stage shows. Drawn in to just past
+// it, the far plane leaves that world outside the view, so the renderer skips it instead of shading its
+// hidden triangles every frame.
+void WardrobeStage::HoldFarPlane(Engine::Camera& camera) {
+    if (_heldCamera.Get() != &camera) {
+        ReleaseFarPlane();
+        _heldCamera = Engine::Ref<Engine::Camera>(&camera);
+        _heldFarPlane = camera.FarClipPlane;
+    }
+    camera.FarClipPlane = StageBackdropDistance * StageFarPlaneShare;
+}
+
+void WardrobeStage::ReleaseFarPlane() {
+    if (Engine::Camera* camera = _heldCamera.Get())
+        camera->FarClipPlane = _heldFarPlane;
+    _heldCamera.Reset();
+}
+
 void WardrobeStage::FollowMainCamera() {
-    const Engine::Camera* camera = Engine::Camera::Main();
+    Engine::Camera* camera = Engine::Camera::Main();
     Engine::Transform* backdrop = _backdrop.Get();
     Engine::Transform* turntable = _turntable.Get();
     if (camera == nullptr || backdrop == nullptr || turntable == nullptr)
         return;
+    HoldFarPlane(*camera);
     // The stage takes the camera's pose; below, everything is placed in the camera's own axes (+z ahead).
     const Engine::Transform& view = camera->GetTransform();
     GetTransform().SetPosition(view.GetPosition());

@@ -6,6 +6,7 @@
 #include "platform/Ref.hpp"
 
 namespace Engine {
+class Camera;
 class GameObject;
 class Scene;
 class Transform;
@@ -25,15 +26,22 @@ public:
     void OnEnable() override;
     // After the cameras have moved for the frame, so the stage never lags the view.
     void LateUpdate() override;
+    // Gives the camera its own far plane back.
+    void OnDisable() override;
 
     static constexpr const char* Name = "WardrobeStage";
 
 private:
     void FollowMainCamera();
+    void HoldFarPlane(Engine::Camera& camera);
+    void ReleaseFarPlane();
 
     Engine::Ref<Engine::Transform> _backdrop;
     Engine::Ref<Engine::Transform> _turntable;
     Engine::Ref<Engine::GameObject> _stand;
+    // The camera whose far plane the stage has drawn in, and the plane it had.
+    Engine::Ref<Engine::Camera> _heldCamera;
+    float _heldFarPlane = 0.0f;
 };
 
 } // namespace Pello

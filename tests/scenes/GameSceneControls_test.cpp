@@ -176,6 +176,7 @@ TEST_F(GameSceneControlsTest, TheWardrobeButtonOpensTheWardrobeAndItsCloseButton
     ASSERT_NE(gameCamera, nullptr);
     EXPECT_FALSE(wardrobe->IsEnabled()) << "the wardrobe starts hidden";
     EXPECT_FALSE(Active({"WardrobeStage"}));
+    const float farPlane = gameCamera->FarClipPlane;
     Click({"HUD", "WardrobeButton"});
     Velto::UI::UIManager& ui = Velto::UI::UIManager::Instance();
     ASSERT_NE(ui.GetCurrentMenu(), nullptr);
@@ -206,6 +207,9 @@ TEST_F(GameSceneControlsTest, TheWardrobeButtonOpensTheWardrobeAndItsCloseButton
     EXPECT_GT(body.z, gameCamera->NearClipPlane);
     EXPECT_GT(backdrop.z, body.z);
     EXPECT_NEAR(opened.y, body.y, 20.0f);
+    // The level behind the backdrop is out of the view, so none of it is drawn while the wardrobe is up.
+    EXPECT_GT(gameCamera->FarClipPlane, backdrop.z);
+    EXPECT_LT(gameCamera->FarClipPlane, 2.0f * backdrop.z);
     // A camera move (the flight to the canvas) carries the stage along by the next frame.
     Engine::Camera* mainCamera = Engine::Camera::Main();
     mainCamera->GetTransform().SetPosition(mainCamera->GetTransform().GetPosition() +
@@ -220,6 +224,7 @@ TEST_F(GameSceneControlsTest, TheWardrobeButtonOpensTheWardrobeAndItsCloseButton
     EXPECT_EQ(ui.GetCurrentMenu(), nullptr);
     EXPECT_FALSE(wardrobe->IsEnabled());
     EXPECT_FALSE(Active({"WardrobeStage"})) << "the stage goes with the wardrobe";
+    EXPECT_EQ(gameCamera->FarClipPlane, farPlane) << "the camera sees the level again";
     EXPECT_EQ(hud->GetAlpha(), 1.0f);
     EXPECT_TRUE(hud->BlocksRaycasts);
     ExpectNoErrors();
