@@ -168,41 +168,47 @@ void main() {
 }
 )";
 
-inline constexpr const char* UiFragment = R"(#version 300 es
+// Built once per kind of element with one of TEXT, IMAGE, BLOCK or RADIAL defined: a software rasteriser
+// runs every side of a branch on a uniform, so each program carries only the work its elements need.
+inline constexpr const char* UiFragmentBody = R"(
 precision highp float;
 in vec2 vUv;
 in vec2 vLocal;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform int uText;
 uniform vec2 uHalfSize;
 uniform float uCornerRadius;
 uniform float uSoftness;
-uniform int uRadial;
 uniform vec2 uRadialPivot;
 uniform float uRadialStart;
 uniform float uRadialSweep;
 uniform int uClockwise;
 out vec4 outColor;
 void main() {
-    if (uText == 1) {
-        outColor = vec4(uColor.rgb, uColor.a * texture(uTexture, vUv).r);
-        return;
-    }
+#if defined(TEXT)
+    outColor = vec4(uColor.rgb, uColor.a * texture(uTexture, vUv).r);
+#else
+#if defined(BLOCK)
+    vec4 color = uColor;
+#else
     vec4 color = texture(uTexture, vUv) * uColor;
+#endif
+#if defined(BLOCK) || defined(RADIAL)
     if (uCornerRadius > 0.0) {
         vec2 q = abs(vLocal) - uHalfSize + uCornerRadius;
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uCornerRadius;
         color.a *= uSoftness > 0.5 ? 1.0 - smoothstep(-uSoftness, uSoftness, d) : clamp(0.5 - d, 0.0, 1.0);
     }
-    if (uRadial == 1) {
-        vec2 p = vLocal - uRadialPivot;
-        float angle = degrees(atan(p.y, p.x));
-        float along = uClockwise == 1 ? mod(uRadialStart - angle, 360.0) : mod(angle - uRadialStart, 360.0);
-        float pixels = radians(uRadialSweep - along) * length(p);
-        color.a *= uRadialSweep >= 360.0 ? 1.0 : clamp(pixels + 0.5, 0.0, 1.0) * step(along, uRadialSweep + 1.0);
-    }
+#endif
+#if defined(RADIAL)
+    vec2 p = vLocal - uRadialPivot;
+    float angle = degrees(atan(p.y, p.x));
+    float along = uClockwise == 1 ? mod(uRadialStart - angle, 360.0) : mod(angle - uRadialStart, 360.0);
+    float pixels = radians(uRadialSweep - along) * length(p);
+    color.a *= uRadialSweep >= 360.0 ? 1.0 : clamp(pixels + 0.5, 0.0, 1.0) * step(along, uRadialSweep + 1.0);
+#endif
     outColor = color;
+#endif
 }
 )";
 

@@ -84,8 +84,14 @@ std::string UiPass::FacePath(size_t style) const {
 }
 
 bool UiPass::Build(const std::string& fontFolder, std::string& error) {
-    if (!_program.Build("ui", Shaders::UiVertex, Shaders::UiFragment, error))
-        return false;
+    constexpr std::array<const char*, static_cast<size_t>(Shade::Count)> kinds = {"TEXT", "IMAGE", "BLOCK",
+                                                                                  "RADIAL"};
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const std::string fragment =
+            std::string("#version 300 es\n#define ") + kinds[i] + " 1\n" + Shaders::UiFragmentBody;
+        if (!_programs[i].Build(std::string("ui ") + kinds[i], Shaders::UiVertex, fragment.c_str(), error))
+            return false;
+    }
     _fontFolder = fontFolder;
     _fonts[0] = FontAtlas::Load(FacePath(0), error);
     _fontTried[0] = true;
@@ -112,9 +118,12 @@ void UiPass::Draw(Runtime& runtime, Vector2 screenSize, GpuTextureCache& texture
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _program.Use();
-    glUniform2f(_program.Uniform("uScreenSize"), screenSize.x, screenSize.y);
-    glUniform1i(_program.Uniform("uTexture"), 0);
+    for (ShaderProgram& program : _programs) {
+        program.Use();
+        glUniform2f(program.Uniform("uScreenSize"), screenSize.x, screenSize.y);
+        glUniform1i(program.Uniform("uTexture"), 0);
+    }
+    _active = &_programs.back();
     glActiveTexture(GL_TEXTURE0);
     registry->InDrawOrder(_drawOrder);
     for (Graphic* graphic : _drawOrder) {
@@ -142,26 +151,32 @@ void UiPass::AddRect(Rect rect, Vector2 uv0, Vector2 uv1, Vector2 c) {
                    {{x0, y1, 0}, {uv0.x, uv1.y}, {x0 - c.x, y1 - c.y, 0, 0}});
 }
 
+void UiPass::Use(Shade shade) {
+    ShaderProgram& program = _programs[static_cast<size_t>(shade)];
+    if (&program != _active)
+        program.Use();
+    _active = &program;
+}
+
 void UiPass::SetShape(Rect rect, float cornerRadius) {
-    glUniform2f(_program.Uniform("uHalfSize"), rect.Width * 0.5f, rect.Height * 0.5f);
-    glUniform1f(_program.Uniform("uCornerRadius"), cornerRadius);
+    glUniform2f(_active->Uniform("uHalfSize"), rect.Width * 0.5f, rect.Height * 0.5f);
+    glUniform1f(_active->Uniform("uCornerRadius"), cornerRadius);
 }
 
 void UiPass::DrawBlock(Rect rect, const Color& color, float cornerRadius, RenderStats& stats,
                        float softness) {
     _textures->Bind(nullptr);
-    glUniform1i(_program.Uniform("uText"), 0);
-    glUniform1i(_program.Uniform("uRadial"), 0);
-    glUniform4f(_program.Uniform("uColor"), color.R, color.G, color.B, color.A);
+    Use(Shade::Block);
+    glUniform4f(_active->Uniform("uColor"), color.R, color.G, color.B, color.A);
     SetShape(rect, cornerRadius);
-    glUniform1f(_program.Uniform("uSoftness"), softness);
+    glUniform1f(_active->Uniform("uSoftness"), softness);
     // A soft edge fades out past the shape's outline, so the quad reaches that far beyond it.
     const Rect quad{rect.X - softness, rect.Y - softness, rect.Width + 2 * softness,
                     rect.Height + 2 * softness};
     AddRect(quad, {0, 0}, {1, 1}, rect.Center());
     if (_batch.Flush())
         ++stats.DrawCalls;
-    glUniform1f(_program.Uniform("uSoftness"), 0.0f);
+    glUniform1f(_active->Uniform("uSoftness"), 0.0f);
 }
 
 void UiPass::DrawImage(const Image& image, Rect rect, float scale, GpuTextureCache& textures,
@@ -228,18 +243,17 @@ void UiPass::DrawImage(const Image& image, Rect rect, float scale, GpuTextureCac
     if (rect.Width <= 0.0f || rect.Height <= 0.0f)
         return;
     textures.Bind(texture);
-    glUniform1i(_program.Uniform("uText"), 0);
-    glUniform4f(_program.Uniform("uColor"), color.R, color.G, color.B, color.A);
-    glUniform1i(_program.Uniform("uRadial"), radial ? 1 : 0);
+    Use(radial ? Shade::Radial : texture == nullptr ? Shade::Block : Shade::Image);
+    glUniform4f(_active->Uniform("uColor"), color.R, color.G, color.B, color.A);
     if (radial) {
         const RadialShape shape = RadialFor(image.Method, image.Origin);
-        glUniform2f(_program.Uniform("uRadialPivot"), (shape.Pivot.x - 0.5f) * full.Width,
+        glUniform2f(_active->Uniform("uRadialPivot"), (shape.Pivot.x - 0.5f) * full.Width,
                     (shape.Pivot.y - 0.5f) * full.Height);
         // A counter-clockwise sweep starts from the other end of the same arc.
-        glUniform1f(_program.Uniform("uRadialStart"),
+        glUniform1f(_active->Uniform("uRadialStart"),
                     image.Clockwise ? shape.Start : shape.Start - shape.Full);
-        glUniform1f(_program.Uniform("uRadialSweep"), image.FillSweepDegrees());
-        glUniform1i(_program.Uniform("uClockwise"), image.Clockwise ? 1 : 0);
+        glUniform1f(_active->Uniform("uRadialSweep"), image.FillSweepDegrees());
+        glUniform1i(_active->Uniform("uClockwise"), image.Clockwise ? 1 : 0);
     }
     // The rounded shape follows the whole element, so a partly filled bar keeps its rounded ends where
     // they belong.
@@ -283,9 +297,8 @@ void UiPass::DrawText(const Text& text, Rect rect, float scale, RenderStats& sta
         }
     }
     glBindTexture(GL_TEXTURE_2D, font.Texture());
-    glUniform1i(_program.Uniform("uText"), 1);
-    glUniform1i(_program.Uniform("uRadial"), 0);
-    glUniform4f(_program.Uniform("uColor"), color.R, color.G, color.B, color.A);
+    Use(Shade::Text);
+    glUniform4f(_active->Uniform("uColor"), color.R, color.G, color.B, color.A);
     SetShape(rect, 0.0f);
     if (_batch.Flush())
         ++stats.DrawCalls;

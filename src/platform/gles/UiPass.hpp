@@ -46,7 +46,11 @@ private:
     void SetShape(Rect rect, float cornerRadius);
     std::string FacePath(size_t style) const;
 
-    ShaderProgram _program;
+    // One program per kind of element (see the shader's comment), and the one in use.
+    enum class Shade { Text, Image, Block, Radial, Count };
+    void Use(Shade shade);
+    std::array<ShaderProgram, static_cast<size_t>(Shade::Count)> _programs;
+    ShaderProgram* _active = nullptr;
     QuadBatch _batch;
     std::array<std::unique_ptr<FontAtlas>, 4> _fonts;
     std::array<bool, 4> _fontTried{};
