@@ -4,7 +4,9 @@
 namespace Engine::Shaders {
 
 // Lit meshes: one directional light wrapped round the shape for soft falloff, and an ambient that blends
-// from a warm ground tone to a cool sky tone with the normal, so shaded sides never go black.
+// from a warm ground tone to a cool sky tone with the normal, so shaded sides never go black. The light
+// is worked out per vertex: it varies slowly over the game's finely divided shapes, so the picture is the
+// same, and a software rasteriser shades each pixel with a multiply instead of the whole lighting.
 inline constexpr const char* MeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -12,10 +14,16 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
-out vec3 vNormal;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+out vec3 vLight;
 out vec2 vUv;
 void main() {
-    vNormal = uNormalMatrix * aNormal;
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    float wrapped = clamp(dot(n, -uLightDirection) * 0.5 + 0.5, 0.0, 1.0);
+    vLight = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uLightColor * wrapped * wrapped;
     vUv = aUv;
     gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
 }
@@ -23,26 +31,18 @@ void main() {
 
 inline constexpr const char* MeshFragment = R"(#version 300 es
 precision highp float;
-in vec3 vNormal;
+in vec3 vLight;
 in vec2 vUv;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
 out vec4 outColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    float wrapped = clamp(dot(n, -uLightDirection) * 0.5 + 0.5, 0.0, 1.0);
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
 #ifdef TEXTURED
     vec4 base = texture(uTexture, vUv) * uColor;
 #else
     vec4 base = uColor;
 #endif
-    vec3 lit = base.rgb * (ambient + uLightColor * wrapped * wrapped);
-    outColor = vec4(min(lit, vec3(1.0)), base.a);
+    outColor = vec4(min(base.rgb * vLight, vec3(1.0)), base.a);
 }
 )";
 
@@ -62,14 +62,16 @@ void main() {
 }
 )";
 
-inline constexpr const char* BatchFragment = R"(#version 300 es
+// Built once per kind of quad with MODE defined (0 textured, 1 soft disc, 2 shadow, 3 confetti, 4 spark),
+// so the branches below fold away: a software rasteriser would otherwise run them all for every pixel.
+inline constexpr const char* BatchFragmentBody = R"(
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uMode;
 out vec4 outColor;
 void main() {
+    const int uMode = MODE;
     if (uMode == 0) {
         outColor = texture(uTexture, vUv) * vColor;
         return;

@@ -68,6 +68,17 @@ WorldPass::~WorldPass() {
     glDeleteBuffers(1, &_skyBuffer);
 }
 
+bool WorldPass::BuildBatchPrograms(std::string& error) {
+    for (size_t mode = 0; mode < _batchPrograms.size(); ++mode) {
+        const std::string fragment =
+            "#version 300 es\n#define MODE " + std::to_string(mode) + "\n" + Shaders::BatchFragmentBody;
+        if (!_batchPrograms[mode].Build("world quads " + std::to_string(mode), Shaders::BatchVertex,
+                                        fragment.c_str(), error))
+            return false;
+    }
+    return true;
+}
+
 bool WorldPass::Build(std::string& error) {
     const std::string fragment = Shaders::MeshFragment;
     const size_t afterVersion = fragment.find('\n') + 1;
@@ -75,8 +86,7 @@ bool WorldPass::Build(std::string& error) {
         fragment.substr(0, afterVersion) + "#define TEXTURED\n" + fragment.substr(afterVersion);
     if (!_texturedMesh.Build("textured mesh", Shaders::MeshVertex, textured.c_str(), error) ||
         !_plainMesh.Build("mesh", Shaders::MeshVertex, Shaders::MeshFragment, error) ||
-        !_batchProgram.Build("world quads", Shaders::BatchVertex, Shaders::BatchFragment, error) ||
-        !_sky.Build("sky", Shaders::SkyVertex, Shaders::SkyFragment, error))
+        !BuildBatchPrograms(error) || !_sky.Build("sky", Shaders::SkyVertex, Shaders::SkyFragment, error))
         return false;
     // One triangle over the whole viewport.
     const float triangle[] = {-1, -1, 3, -1, -1, 3};
@@ -167,16 +177,17 @@ void WorldPass::Draw(Runtime& runtime, const Camera* camera, float aspect, GpuTe
     DrawSky(top, stats);
 
     glDepthMask(GL_FALSE);
-    _batchProgram.Use();
-    glUniformMatrix4fv(_batchProgram.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(view.ViewProjection));
-    glUniform1i(_batchProgram.Uniform("uTexture"), 0);
+    for (ShaderProgram& program : _batchPrograms) {
+        program.Use();
+        glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(view.ViewProjection));
+        glUniform1i(program.Uniform("uTexture"), 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     textures.Bind(nullptr);
     DrawShadows(runtime, stats);
     DrawMeshes(runtime, view, textures, meshes, stats, true);
 
-    _batchProgram.Use();
     DrawSprites(runtime, view, textures, stats);
     textures.Bind(nullptr);
     DrawParticles(runtime, view, stats);
@@ -439,7 +450,7 @@ void WorldPass::DrawLines(Runtime& runtime, const ViewMatrices& view, RenderStat
 void WorldPass::Flush(int mode, RenderStats& stats) {
     if (_batch.Empty())
         return;
-    glUniform1i(_batchProgram.Uniform("uMode"), mode);
+    _batchPrograms[static_cast<size_t>(mode)].Use();
     if (_batch.Flush())
         ++stats.DrawCalls;
 }

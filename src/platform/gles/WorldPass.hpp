@@ -2,6 +2,7 @@
 // later ones over the first), blob shadows, then sprites, particles and lines blended over them.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ public:
     static bool InView(const ViewMatrices& view, const Vector3& low, const Vector3& high);
 
 private:
+    bool BuildBatchPrograms(std::string& error);
     // The camera's background as a soft vertical gradient, behind everything drawn so far (it lies on
     // the far plane), so only the pixels the opaque meshes left open are shaded.
     void DrawSky(const Color& top, RenderStats& stats);
@@ -82,7 +84,8 @@ private:
     ShaderProgram _plainMesh;
     ShaderProgram _sky;
     GLuint _skyArray = 0, _skyBuffer = 0;
-    ShaderProgram _batchProgram;
+    // One program per kind of quad, in the order of the batch modes.
+    std::array<ShaderProgram, 5> _batchPrograms;
     QuadBatch _batch;
     // Working lists kept between frames so a drawn frame allocates nothing once they have grown.
     std::vector<MeshItem> _opaqueMeshes;
