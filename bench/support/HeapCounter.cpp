@@ -7,7 +7,9 @@
 #include <new>
 
 namespace {
-unsigned long long heapAllocations = 0;
+// Per thread: a frame's count is the main thread's own, and a worker's allocations (pictures and sounds
+// made behind the game) are neither a frame's nor a race on one shared count.
+thread_local unsigned long long heapAllocations = 0;
 
 void* CountedAllocate(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
     ++heapAllocations;

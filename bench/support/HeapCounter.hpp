@@ -1,5 +1,5 @@
-// The number of heap allocations a benchmark program has made so far; linking HeapCounter.cpp replaces the
-// global allocation functions with counting ones.
+// The number of heap allocations the calling thread of a benchmark program has made so far; linking
+// HeapCounter.cpp replaces the global allocation functions with counting ones.
 #pragma once
 
 namespace PelloBench {

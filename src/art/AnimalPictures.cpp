@@ -27,7 +27,7 @@ constexpr auto EntryNames = KeysOf(Entries);
 
 } // namespace
 
-std::unique_ptr<Engine::Texture> AnimalPictures::Draw(std::string_view name, int width, int height) {
+std::optional<DrawnPicture> AnimalPictures::Draw(std::string_view name, int width, int height) {
     return DrawByKey(Entries, name, width, height);
 }
 

@@ -2,7 +2,7 @@
 // the print in the middle (see HandLayout), leaving the print's area clear apart from eyes and snout.
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -12,8 +12,8 @@ namespace Velto::Art {
 
 class AnimalPictures {
 public:
-    // The animal of a picture name ("animal_cat", ...); nullptr when no animal of that name exists.
-    static std::unique_ptr<Engine::Texture> Draw(std::string_view name, int width, int height);
+    // The animal of a picture name ("animal_cat", ...); none when no animal of that name exists.
+    static std::optional<DrawnPicture> Draw(std::string_view name, int width, int height);
     // Every animal name there is a drawing for.
     static std::span<const std::string_view> Names();
 };

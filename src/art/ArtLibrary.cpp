@@ -61,21 +61,30 @@ void ArtLibrary::RegisterAll(Engine::AssetRegistry& registry) {
                                                      material.Texture});
 }
 
+std::optional<DrawnPicture> ArtLibrary::Render(const Engine::PictureAsset& picture,
+                                               std::span<const Engine::Color> levelColors) {
+    if (picture.Generator == "animal")
+        return AnimalPictures::Draw(picture.Name, picture.Width, picture.Height);
+    if (picture.Generator == "goal_hand")
+        return GoalHandPicture::Draw(levelColors, picture.Width, picture.Height);
+    if (std::optional<DrawnPicture> icon =
+            IconPictures::Draw(picture.Generator, picture.Width, picture.Height))
+        return icon;
+    return PatternPictures::Draw(picture.Generator, picture.Name, picture.Width, picture.Height);
+}
+
+std::unique_ptr<Engine::Texture> ArtLibrary::ToTexture(const Engine::PictureAsset& picture,
+                                                       std::optional<DrawnPicture> drawn) {
+    if (drawn)
+        return drawn->TakeTexture();
+    Engine::Log::Error("[ART] The picture \"" + picture.Name + "\" names the generator \"" +
+                       picture.Generator + "\", which does not draw it.");
+    return nullptr;
+}
+
 std::unique_ptr<Engine::Texture> ArtLibrary::Draw(const Engine::PictureAsset& picture,
                                                   std::span<const Engine::Color> levelColors) {
-    std::unique_ptr<Engine::Texture> texture;
-    if (picture.Generator == "animal")
-        texture = AnimalPictures::Draw(picture.Name, picture.Width, picture.Height);
-    else if (picture.Generator == "goal_hand")
-        texture = GoalHandPicture::Draw(levelColors, picture.Width, picture.Height);
-    else
-        texture = IconPictures::Draw(picture.Generator, picture.Width, picture.Height);
-    if (!texture)
-        texture = PatternPictures::Draw(picture.Generator, picture.Name, picture.Width, picture.Height);
-    if (!texture)
-        Engine::Log::Error("[ART] The picture \"" + picture.Name + "\" names the generator \"" +
-                           picture.Generator + "\", which does not draw it.");
-    return texture;
+    return ToTexture(picture, Render(picture, levelColors));
 }
 
 std::unique_ptr<Engine::Texture> ArtLibrary::Draw(const Engine::AssetRegistry& registry,

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
+#include "art/DrawnPicture.hpp"
 #include "platform/assets/AssetRegistry.hpp"
 #include "platform/render/Texture.hpp"
 
@@ -21,6 +23,13 @@ public:
     // generator, when no generator of that id exists or the name is not one it draws.
     static std::unique_ptr<Engine::Texture> Draw(const Engine::PictureAsset& picture,
                                                  std::span<const Engine::Color> levelColors = {});
+    // The pixels alone, safe on any thread: nothing is logged, and none comes back where Draw would
+    // report the picture.
+    static std::optional<DrawnPicture> Render(const Engine::PictureAsset& picture,
+                                              std::span<const Engine::Color> levelColors = {});
+    // What Render gave, as Draw hands it out: a texture, or nullptr with Draw's error line.
+    static std::unique_ptr<Engine::Texture> ToTexture(const Engine::PictureAsset& picture,
+                                                      std::optional<DrawnPicture> drawn);
     // The same for a name in the registry; nullptr with an error line when there is none.
     static std::unique_ptr<Engine::Texture> Draw(const Engine::AssetRegistry& registry, std::string_view name,
                                                  std::span<const Engine::Color> levelColors = {});

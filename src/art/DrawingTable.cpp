@@ -2,15 +2,15 @@
 
 namespace Velto::Art {
 
-std::unique_ptr<Engine::Texture> DrawByKey(std::span<const Drawing> drawings, std::string_view key, int width,
-                                           int height) {
+std::optional<DrawnPicture> DrawByKey(std::span<const Drawing> drawings, std::string_view key, int width,
+                                      int height) {
     for (const Drawing& drawing : drawings)
         if (drawing.Key == key) {
             PictureCanvas canvas(width, height);
             drawing.Draw(canvas);
-            return canvas.ToTexture();
+            return canvas.ToPicture();
         }
-    return nullptr;
+    return std::nullopt;
 }
 
 } // namespace Velto::Art

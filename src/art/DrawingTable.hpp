@@ -3,7 +3,7 @@
 #pragma once
 
 #include <array>
-#include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -16,9 +16,9 @@ struct Drawing {
     void (*Draw)(PictureCanvas&);
 };
 
-// The picture of the drawing with that key on a fresh canvas; nullptr when no drawing has the key.
-std::unique_ptr<Engine::Texture> DrawByKey(std::span<const Drawing> drawings, std::string_view key, int width,
-                                           int height);
+// The picture of the drawing with that key on a fresh canvas; none when no drawing has the key.
+std::optional<DrawnPicture> DrawByKey(std::span<const Drawing> drawings, std::string_view key, int width,
+                                      int height);
 
 template <size_t N> constexpr std::array<std::string_view, N> KeysOf(const std::array<Drawing, N>& drawings) {
     std::array<std::string_view, N> keys{};

@@ -76,7 +76,7 @@ void GoalHandPicture::PaintColours(PictureCanvas& canvas, const PictureCanvas::S
                   0.08f * scale, WithAlpha(Palette::White, 0.25f));
 }
 
-std::unique_ptr<Engine::Texture> GoalHandPicture::Draw(std::span<const Color> colors, int width, int height) {
+DrawnPicture GoalHandPicture::Draw(std::span<const Color> colors, int width, int height) {
     const float scale = 1.45f;
     const Vector2 offset = -PrintMiddle * scale + Vector2(0.0f, 0.03f);
     // The card before its colours is the same at every level: drawn once for the card size. Only the
@@ -95,7 +95,7 @@ std::unique_ptr<Engine::Texture> GoalHandPicture::Draw(std::span<const Color> co
     }
     PictureCanvas canvas = blank->Canvas;
     PaintColours(canvas, blank->Hand, colors, scale, offset);
-    return canvas.ToTexture();
+    return canvas.ToPicture();
 }
 
 } // namespace Velto::Art

@@ -2,7 +2,6 @@
 // level's paint colours, in bands across the hand in bucket order.
 #pragma once
 
-#include <memory>
 #include <span>
 
 #include "art/HandLayout.hpp"
@@ -13,7 +12,7 @@ namespace Velto::Art {
 class GoalHandPicture {
 public:
     // No colours: a clean hand.
-    static std::unique_ptr<Engine::Texture> Draw(std::span<const Color> colors, int width, int height);
+    static DrawnPicture Draw(std::span<const Color> colors, int width, int height);
     // The painted hand alone onto a canvas, scaled by `scale` about the origin and then moved by
     // `offset`: what the goal card shows and what a print of that hand leaves. `base` fills where no
     // paint landed.

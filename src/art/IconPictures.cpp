@@ -298,7 +298,7 @@ constexpr auto IconIds = KeysOf(Icons);
 
 } // namespace
 
-std::unique_ptr<Engine::Texture> IconPictures::Draw(std::string_view generator, int width, int height) {
+std::optional<DrawnPicture> IconPictures::Draw(std::string_view generator, int width, int height) {
     return DrawByKey(Icons, generator, width, height);
 }
 

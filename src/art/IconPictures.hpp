@@ -3,18 +3,18 @@
 // step's tick and the wardrobe's hat, watch and shoes toggles.
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
-#include "platform/render/Texture.hpp"
+#include "art/DrawnPicture.hpp"
 
 namespace Velto::Art {
 
 class IconPictures {
 public:
-    // The icon a generator id names; nullptr for an id that is not an icon.
-    static std::unique_ptr<Engine::Texture> Draw(std::string_view generator, int width, int height);
+    // The icon a generator id names; none for an id that is not an icon.
+    static std::optional<DrawnPicture> Draw(std::string_view generator, int width, int height);
     static std::span<const std::string_view> Generators();
 };
 

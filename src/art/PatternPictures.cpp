@@ -79,8 +79,8 @@ constexpr std::array<std::string_view, Patterns.size() + 1> PatternIds = [] {
 
 } // namespace
 
-std::unique_ptr<Engine::Texture> PatternPictures::Draw(std::string_view generator, std::string_view name,
-                                                       int width, int height) {
+std::optional<DrawnPicture> PatternPictures::Draw(std::string_view generator, std::string_view name,
+                                                  int width, int height) {
     if (generator == "sky_gradient") {
         PictureCanvas canvas(width, height);
         size_t environment = 0;
@@ -89,7 +89,7 @@ std::unique_ptr<Engine::Texture> PatternPictures::Draw(std::string_view generato
         const auto& sky = Palette::Skies[environment];
         canvas.FillAll(
             [&](Vector2 p) { return Mix(sky[1], sky[0], std::clamp(p.y * 0.5f + 0.5f, 0.0f, 1.0f)); });
-        return canvas.ToTexture();
+        return canvas.ToPicture();
     }
     return DrawByKey(Patterns, generator, width, height);
 }

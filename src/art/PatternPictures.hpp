@@ -2,20 +2,20 @@
 // of the three environments and the paint surface's shading (a touch darker towards the bucket wall).
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
-#include "platform/render/Texture.hpp"
+#include "art/DrawnPicture.hpp"
 
 namespace Velto::Art {
 
 class PatternPictures {
 public:
     // The picture of a generator id; `name` picks the environment of "sky_gradient" ("sky_env01" ...).
-    // nullptr for an id that is not a pattern.
-    static std::unique_ptr<Engine::Texture> Draw(std::string_view generator, std::string_view name, int width,
-                                                 int height);
+    // None for an id that is not a pattern.
+    static std::optional<DrawnPicture> Draw(std::string_view generator, std::string_view name, int width,
+                                            int height);
     static std::span<const std::string_view> Generators();
 };
 

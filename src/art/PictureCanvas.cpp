@@ -126,17 +126,19 @@ void PictureCanvas::FillAll(const std::function<Color(Vector2)>& color) {
         {{-_halfWidth, -1.0f}, {_halfWidth, 1.0f}}, [](size_t, Vector2) { return 1.0f; }, color);
 }
 
-std::unique_ptr<Engine::Texture> PictureCanvas::ToTexture() const {
-    auto texture = std::make_unique<Engine::Texture>(_width, _height, Engine::Rgba8{0, 0, 0, 0});
-    std::vector<Engine::Rgba8>& out = texture->Pixels();
+DrawnPicture PictureCanvas::ToPicture() const {
+    DrawnPicture picture{_width, _height, std::vector<Engine::Rgba8>(_pixels.size())};
     for (size_t i = 0; i < _pixels.size(); ++i) {
         const glm::vec4& p = _pixels[i];
         const float a = p.w;
-        out[i] =
+        picture.Pixels[i] =
             a > 0.0f ? Engine::Rgba8::FromColor({p.x / a, p.y / a, p.z / a, a}) : Engine::Rgba8{0, 0, 0, 0};
     }
-    texture->MarkChanged();
-    return texture;
+    return picture;
+}
+
+std::unique_ptr<Engine::Texture> PictureCanvas::ToTexture() const {
+    return ToPicture().TakeTexture();
 }
 
 } // namespace Velto::Art

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "art/DrawnPicture.hpp"
 #include "art/Palette.hpp"
 #include "art/Shape.hpp"
 #include "platform/render/Texture.hpp"
@@ -58,6 +59,8 @@ public:
     // Half the width in picture units (1 for a square picture).
     float HalfWidth() const { return _halfWidth; }
 
+    // Straight (not premultiplied) 8-bit colours; safe off the main thread.
+    DrawnPicture ToPicture() const;
     std::unique_ptr<Engine::Texture> ToTexture() const;
 
 private:

@@ -10,6 +10,7 @@
 #include "core/LevelAttempt.hpp"
 #include "data/DataManager.hpp"
 #include "game/EnvironmentManager.hpp"
+#include "game/LevelPictures.hpp"
 #include "paint/InputManager.hpp"
 #include "paint/PaintManager.hpp"
 #include "platform/Application.hpp"
@@ -162,6 +163,26 @@ void GameManager::SetLevel() {
     paint.SetAnimalSprite(*level);
 
     InputManager::Instance().ToggleSpring(true);
+
+    // Unless a shuffle will pick it, the level a win moves on to is known now: its pictures are drawn
+    // while this one plays rather than in the frame that sets it up.
+    if (const std::optional<int32_t> next = OrderedNextLevel())
+        DrawLevelAhead(*next);
+}
+
+void GameManager::DrawLevelAhead(int32_t levelIndex) {
+    const Velto::Data::Level* level = Data().GetLevelData(levelIndex);
+    if (level == nullptr)
+        return;
+    LevelPictures::DrawAhead(*level);
+    StartRoutine(DrawAheadOneAFrame());
+}
+
+Engine::Routine GameManager::DrawAheadOneAFrame() {
+    // With a worker thread there is nothing to do, and the routine ends after a frame.
+    do
+        co_await Engine::WaitForNextFrame{};
+    while (LevelPictures::DrawNext());
 }
 
 void GameManager::Victory() {
@@ -215,20 +236,26 @@ void GameManager::EndAttempt() {
 void GameManager::AddLevel() {
     Stats& stats = SavedStats();
     const int32_t current = stats.CurrentGameLevel;
-    const int32_t count = LevelCount();
     // The count saturates: a profile at the top of the range stays there rather than wrapping negative.
     if (stats.SetInitialCurrency && stats.AdditiveGameLevel < std::numeric_limits<int32_t>::max())
         ++stats.AdditiveGameLevel;
-    if (current < count - 1 && !stats.ShuffleLevels) {
-        ++stats.CurrentGameLevel;
-    } else if (Data().CycleLevelsRandomly) {
+    if (const std::optional<int32_t> next = OrderedNextLevel()) {
+        stats.CurrentGameLevel = *next;
+    } else {
         stats.ShuffleLevels = true;
         _pickingLevel = true;
         _pickPlayed = current;
         _pickRoutine = StartRoutine(RandomizeLevels());
-    } else {
-        stats.CurrentGameLevel = 0;
     }
+}
+
+std::optional<int32_t> GameManager::OrderedNextLevel() {
+    const Stats& stats = SavedStats();
+    if (stats.CurrentGameLevel < LevelCount() - 1 && !stats.ShuffleLevels)
+        return stats.CurrentGameLevel + 1;
+    if (Data().CycleLevelsRandomly)
+        return std::nullopt;
+    return 0;
 }
 
 Engine::Routine GameManager::RandomizeLevels() {
@@ -275,6 +302,8 @@ void GameManager::PickFirstOfBag() {
     const std::vector<int32_t>& result = SavedStats().RandomLevels;
     SavedStats().CurrentGameLevel = result.empty() ? 0 : result.front();
     _pickingLevel = false;
+    // The level-end delay is still to run: time enough to draw the picked level's pictures behind it.
+    DrawLevelAhead(SavedStats().CurrentGameLevel);
     // Only now is the next level known; a shuffle that ran through at once was saved by its caller.
     if (_shuffling) {
         _shuffling = false;

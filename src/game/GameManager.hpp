@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/IndestructibleSingletonBehaviour.hpp"
 #include "currency/CurrencyType.hpp"
@@ -69,6 +70,11 @@ private:
     // One shuffle of the bag; the shuffle is final once its first level is not the one just played.
     void ShuffleOnce(int32_t played);
     void PickFirstOfBag();
+    // The level a win moves the saved level on to, where no shuffle has to pick it.
+    static std::optional<int32_t> OrderedNextLevel();
+    // Asks for the pictures of that level to be drawn behind the game.
+    void DrawLevelAhead(int32_t levelIndex);
+    Engine::Routine DrawAheadOneAFrame();
     // Makes a pick still under way final now, so a set-up never reads the level just won.
     void FinishLevelPick();
     // The saved level when it indexes the configured list; otherwise level 0, with a warning, written

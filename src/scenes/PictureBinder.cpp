@@ -4,6 +4,7 @@
 
 #include "art/PictureLibrary.hpp"
 #include "data/DataManager.hpp"
+#include "game/LevelPictures.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/Scene.hpp"
@@ -14,19 +15,6 @@
 #include "scenes/SceneAssets.hpp"
 
 namespace Pello {
-
-namespace {
-
-std::vector<Engine::Color> PaintColoursOf(const Velto::Data::Level& level) {
-    std::vector<Engine::Color> colours;
-    const Velto::Data::GameData& data = Velto::Data::DataManager::Instance().Data();
-    for (PaintColorType type : level.PaintColors)
-        if (std::optional<Engine::Color> colour = data.GetPaintColor(type))
-            colours.push_back(*colour);
-    return colours;
-}
-
-} // namespace
 
 void PictureBinder::Start() {
     Engine::Scene* scene = GetGameObject().GetScene();
@@ -67,7 +55,7 @@ void PictureBinder::Bind(Bound& bound, int32_t level) {
         const Velto::Data::Level* levelData = Velto::Data::DataManager::Instance().Data().GetLevelData(level);
         if (levelData == nullptr || levelData->ColouredGoalHand != handle)
             return;
-        colours = PaintColoursOf(*levelData);
+        colours = LevelPictures::GoalHandColours(*levelData);
     }
     // Other pictures are bound once per name, a goal-hand card again only for other colours.
     if (bound.Drawn && image->SpriteName == bound.DrawnName && colours == bound.DrawnColours)

@@ -37,8 +37,8 @@ bool IsFullBleed(const PictureAsset& picture) {
            picture.Generator == "paint_surface";
 }
 
-bool HasColor(const Texture& texture, const Color& wanted, float tolerance) {
-    for (const Engine::Rgba8& pixel : texture.Pixels()) {
+bool HasColor(const std::vector<Engine::Rgba8>& pixels, const Color& wanted, float tolerance) {
+    for (const Engine::Rgba8& pixel : pixels) {
         const Color c = pixel.ToColor();
         if (pixel.A == 255 && std::abs(c.R - wanted.R) < tolerance && std::abs(c.G - wanted.G) < tolerance &&
             std::abs(c.B - wanted.B) < tolerance)
@@ -120,12 +120,13 @@ TEST(ArtLibraryTest, GoalHandShowsExactlyTheLevelsColours) {
     for (const Case& level : cases) {
         const auto card = Velto::Art::GoalHandPicture::Draw(level.Colors, 256, 256);
         for (const Color& color : level.Colors)
-            EXPECT_TRUE(HasColor(*card, color, 0.02f)) << color.R << " " << color.G << " " << color.B;
+            EXPECT_TRUE(HasColor(card.Pixels, color, 0.02f)) << color.R << " " << color.G << " " << color.B;
         for (const Color& color : level.Absent)
-            EXPECT_FALSE(HasColor(*card, color, 0.02f)) << color.R << " " << color.G << " " << color.B;
+            EXPECT_FALSE(HasColor(card.Pixels, color, 0.02f)) << color.R << " " << color.G << " " << color.B;
     }
     // A clean hand is skin.
-    EXPECT_TRUE(HasColor(*Velto::Art::GoalHandPicture::Draw({}, 256, 256), Velto::Art::Palette::Skin, 0.02f));
+    EXPECT_TRUE(
+        HasColor(Velto::Art::GoalHandPicture::Draw({}, 256, 256).Pixels, Velto::Art::Palette::Skin, 0.02f));
 }
 
 TEST(ArtLibraryTest, UnknownGeneratorsAndNamesAreReportedNotDrawn) {

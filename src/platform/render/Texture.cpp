@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 
@@ -23,6 +24,11 @@ Color Rgba8::ToColor() const {
 Texture::Texture(int width, int height, Rgba8 fill)
     : _width(std::max(width, 1)), _height(std::max(height, 1)),
       _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height), fill) {}
+
+Texture::Texture(int width, int height, std::vector<Rgba8> pixels)
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _pixels(std::move(pixels)) {
+    _pixels.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height), Rgba8{0, 0, 0, 0});
+}
 
 Rgba8 Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height)

@@ -20,6 +20,9 @@ class Texture : public Object {
 public:
     // A width x height image filled with one colour; sizes below 1 become 1.
     Texture(int width, int height, Rgba8 fill = {});
+    // An image of pixels made elsewhere (rows bottom first), taken over without a copy; a list of another
+    // length than width x height is cut or padded with transparent black.
+    Texture(int width, int height, std::vector<Rgba8> pixels);
     Texture(const Texture& other) = default;
 
     int GetWidth() const { return _width; }
