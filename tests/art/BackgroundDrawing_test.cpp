@@ -3,6 +3,7 @@
 #include <atomic>
 #include <vector>
 
+#include "NeedsThreads.hpp"
 #include "art/BackgroundDrawing.hpp"
 
 using Velto::Art::BackgroundDrawing;
@@ -37,6 +38,8 @@ TEST(BackgroundDrawingTest, EveryPictureIsTheSameWhoeverDrawsItAndWhenever) {
          {Case{"worker", true, 0}, Case{"worker, drawn ahead is nothing", true, 2},
           Case{"no worker, taken at once", false, 0}, Case{"no worker, two drawn ahead", false, 2},
           Case{"no worker, all drawn ahead", false, 5}}) {
+        if (c.OnWorker && !TestsHaveThreads)
+            continue; // the page's build has no worker to draw on
         SCOPED_TRACE(c.Name);
         std::atomic<int> draws = 0;
         BackgroundDrawing drawing(c.OnWorker);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.hpp"
+#include "NeedsThreads.hpp"
 #include "art/ArtLibrary.hpp"
 #include "art/Palette.hpp"
 #include "art/PictureLibrary.hpp"
@@ -62,7 +63,9 @@ TEST_F(PictureLibraryTest, PicturesDrawnAheadAreThoseDrawnOnUse) {
     Library().DrawAhead("icon_like");
     Library().DrawAhead("pattern_linen");
     Library().DrawGoalHandAhead(card, colours);
-    EXPECT_FALSE(Library().DrawNext()) << "a worker draws them";
+    if (TestsHaveThreads) {
+        EXPECT_FALSE(Library().DrawNext()) << "a worker draws them";
+    }
 
     EXPECT_EQ(Library().Find("icon_like"), icon);
     Engine::Texture* pattern = Library().Find("pattern_linen");

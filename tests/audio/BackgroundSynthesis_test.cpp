@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "NeedsThreads.hpp"
 #include "audio/BackgroundSynthesis.hpp"
 #include "platform/audio/ClipSynth.hpp"
 
@@ -34,6 +35,8 @@ TEST(BackgroundSynthesisTest, EverySoundIsTheSameWhoeverMakesItAndWhenever) {
          {Case{"worker", true, 0}, Case{"worker, made ahead is nothing", true, 3},
           Case{"no worker, taken at once", false, 0}, Case{"no worker, two made ahead", false, 2},
           Case{"no worker, all made ahead", false, 6}}) {
+        if (c.OnWorker && !TestsHaveThreads)
+            continue; // the page's build has no worker to draw on
         SCOPED_TRACE(c.Name);
         BackgroundSynthesis synthesis(AllSounds, c.OnWorker);
         for (int i = 0; i < c.MadeAhead; ++i)
