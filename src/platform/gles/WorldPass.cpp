@@ -256,7 +256,15 @@ void WorldPass::DrawMeshes(Runtime& runtime, const ViewMatrices& view, GpuTextur
         } else {
             glDisable(GL_CULL_FACE);
         }
+        // A surface of one solid colour hides what is behind it: blended, it would only cost a read of
+        // every pixel it covers.
+        const bool solid = !transparent && (item.Look == nullptr || (item.Look->GetMainTexture() == nullptr &&
+                                                                     item.Look->GetColor().A >= 1.0f));
+        if (solid)
+            glDisable(GL_BLEND);
         DrawSurface(item.Look, indexCount, model, normalMatrix, textures, stats);
+        if (solid)
+            glEnable(GL_BLEND);
         // The mesh has one submesh, so every further slot draws it again over the slots before it: a
         // paint layer over a skin. Depth writes stay off for them, so an overlay's clear texels change
         // nothing, and the equal-or-less test lets each lie exactly on the surface drawn first.
