@@ -170,8 +170,9 @@ void main() {
 }
 )";
 
-// Built once per kind of element with one of TEXT, IMAGE, BLOCK or RADIAL defined: a software rasteriser
-// runs every side of a branch on a uniform, so each program carries only the work its elements need.
+// Built once per kind of element with one of TEXT, IMAGE, BLOCK, RADIAL or FLAT (a block's inside)
+// defined: a software rasteriser runs every side of a branch on a uniform, so each program carries only
+// the work its elements need.
 inline constexpr const char* UiFragmentBody = R"(
 precision highp float;
 in vec2 vUv;
@@ -190,7 +191,7 @@ void main() {
 #if defined(TEXT)
     outColor = vec4(uColor.rgb, uColor.a * texture(uTexture, vUv).r);
 #else
-#if defined(BLOCK)
+#if defined(BLOCK) || defined(FLAT)
     vec4 color = uColor;
 #else
     vec4 color = texture(uTexture, vUv) * uColor;

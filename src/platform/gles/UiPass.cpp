@@ -85,7 +85,7 @@ std::string UiPass::FacePath(size_t style) const {
 
 bool UiPass::Build(const std::string& fontFolder, std::string& error) {
     constexpr std::array<const char*, static_cast<size_t>(Shade::Count)> kinds = {"TEXT", "IMAGE", "BLOCK",
-                                                                                  "RADIAL"};
+                                                                                  "RADIAL", "FLAT"};
     for (size_t i = 0; i < kinds.size(); ++i) {
         const std::string fragment =
             std::string("#version 300 es\n#define ") + kinds[i] + " 1\n" + Shaders::UiFragmentBody;
@@ -173,10 +173,38 @@ void UiPass::DrawBlock(Rect rect, const Color& color, float cornerRadius, Render
     // A soft edge fades out past the shape's outline, so the quad reaches that far beyond it.
     const Rect quad{rect.X - softness, rect.Y - softness, rect.Width + 2 * softness,
                     rect.Height + 2 * softness};
-    AddRect(quad, {0, 0}, {1, 1}, rect.Center());
+    DrawRoundedBlock(quad, rect, cornerRadius + softness + 1.0f, color, stats);
+    Use(Shade::Block);
+    glUniform1f(_active->Uniform("uSoftness"), 0.0f);
+}
+
+void UiPass::DrawRoundedBlock(Rect drawn, Rect shape, float margin, const Color& color, RenderStats& stats) {
+    const float left = std::max(drawn.X, shape.X + margin);
+    const float right = std::min(drawn.X + drawn.Width, shape.X + shape.Width - margin);
+    const float bottom = std::max(drawn.Y, shape.Y + margin);
+    const float top = std::min(drawn.Y + drawn.Height, shape.Y + shape.Height - margin);
+    const Vector2 centre = shape.Center();
+    if (right <= left || top <= bottom) {
+        AddRect(drawn, {0, 0}, {1, 1}, centre);
+        if (_batch.Flush())
+            ++stats.DrawCalls;
+        return;
+    }
+    const float x1 = drawn.X + drawn.Width, y1 = drawn.Y + drawn.Height;
+    // The rim round the inside: the full-width bands below and above it, and its sides between them.
+    const std::array<Rect, 4> rim = {
+        Rect{drawn.X, drawn.Y, drawn.Width, bottom - drawn.Y}, Rect{drawn.X, top, drawn.Width, y1 - top},
+        Rect{drawn.X, bottom, left - drawn.X, top - bottom}, Rect{right, bottom, x1 - right, top - bottom}};
+    for (const Rect& band : rim)
+        if (band.Width > 0.0f && band.Height > 0.0f)
+            AddRect(band, {0, 0}, {1, 1}, centre);
     if (_batch.Flush())
         ++stats.DrawCalls;
-    glUniform1f(_active->Uniform("uSoftness"), 0.0f);
+    Use(Shade::Flat);
+    glUniform4f(_active->Uniform("uColor"), color.R, color.G, color.B, color.A);
+    AddRect({left, bottom, right - left, top - bottom}, {0, 0}, {1, 1}, centre);
+    if (_batch.Flush())
+        ++stats.DrawCalls;
 }
 
 void UiPass::DrawImage(const Image& image, Rect rect, float scale, GpuTextureCache& textures,
@@ -258,6 +286,10 @@ void UiPass::DrawImage(const Image& image, Rect rect, float scale, GpuTextureCac
     // The rounded shape follows the whole element, so a partly filled bar keeps its rounded ends where
     // they belong.
     SetShape(full, cornerRadius);
+    if (texture == nullptr && !radial) {
+        DrawRoundedBlock(rect, full, cornerRadius + 1.0f, color, stats);
+        return;
+    }
     AddRect(rect, uv0, uv1, full.Center());
     if (_batch.Flush())
         ++stats.DrawCalls;

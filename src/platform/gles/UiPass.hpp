@@ -47,8 +47,12 @@ private:
     std::string FacePath(size_t style) const;
 
     // One program per kind of element (see the shader's comment), and the one in use.
-    enum class Shade { Text, Image, Block, Radial, Count };
+    enum class Shade { Text, Image, Block, Radial, Flat, Count };
     void Use(Shade shade);
+    // Draws the part `drawn` of a rounded block whose whole is `shape` (its uniforms set on the block
+    // program): the rim, `margin` pixels deep, with the rounded shape, and the inside flat, where the
+    // shape would leave every pixel whole anyway.
+    void DrawRoundedBlock(Rect drawn, Rect shape, float margin, const Color& color, RenderStats& stats);
     std::array<ShaderProgram, static_cast<size_t>(Shade::Count)> _programs;
     ShaderProgram* _active = nullptr;
     QuadBatch _batch;
