@@ -69,7 +69,7 @@ pello_jobs() {
 # The page build: emscripten and its JavaScript parser, Chromium for the browser tests, brotli for the
 # size report, and dpkg-dev to unpack Debian's mbed TLS source.
 # Node.js and npm count as there when their commands are, whichever package brought them.
-PELLO_WEB_PACKAGES=(emscripten node-acorn chromium brotli dpkg-dev python3)
+PELLO_WEB_PACKAGES=(emscripten node-acorn chromium brotli dpkg-dev python3 optipng)
 
 pello_install_web_dependencies() {
     local native=("${PELLO_PACKAGES[@]}")
