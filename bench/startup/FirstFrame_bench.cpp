@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "BudgetReporter.hpp"
 #include "Median.hpp"
 
 extern char** environ;
@@ -112,10 +111,4 @@ BENCHMARK(ExecToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    PelloBench::BudgetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

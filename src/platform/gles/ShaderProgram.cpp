@@ -42,6 +42,12 @@ ShaderProgram::~ShaderProgram() {
         glDeleteProgram(_program);
 }
 
+bool ShaderProgram::BuildVariant(const std::string& name, const char* vertexSource, const char* fragmentBody,
+                                 const std::string& define, const std::string& value, std::string& error) {
+    const std::string fragment = "#version 300 es\n#define " + define + " " + value + "\n" + fragmentBody;
+    return Build(name + " (" + define + " " + value + ")", vertexSource, fragment.c_str(), error);
+}
+
 bool ShaderProgram::Build(const std::string& name, const char* vertexSource, const char* fragmentSource,
                           std::string& error) {
     GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, name, error);

@@ -29,7 +29,8 @@ void main() {
 }
 )";
 
-inline constexpr const char* MeshFragment = R"(#version 300 es
+// Compiled with TEXTURED 0 or 1.
+inline constexpr const char* MeshFragmentBody = R"(
 precision highp float;
 in vec3 vLight;
 in vec2 vUv;
@@ -37,7 +38,7 @@ uniform sampler2D uTexture;
 uniform vec4 uColor;
 out vec4 outColor;
 void main() {
-#ifdef TEXTURED
+#if TEXTURED
     vec4 base = texture(uTexture, vUv) * uColor;
 #else
     vec4 base = uColor;

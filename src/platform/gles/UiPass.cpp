@@ -86,12 +86,10 @@ std::string UiPass::FacePath(size_t style) const {
 bool UiPass::Build(const std::string& fontFolder, std::string& error) {
     constexpr std::array<const char*, static_cast<size_t>(Shade::Count)> kinds = {"TEXT", "IMAGE", "BLOCK",
                                                                                   "RADIAL", "FLAT"};
-    for (size_t i = 0; i < kinds.size(); ++i) {
-        const std::string fragment =
-            std::string("#version 300 es\n#define ") + kinds[i] + " 1\n" + Shaders::UiFragmentBody;
-        if (!_programs[i].Build(std::string("ui ") + kinds[i], Shaders::UiVertex, fragment.c_str(), error))
+    for (size_t i = 0; i < kinds.size(); ++i)
+        if (!_programs[i].BuildVariant("ui", Shaders::UiVertex, Shaders::UiFragmentBody, kinds[i], "1",
+                                       error))
             return false;
-    }
     _fontFolder = fontFolder;
     _fonts[0] = FontAtlas::Load(FacePath(0), error);
     _fontTried[0] = true;

@@ -69,23 +69,19 @@ WorldPass::~WorldPass() {
 }
 
 bool WorldPass::BuildBatchPrograms(std::string& error) {
-    for (size_t mode = 0; mode < _batchPrograms.size(); ++mode) {
-        const std::string fragment =
-            "#version 300 es\n#define MODE " + std::to_string(mode) + "\n" + Shaders::BatchFragmentBody;
-        if (!_batchPrograms[mode].Build("world quads " + std::to_string(mode), Shaders::BatchVertex,
-                                        fragment.c_str(), error))
+    for (size_t mode = 0; mode < _batchPrograms.size(); ++mode)
+        if (!_batchPrograms[mode].BuildVariant("world quads", Shaders::BatchVertex,
+                                               Shaders::BatchFragmentBody, "MODE", std::to_string(mode),
+                                               error))
             return false;
-    }
     return true;
 }
 
 bool WorldPass::Build(std::string& error) {
-    const std::string fragment = Shaders::MeshFragment;
-    const size_t afterVersion = fragment.find('\n') + 1;
-    const std::string textured =
-        fragment.substr(0, afterVersion) + "#define TEXTURED\n" + fragment.substr(afterVersion);
-    if (!_texturedMesh.Build("textured mesh", Shaders::MeshVertex, textured.c_str(), error) ||
-        !_plainMesh.Build("mesh", Shaders::MeshVertex, Shaders::MeshFragment, error) ||
+    if (!_texturedMesh.BuildVariant("mesh", Shaders::MeshVertex, Shaders::MeshFragmentBody, "TEXTURED", "1",
+                                    error) ||
+        !_plainMesh.BuildVariant("mesh", Shaders::MeshVertex, Shaders::MeshFragmentBody, "TEXTURED", "0",
+                                 error) ||
         !BuildBatchPrograms(error) || !_sky.Build("sky", Shaders::SkyVertex, Shaders::SkyFragment, error))
         return false;
     // One triangle over the whole viewport.
